@@ -1,0 +1,97 @@
+#include "engine/module_slots.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/fatal.h"
+
+namespace velmora {
+
+bool ModuleSlots::OpenSlot(Platform& platform, int slot, const std::string& name) {
+    if (!Valid(slot)) return false;
+    CloseSlot(slot);
+    ModuleSlot& s = slots_[slot];
+    int64_t size = platform.fs.FileSize(name);
+    s.file = platform.fs.Open(name, OpenMode::Read);
+    if (!s.file) {
+        s.isOpen = false;
+        return false;
+    }
+    s.size = size < 0 ? s.file->Size() : size;
+    s.inMemory = false;
+    position_[slot] = 0;
+    if (HeldInMemory(slot) && s.size >= 0) {
+        s.memory.resize(static_cast<size_t>(s.size));
+        int64_t n = s.size > 0 ? s.file->Read(s.memory.data(), s.size) : 0;
+        if (n != s.size) {
+            s.file.reset();
+            s.memory.clear();
+            FatalMessage(platform, "Cache Read Error");
+        }
+        s.inMemory = true;
+        s.file.reset();
+    }
+    s.isOpen = true;
+    return true;
+}
+
+void ModuleSlots::CloseSlot(int slot) {
+    if (!Valid(slot)) return;
+    ModuleSlot& s = slots_[slot];
+    if (!s.isOpen) return;
+    s.memory.clear();
+    s.memory.shrink_to_fit();
+    s.file.reset();
+    s.inMemory = false;
+    s.isOpen = false;
+    s.size = 0;
+}
+
+void ModuleSlots::CloseAllSlots() {
+    for (int i = 0; i < kSlotCount; ++i) CloseSlot(i);
+}
+
+void ModuleSlots::MarkAllClosed() { CloseAllSlots(); }
+
+void ModuleSlots::DREAD(Platform& platform, int slot, int64_t count, void* buffer, int64_t offset) {
+    if (!Valid(slot) || count <= 0) return;
+    ModuleSlot& s = slots_[slot];
+    auto* out = static_cast<uint8_t*>(buffer);
+    if (!s.isOpen) {
+        std::memset(out, 0, static_cast<size_t>(count));
+        return;
+    }
+    if (s.inMemory) {
+        const int64_t size = static_cast<int64_t>(s.memory.size());
+        if (offset < 0 || offset + count > size) {
+            std::memset(out, 0, static_cast<size_t>(count));
+            if (offset < 0 || offset >= size) return;
+            count = size - offset;
+        }
+        if (count < 1) return;
+        std::memcpy(out, s.memory.data() + offset, static_cast<size_t>(count));
+        position_[slot] = offset + count;
+        return;
+    }
+    if (offset < 0 || !s.file->Seek(offset)) FatalMessage(platform, "Seek Error");
+    int64_t n = s.file->Read(out, count);
+    if (n < 0) n = 0;
+    if (n < count) std::memset(out + n, 0, static_cast<size_t>(count - n));
+    position_[slot] = offset + n;
+}
+
+void ModuleSlots::ReadCurrent(Platform& platform, int slot, int64_t count, void* buffer) {
+    if (!Valid(slot) || count <= 0) return;
+    ModuleSlot& s = slots_[slot];
+    if (s.isOpen && !s.inMemory) {
+        auto* out = static_cast<uint8_t*>(buffer);
+        int64_t n = s.file->Read(out, count);
+        if (n < 0) n = 0;
+        if (n < count) std::memset(out + n, 0, static_cast<size_t>(count - n));
+        position_[slot] += n;
+        return;
+    }
+    DREAD(platform, slot, count, buffer, position_[slot]);
+}
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+#pragma once
+// The eight module file slots of an open version. Slots 2, 3, 6 and 7 are
+// read whole into memory when opened; the others read from disk on demand.
+// DREAD hides the difference.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace velmora {
+
+constexpr int kSlotCount = 8;
+constexpr int kSlotText = 1;        // text.dat
+constexpr int kSlotTextIndex = 2;   // textndx.dat
+constexpr int kSlotTokens = 3;      // tokens.dat
+constexpr int kSlotHeader = 4;      // version.dat
+constexpr int kSlotXref = 5;        // xref.dat
+constexpr int kSlotXrefIndex = 6;   // xrefndx.dat
+constexpr int kSlotXrefIndexS = 7;  // xrefndxs.dat
+
+struct ModuleSlot {
+    bool isOpen = false;
+    bool inMemory = false;
+    std::vector<uint8_t> memory;          // whole file, for memory slots
+    std::unique_ptr<PlatformFile> file;   // disk slots
+    int64_t size = 0;                     // file size
+};
+
+class ModuleSlots {
+public:
+    static bool HeldInMemory(int slot) { return slot == 2 || slot == 3 || slot == 6 || slot == 7; }
+
+    bool OpenSlot(Platform& platform, int slot, const std::string& name);
+    void CloseSlot(int slot);
+    void CloseAllSlots();
+    // Reads count bytes at offset; bytes past the end of the file read as 0.
+    void DREAD(Platform& platform, int slot, int64_t count, void* buffer, int64_t offset);
+    // Reads at the slot's current position (disk slots; memory slots read from 0 on).
+    void ReadCurrent(Platform& platform, int slot, int64_t count, void* buffer);
+
+    bool IsOpen(int slot) const { return Valid(slot) && slots_[slot].isOpen; }
+    int64_t Size(int slot) const { return Valid(slot) ? slots_[slot].size : 0; }
+    // The whole file of a memory slot (null for disk slots), for the hot paths
+    // of decoding and search; callers check offsets against Size().
+    const uint8_t* MemoryData(int slot) const {
+        return Valid(slot) && slots_[slot].inMemory ? slots_[slot].memory.data() : nullptr;
+    }
+    void MarkAllClosed();
+
+private:
+    static bool Valid(int slot) { return slot >= 0 && slot < kSlotCount; }
+    std::array<ModuleSlot, kSlotCount> slots_;
+    std::array<int64_t, kSlotCount> position_{};
+};
+
+}  // namespace velmora

@@ -1,0 +1,79 @@
+#pragma once
+// The platform's files and directories, behind one interface so that tests can
+// put a double in front of the real file system (to inject failures, say).
+// Nothing here throws: failures come back as results.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// One open file of the platform.
+class PlatformFile {
+public:
+    virtual ~PlatformFile() = default;
+    // Bytes read (0 at end of file), or -1 on error.
+    virtual int64_t Read(void* buffer, int64_t count) = 0;
+    // Bytes written, or -1 on error.
+    virtual int64_t Write(const void* buffer, int64_t count) = 0;
+    virtual bool Seek(int64_t offset) = 0;
+    virtual int64_t Tell() = 0;
+    virtual int64_t Size() = 0;
+    virtual bool Flush() = 0;
+    // Closing may report a late write failure.
+    virtual bool Close() = 0;
+};
+
+enum class OpenMode {
+    Read,           // existing file, read only
+    Write,          // create or truncate, write only
+    ReadWrite,      // existing file, read and write, positioned at 0
+    Append,         // create when missing, write at the end
+    WriteExisting,  // create when missing, write from 0 without truncating
+};
+
+struct DirEntry {
+    std::string name;
+    bool isDirectory = false;
+    int64_t size = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Resolves every component of the path without regard to case, as the
+    // original platform did; components that do not exist keep the spelling
+    // given, so a new file takes its name as written.
+    virtual std::string Resolve(const std::string& path) = 0;
+
+    // Opens the file (resolved). On failure returns null and sets *error
+    // (when given) to an errno-style code.
+    virtual std::unique_ptr<PlatformFile> Open(const std::string& path, OpenMode mode,
+                                               int* error = nullptr) = 0;
+
+    virtual bool Exists(const std::string& path) = 0;
+    virtual bool IsDirectory(const std::string& path) = 0;
+    // Size in bytes, -1 when the file cannot be found.
+    virtual int64_t FileSize(const std::string& path) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+    // Replaces an existing target.
+    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    virtual bool CreateDirectory(const std::string& path) = 0;
+    virtual bool RemoveDirectory(const std::string& path) = 0;
+    // Entries of a directory (without "." and ".."); *ok false when it cannot be read.
+    virtual std::vector<DirEntry> List(const std::string& dir, bool* ok = nullptr) = 0;
+    // Modification time in seconds since 1970 (local wall-clock time is the
+    // caller's business); false when unknown.
+    virtual bool GetModified(const std::string& path, int64_t* seconds) = 0;
+    virtual bool SetModified(const std::string& path, int64_t seconds) = 0;
+    // Free bytes on the file system holding the path, -1 when unknown.
+    virtual int64_t FreeSpace(const std::string& path) = 0;
+};
+
+// The real file system.
+std::unique_ptr<FileSystem> MakePosixFileSystem();
+
+}  // namespace velmora

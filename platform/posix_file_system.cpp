@@ -1,0 +1,222 @@
+// The real file system on POSIX, with file names matched without regard to case.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_system.h"
+#include "platform/path_util.h"
+
+namespace velmora {
+namespace {
+
+class PosixFile : public PlatformFile {
+public:
+    explicit PosixFile(int fd) : fd_(fd) {}
+    ~PosixFile() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int64_t Read(void* buffer, int64_t count) override {
+        if (fd_ < 0 || count < 0) return -1;
+        int64_t total = 0;
+        auto* out = static_cast<char*>(buffer);
+        while (total < count) {
+            ssize_t n = ::read(fd_, out + total, static_cast<size_t>(count - total));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return total > 0 ? total : -1;
+            }
+            if (n == 0) break;
+            total += n;
+        }
+        return total;
+    }
+    int64_t Write(const void* buffer, int64_t count) override {
+        if (fd_ < 0 || count < 0) return -1;
+        int64_t total = 0;
+        const auto* in = static_cast<const char*>(buffer);
+        while (total < count) {
+            ssize_t n = ::write(fd_, in + total, static_cast<size_t>(count - total));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return total > 0 ? total : -1;
+            }
+            total += n;
+        }
+        return total;
+    }
+    bool Seek(int64_t offset) override {
+        return fd_ >= 0 && offset >= 0 && ::lseek(fd_, offset, SEEK_SET) == offset;
+    }
+    int64_t Tell() override { return fd_ < 0 ? -1 : ::lseek(fd_, 0, SEEK_CUR); }
+    int64_t Size() override {
+        struct stat st;
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+        return st.st_size;
+    }
+    bool Flush() override { return fd_ >= 0; }
+    bool Close() override {
+        if (fd_ < 0) return false;
+        int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0;
+    }
+
+private:
+    int fd_;
+};
+
+class PosixFileSystem : public FileSystem {
+public:
+    std::string Resolve(const std::string& path) override {
+        if (path.empty()) return path;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0) return path;  // exact spelling exists
+        std::string out;
+        size_t pos = 0;
+        if (path[0] == '/') {
+            out = "/";
+            pos = 1;
+        }
+        bool found = true;
+        while (pos <= path.size()) {
+            size_t end = path.find('/', pos);
+            if (end == std::string::npos) end = path.size();
+            std::string part = path.substr(pos, end - pos);
+            pos = end + 1;
+            if (part.empty()) continue;
+            std::string candidate = out.empty() ? part : JoinPath(out, part);
+            if (found && ::lstat(candidate.c_str(), &st) != 0) {
+                std::string match = FindNoCase(out.empty() ? "." : out, part);
+                if (!match.empty()) {
+                    candidate = out.empty() ? match : JoinPath(out, match);
+                } else {
+                    found = false;
+                }
+            }
+            out = candidate;
+        }
+        if (!path.empty() && path.back() == '/' && (out.empty() || out.back() != '/')) out += '/';
+        return out;
+    }
+
+    std::unique_ptr<PlatformFile> Open(const std::string& path, OpenMode mode,
+                                       int* error) override {
+        int flags = O_CLOEXEC;
+        switch (mode) {
+            case OpenMode::Read: flags |= O_RDONLY; break;
+            case OpenMode::Write: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
+            case OpenMode::ReadWrite: flags |= O_RDWR; break;
+            case OpenMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
+            case OpenMode::WriteExisting: flags |= O_WRONLY | O_CREAT; break;
+        }
+        std::string real = Resolve(path);
+        int fd = ::open(real.c_str(), flags, 0644);
+        if (fd < 0) {
+            if (error) *error = errno;
+            return nullptr;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+            ::close(fd);
+            if (error) *error = EISDIR;
+            return nullptr;
+        }
+        if (error) *error = 0;
+        return std::make_unique<PosixFile>(fd);
+    }
+
+    bool Exists(const std::string& path) override {
+        struct stat st;
+        return ::stat(Resolve(path).c_str(), &st) == 0;
+    }
+    bool IsDirectory(const std::string& path) override {
+        struct stat st;
+        return ::stat(Resolve(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    int64_t FileSize(const std::string& path) override {
+        struct stat st;
+        if (::stat(Resolve(path).c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return -1;
+        return st.st_size;
+    }
+    bool Remove(const std::string& path) override {
+        return ::unlink(Resolve(path).c_str()) == 0;
+    }
+    bool Rename(const std::string& from, const std::string& to) override {
+        std::string target = Resolve(to);
+        return ::rename(Resolve(from).c_str(), target.c_str()) == 0;
+    }
+    bool CreateDirectory(const std::string& path) override {
+        return ::mkdir(Resolve(path).c_str(), 0755) == 0;
+    }
+    bool RemoveDirectory(const std::string& path) override {
+        return ::rmdir(Resolve(path).c_str()) == 0;
+    }
+    std::vector<DirEntry> List(const std::string& dir, bool* ok) override {
+        std::vector<DirEntry> out;
+        std::string real = Resolve(dir.empty() ? "." : dir);
+        DIR* d = ::opendir(real.c_str());
+        if (!d) {
+            if (ok) *ok = false;
+            return out;
+        }
+        while (dirent* e = ::readdir(d)) {
+            if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+            DirEntry entry;
+            entry.name = e->d_name;
+            struct stat st;
+            if (::stat(JoinPath(real, entry.name).c_str(), &st) == 0) {
+                entry.isDirectory = S_ISDIR(st.st_mode);
+                entry.size = entry.isDirectory ? 0 : st.st_size;
+            }
+            out.push_back(std::move(entry));
+        }
+        ::closedir(d);
+        if (ok) *ok = true;
+        return out;
+    }
+    bool GetModified(const std::string& path, int64_t* seconds) override {
+        struct stat st;
+        if (::stat(Resolve(path).c_str(), &st) != 0) return false;
+        *seconds = st.st_mtime;
+        return true;
+    }
+    bool SetModified(const std::string& path, int64_t seconds) override {
+        struct timespec times[2];
+        times[0].tv_sec = seconds;
+        times[0].tv_nsec = 0;
+        times[1] = times[0];
+        return ::utimensat(AT_FDCWD, Resolve(path).c_str(), times, 0) == 0;
+    }
+    int64_t FreeSpace(const std::string& path) override {
+        struct statvfs vfs;
+        if (::statvfs(Resolve(path).c_str(), &vfs) != 0) return -1;
+        return static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
+    }
+
+private:
+    static std::string FindNoCase(const std::string& dir, const std::string& name) {
+        DIR* d = ::opendir(dir.c_str());
+        if (!d) return {};
+        std::string match;
+        while (dirent* e = ::readdir(d)) {
+            if (EqualsNoCase(e->d_name, name)) {
+                match = e->d_name;
+                break;
+            }
+        }
+        ::closedir(d);
+        return match;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<FileSystem> MakePosixFileSystem() { return std::make_unique<PosixFileSystem>(); }
+
+}  // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+// Conversions between the program's 8-bit text and UTF-8, used only where text
+// leaves the program (screen, clipboard, command-line output) or enters it.
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Code page 1252 (the "Windows" character set) to UTF-8.
+std::string Cp1252ToUtf8(std::string_view text);
+// UTF-8 to code page 1252; characters without a place become '?'. *valid is
+// set false when the input is not well-formed UTF-8.
+std::string Utf8ToCp1252(std::string_view text, bool* valid = nullptr);
+// The Unicode code point of a code page 1252 byte.
+char32_t Cp1252ToCodePoint(unsigned char c);
+// Appends the UTF-8 form of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
+
+}  // namespace velmora

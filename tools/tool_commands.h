@@ -1,0 +1,25 @@
+#pragma once
+// The commands of velmora-tool. Each lives in a file of its own
+// (tools/cmd_NAME.cpp) and is listed once in tool_commands.cpp.
+
+#include <string>
+#include <vector>
+
+#include "tools/tool_context.h"
+
+namespace velmora {
+
+using ToolCommandFn = int (*)(ToolContext& ctx, const std::vector<std::string>& args);
+
+struct ToolCommand {
+    const char* name;
+    const char* usage;  // one line: the arguments after the command name
+    ToolCommandFn run;
+};
+
+// All commands, in the order help lists them; ends with a null name.
+const ToolCommand* ToolCommands();
+
+int RunHeaderCommand(ToolContext& ctx, const std::vector<std::string>& args);
+
+}  // namespace velmora
