@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "platform/file_system.h"
+#include "platform/path_util.h"
+#include "platform/text_encoding.h"
+#include "tests/support/test_platform.h"
+
+namespace velmora {
+namespace {
+
+using testing::TempDir;
+
+TEST(CaseInsensitivePaths, ExistingComponentsResolveWhateverTheirCase) {
+    TempDir tmp;
+    tmp.Write("Bible/KJV/fonts.map", "x");
+    auto fs = MakePosixFileSystem();
+    EXPECT_EQ(fs->Resolve(tmp.File("BIBLE/kjv/Fonts.Map")), tmp.File("Bible/KJV/fonts.map"));
+    EXPECT_EQ(fs->FileSize(tmp.File("bible/Kjv/FONTS.MAP")), 1);
+    EXPECT_TRUE(fs->Open(tmp.File("bible/kjv/Fonts.Map"), OpenMode::Read) != nullptr);
+}
+
+TEST(CaseInsensitivePaths, NewFilesKeepTheNameAsGiven) {
+    TempDir tmp;
+    tmp.Write("Notes/a.txt", "");
+    auto fs = MakePosixFileSystem();
+    // The existing folder is found whatever the case; the new name is kept.
+    auto f = fs->Open(tmp.File("NOTES/NewFile.Dat"), OpenMode::Write);
+    ASSERT_TRUE(f);
+    f->Close();
+    bool ok = false;
+    auto entries = fs->List(tmp.File("Notes"), &ok);
+    ASSERT_TRUE(ok);
+    bool found = false;
+    for (auto& e : entries) found |= e.name == "NewFile.Dat";
+    EXPECT_TRUE(found);
+}
+
+TEST(PathUtil, JoinAndSplit) {
+    EXPECT_EQ(JoinPath("/a/", "/b"), "/a/b");
+    EXPECT_EQ(JoinPath("", "b"), "b");
+    EXPECT_EQ(BaseName("/x/y.dat"), "y.dat");
+    EXPECT_EQ(DirName("/x/y.dat"), "/x");
+    EXPECT_EQ(DirName("/y"), "/");
+    EXPECT_EQ(WithTrailingSlash("/x"), "/x/");
+    EXPECT_TRUE(EqualsNoCase("Fonts.Map", "FONTS.map"));
+}
+
+TEST(TextEncoding, Cp1252RoundTripsThroughUtf8) {
+    std::string all;
+    for (int c = 1; c < 256; ++c) {
+        if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) continue;
+        all.push_back(static_cast<char>(c));
+    }
+    bool valid = false;
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all), &valid), all);
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
+    Utf8ToCp1252("\xC3", &valid);
+    EXPECT_FALSE(valid);
+}
+
+}  // namespace
+}  // namespace velmora
