@@ -13,6 +13,7 @@
 #include "engine/index_record.h"
 #include "engine/message_service.h"
 #include "engine/scrambler.h"
+#include "engine/store_modules.h"
 #include "engine/version_header.h"
 #include "engine/version_registry.h"
 #include "platform/platform.h"
@@ -44,6 +45,8 @@ public:
     VersionRegistry& registry() { return registry_; }
     FontNameTable& fontNames() { return fontNames_; }
     Scrambler& scrambler() { return scrambler_; }
+    // The keyed record stores registered at engine start (lexicons, topics, notes).
+    StoreModules& stores() { return stores_; }
 
     // Opens the version in dir (ending in "/") into the current context.
     int OpenVersion(const std::string& dir);
@@ -86,6 +89,7 @@ private:
     FontNameTable fontNames_;
     Scrambler scrambler_;
     VersionRegistry registry_;
+    StoreModules stores_;
     // The context and header used while no registered version is current.
     SavedVersion scratch_;
     EngineContext* current_;
