@@ -12,6 +12,7 @@
 #include "engine/font_map.h"
 #include "engine/index_record.h"
 #include "engine/message_service.h"
+#include "engine/reference_record.h"
 #include "engine/scrambler.h"
 #include "engine/store_modules.h"
 #include "engine/version_header.h"
@@ -47,6 +48,8 @@ public:
     Scrambler& scrambler() { return scrambler_; }
     // The keyed record stores registered at engine start (lexicons, topics, notes).
     StoreModules& stores() { return stores_; }
+    // The current reference (verse references and their parsing).
+    ReferenceRecord& reference() { return reference_; }
 
     // Opens the version in dir (ending in "/") into the current context.
     int OpenVersion(const std::string& dir);
@@ -90,6 +93,7 @@ private:
     Scrambler scrambler_;
     VersionRegistry registry_;
     StoreModules stores_;
+    ReferenceRecord reference_;
     // The context and header used while no registered version is current.
     SavedVersion scratch_;
     EngineContext* current_;
