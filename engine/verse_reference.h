@@ -1,0 +1,53 @@
+#pragma once
+// Verse references of the current version: an absolute verse number (1..N)
+// turned into "Book chapter:verse" and back, through the book, chapter and
+// verse tables of the version header. Every call fills the engine's current
+// reference record (Engine::reference()).
+
+#include <string>
+#include <string_view>
+
+#include "engine/engine.h"
+
+namespace velmora {
+
+// Name forms of a formatted reference.
+constexpr int kNameGiven = 0;     // a name the caller supplies
+constexpr int kNameAbbrev = 1;    // the version's abbreviation, up to its first blank
+constexpr int kNameStandard = 2;  // the standard abbreviation (66-book versions)
+constexpr int kNameFull = 3;      // the full name, "1Kings" written "1 Kings"
+
+constexpr int kStandardBookCount = 66;
+
+// The standard abbreviation of a book ("Ge" .. "Re"); empty outside 0..65.
+std::string_view StandardAbbreviation(int book);
+// The book of one of the extra names accepted when parsing ("jn", "mk", ...;
+// lower case), from 0; -1 when the name is not one of them.
+int ExtraBookName(std::string_view name);
+
+// Chapters of a book of the current header (0 for a book outside the version).
+int ChaptersInBook(const VersionHeader& header, int book);
+
+// Fills the current reference for verse n and formats it with the name form.
+// Empty (and the record's verse -1) when n is not a verse of the version.
+// givenName is the name used by form 0.
+std::string VerseToReference(Engine& engine, int verse, int form, std::string_view givenName = {});
+// name + " " + chapter + ":" + verse from the current reference, at most 64
+// characters; also stored as the record's text.
+std::string FormatReference(Engine& engine, int form, std::string_view givenName = {});
+
+// One attempt to find a book by name (full name prefix, version or standard
+// abbreviation, or one of the extra names): its index from 0, or -1.
+int BookIndex(Engine& engine, std::string_view name);
+// BookIndex, tried once more with the name passed through the version's map 1
+// (font characters to internal codes) when the first attempt fails.
+int LookupBook(Engine& engine, std::string_view name);
+
+// The absolute verse of "book chapter:verse" typed as text, or 0 when it does
+// not exist in the version. Fills the current reference.
+int ReferenceToVerse(Engine& engine, std::string_view text);
+// The same for a book already looked up (chapter and verse as typed, 0 for a
+// missing verse: a one-chapter book given as "book n" means verse n).
+int VerseInBook(Engine& engine, int book, int chapter, int verse);
+
+}  // namespace velmora
