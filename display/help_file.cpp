@@ -1,0 +1,144 @@
+#include "display/help_file.h"
+
+#include <charconv>
+
+#include "platform/path_util.h"
+
+namespace velmora {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+bool ParseInt(std::string_view s, int& value) {
+    if (s.empty() || s.size() > 9) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+// ".page 1016 1101-1120 Title": the numbers and ranges up to the first word
+// that is neither; the rest is the title.
+HelpPage ParseHeader(std::string_view rest) {
+    HelpPage page;
+    rest = Trim(rest);
+    while (!rest.empty()) {
+        size_t blank = rest.find(' ');
+        std::string_view word = rest.substr(0, blank);
+        size_t dash = word.find('-');
+        int a = 0, b = 0;
+        if (dash != std::string_view::npos && dash > 0 && ParseInt(word.substr(0, dash), a) &&
+            ParseInt(word.substr(dash + 1), b) && a <= b && b - a <= 10000) {
+            for (int c = a; c <= b; ++c) page.contexts.push_back(c);
+        } else if (ParseInt(word, a)) {
+            page.contexts.push_back(a);
+        } else {
+            break;
+        }
+        rest = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank));
+    }
+    page.title = std::string(rest);
+    return page;
+}
+
+}  // namespace
+
+bool HelpFile::Parse(std::string_view bytes) {
+    pages_.clear();
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.starts_with(";")) continue;
+        if (line.starts_with(".page ") || line == ".page") {
+            pages_.push_back(ParseHeader(line.substr(5)));
+            continue;
+        }
+        if (pages_.empty()) continue;  // text before the first page is ignored
+        pages_.back().lines.emplace_back(line);
+    }
+    // Trailing blank lines of each page mean nothing.
+    for (HelpPage& p : pages_) {
+        while (!p.lines.empty() && Trim(p.lines.back()).empty()) p.lines.pop_back();
+    }
+    return true;
+}
+
+bool HelpFile::Load(FileSystem& fs, const std::string& path) {
+    auto file = fs.Open(path, OpenMode::Read);
+    if (!file) return false;
+    std::string bytes;
+    char buffer[8192];
+    constexpr size_t kMaxHelpFile = 8 * 1024 * 1024;
+    for (;;) {
+        int64_t n = file->Read(buffer, sizeof buffer);
+        if (n < 0) return false;
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+        if (bytes.size() > kMaxHelpFile) return false;
+    }
+    path_ = path;
+    return Parse(bytes);
+}
+
+const HelpPage* HelpFile::Find(int context) const {
+    for (const HelpPage& p : pages_) {
+        for (int c : p.contexts) {
+            if (c == context) return &p;
+        }
+    }
+    if (context == 0 && !pages_.empty()) return &pages_.front();
+    return nullptr;
+}
+
+std::vector<HelpSpan> SplitHelpLine(std::string_view line) {
+    std::vector<HelpSpan> spans;
+    while (!line.empty()) {
+        size_t open = line.find("[[");
+        size_t close = open == std::string_view::npos ? open : line.find("]]", open + 2);
+        if (close == std::string_view::npos) {
+            spans.push_back({std::string(line)});
+            break;
+        }
+        if (open > 0) spans.push_back({std::string(line.substr(0, open))});
+        std::string_view inner = line.substr(open + 2, close - open - 2);
+        size_t bar = inner.find('|');
+        std::string_view target = inner.substr(0, bar);
+        std::string_view text = bar == std::string_view::npos ? target : inner.substr(bar + 1);
+        HelpSpan link{std::string(text), true};
+        if (target.starts_with("manual:")) {
+            link.toManual = true;
+            target.remove_prefix(7);
+        }
+        if (!ParseInt(target, link.context)) link.isLink = false;  // shown as plain text
+        spans.push_back(link);
+        line.remove_prefix(close + 2);
+    }
+    return spans;
+}
+
+namespace {
+std::string LanguageFile(FileSystem& fs, const std::string& dataDir, const std::string& stem,
+                         const std::string& language) {
+    std::string own = JoinPath(dataDir, stem + language);
+    if (!language.empty() && fs.Exists(fs.Resolve(own))) return fs.Resolve(own);
+    return fs.Resolve(JoinPath(dataDir, stem + "Eng"));
+}
+}  // namespace
+
+std::string HelpFileFor(FileSystem& fs, const std::string& dataDir, const std::string& language) {
+    return LanguageFile(fs, dataDir, "Help.", language);
+}
+
+std::string ManualFileFor(FileSystem& fs, const std::string& dataDir, const std::string& language) {
+    return LanguageFile(fs, dataDir, "Man00.", language);
+}
+
+}  // namespace velmora

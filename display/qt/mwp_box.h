@@ -1,0 +1,47 @@
+#pragma once
+// MWPBox, the rich-text control of a text window: shows a document of the
+// program's rich-text subset read-only and reports the caret and selection
+// in display characters (the counting of TextBox), so that the window can
+// tell which paragraph is at the caret and put a paragraph at the top.
+
+#include <QTextEdit>
+#include <string>
+
+#include "display/qt/rich_text_reader.h"
+
+namespace velmora {
+
+class MwpBox : public QTextEdit {
+    Q_OBJECT
+  public:
+    explicit MwpBox(QWidget* parent = nullptr);
+
+    // Loads the whole source (rich text, or plain text in the debug state).
+    void ShowSource(const std::string& source, const RichTextOptions& options);
+    void ShowPlain(const std::string& source, const QFont& font);
+
+    // Caret (selection start) and selection length in display characters.
+    int CaretDisplay() const;
+    int SelectionDisplayLength() const;
+    void SetCaretDisplay(int display);
+    // Puts the paragraph that holds the display position at the top of the view.
+    void TopAt(int display);
+    // The display position of the first character shown at the top.
+    int TopDisplayPosition() const;
+    QString SelectedPlainText() const;
+
+    const RichTextMap& map() const { return map_; }
+
+  signals:
+    // The wheel turned by whole steps (positive: towards the end).
+    void wheelSteps(int steps);
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
+
+  private:
+    RichTextMap map_;
+    int wheelRemainder_ = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+// Shared by the GUI tests: the one QApplication of the test program (made on
+// first use, offscreen unless told otherwise) and screenshots of scenarios
+// into $VELMORA_SCREENSHOTS.
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+#include <cstdlib>
+#include <string>
+
+namespace velmora::testing {
+
+inline QApplication& GuiApp() {
+    static int argc = 1;
+    static char name[] = "gui_tests";
+    static char* argv[] = {name, nullptr};
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// Saves the widget as <name>.png; returns the path (empty when screenshots
+// are not wanted).
+inline std::string SaveScreenshot(QWidget& widget, const std::string& name) {
+    const char* dir = std::getenv("VELMORA_SCREENSHOTS");
+    if (!dir || !*dir) return {};
+    QDir().mkpath(QString::fromLocal8Bit(dir));
+    std::string path = std::string(dir) + "/" + name + ".png";
+    QApplication::processEvents();
+    widget.grab().save(QString::fromLocal8Bit(path.c_str()));
+    return path;
+}
+
+}  // namespace velmora::testing
