@@ -21,5 +21,7 @@ struct ToolCommand {
 const ToolCommand* ToolCommands();
 
 int RunHeaderCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunMessageCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunMessageChecksumCommand(ToolContext& ctx, const std::vector<std::string>& args);
 
 }  // namespace velmora
