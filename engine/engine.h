@@ -5,8 +5,10 @@
 // version current immediately before each group of calls.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "engine/decoder_state.h"
 #include "engine/engine_context.h"
 #include "engine/file_layer.h"
 #include "engine/font_map.h"
@@ -50,6 +52,8 @@ public:
     StoreModules& stores() { return stores_; }
     // The current reference (verse references and their parsing).
     ReferenceRecord& reference() { return reference_; }
+    // The decoded verse, dictionary entry and Strong's sets (verse_decoder.h).
+    DecoderState& decoder() { return *decoder_; }
 
     // Opens the version in dir (ending in "/") into the current context.
     int OpenVersion(const std::string& dir);
@@ -94,6 +98,7 @@ private:
     VersionRegistry registry_;
     StoreModules stores_;
     ReferenceRecord reference_;
+    std::unique_ptr<DecoderState> decoder_ = std::make_unique<DecoderState>();
     // The context and header used while no registered version is current.
     SavedVersion scratch_;
     EngineContext* current_;

@@ -25,10 +25,9 @@ struct EngineContext {
     uint8_t variantOptions = 0;      // bit 0: show first-kind variants; bit 1: second kind
     uint8_t strongsOption = 0;       // 1: keep Strong's numbers in decoded text
     uint8_t subText = 1;             // 1, 2 or 4
-    // Variant state counters of the decoder.
-    uint8_t variantDepth = 0;
-    uint8_t variantKind = 0;
-    uint8_t variantSkip = 0;
+    // Variant state counters of the decoder (GETEXT): first kind, second kind.
+    uint8_t variantStateA = 0;
+    uint8_t variantStateB = 0;
     uint16_t lastToken = 0xFFFF;     // last token rendered (0xFFFF: none cached)
     std::string currentToken;        // its text, up to 255 characters
     bool textIn16BitUnits = false;   // textndx.dat format 2

@@ -29,16 +29,21 @@ bool DecodeIndexItem(const uint8_t* data, size_t size, int recordSize, uint32_t 
     const int p = static_cast<int>((n - 1) % 32);
     const uint64_t start = k * static_cast<uint64_t>(recordSize);
     if (start + static_cast<uint64_t>(recordSize) > size) return false;
-    const uint8_t* rec = data + start;
+    out = DecodeIndexRecordAt(data + start, recordSize, p, lowFiveBits);
+    return true;
+}
+
+IndexEntry DecodeIndexRecordAt(const uint8_t* rec, int recordSize, int p, bool lowFiveBits) {
     uint32_t offset = static_cast<uint32_t>(rec[0] | (rec[1] << 8) | (rec[2] << 16));
     for (int i = 0; i < p; ++i) {
         uint32_t len = LengthAt(rec, recordSize, i);
         offset += lowFiveBits ? (len & 31) : len;
     }
     uint32_t len = LengthAt(rec, recordSize, p);
+    IndexEntry out;
     out.offset = offset;
     out.length = lowFiveBits ? (len & 31) : len;
-    return true;
+    return out;
 }
 
 std::vector<uint8_t> EncodeIndexRecord(int recordSize, uint32_t base, const uint32_t* lengths) {

@@ -29,6 +29,10 @@ bool IsValidIndexRecordSize(int recordSize);
 bool DecodeIndexItem(const uint8_t* data, size_t size, int recordSize, uint32_t n,
                      bool lowFiveBits, IndexEntry& out);
 
+// Decodes position p (0..31) of one record that starts at rec (recordSize
+// bytes, 35, 51 or 67, already checked by the caller).
+IndexEntry DecodeIndexRecordAt(const uint8_t* rec, int recordSize, int p, bool lowFiveBits);
+
 // The writer's side: one record from a base and 32 lengths (each must fit
 // the record's width).
 std::vector<uint8_t> EncodeIndexRecord(int recordSize, uint32_t base, const uint32_t* lengths);
