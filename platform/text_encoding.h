@@ -12,6 +12,15 @@ std::string Cp1252ToUtf8(std::string_view text);
 // UTF-8 to code page 1252; characters without a place become '?'. *valid is
 // set false when the input is not well-formed UTF-8.
 std::string Utf8ToCp1252(std::string_view text, bool* valid = nullptr);
+// Code page 437 (the "DOS" character set) to UTF-8 and back; characters
+// without a place become '?' (and *valid, when given, false).
+std::string Cp437ToUtf8(std::string_view text);
+std::string Utf8ToCp437(std::string_view text, bool* valid = nullptr);
+// The code page 437 byte of a code point, or -1 when it has none.
+int CodePointToCp437(char32_t cp);
+// Decodes one UTF-8 sequence at text[i]; advances i. Returns U+FFFD (and sets
+// *bad) for malformed input.
+char32_t NextUtf8(std::string_view text, size_t& i, bool* bad = nullptr);
 // The Unicode code point of a code page 1252 byte.
 char32_t Cp1252ToCodePoint(unsigned char c);
 // Appends the UTF-8 form of a code point.

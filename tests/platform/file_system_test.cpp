@@ -61,3 +61,20 @@ TEST(TextEncoding, Cp1252RoundTripsThroughUtf8) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(TextEncoding, Cp437RoundTripsThroughUtf8) {
+    std::string all;
+    for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
+    bool valid = false;
+    EXPECT_EQ(Utf8ToCp437(Cp437ToUtf8(all), &valid), all);
+    EXPECT_TRUE(valid);
+    EXPECT_EQ(Utf8ToCp437("G\xC3\xA9nesis Espa\xC3\xB1" "a"), "G\x82nesis Espa\xA4" "a");
+    EXPECT_EQ(Utf8ToCp437("\xE2\x80\x9C", &valid), "?");  // no curly quotes in 437
+    EXPECT_FALSE(valid);
+}
+
+}  // namespace
+}  // namespace velmora
