@@ -1,0 +1,155 @@
+#include "config/desktop_file.h"
+
+#include <cstdio>
+
+#include "config/desktop_section.h"
+#include "config/settings_safe_file.h"
+#include "config/settings_values.h"
+#include "config/settings_writer.h"
+#include "platform/path_util.h"
+
+namespace velmora {
+namespace {
+
+bool SavedKind(int32_t kind) {
+    return kind >= kRecordWindow && kind <= kSearchWindow;
+}
+
+class BusyCursor {
+  public:
+    explicit BusyCursor(FrameControls* controls) : controls_(controls) {
+        if (controls_) controls_->SetBusy(true);
+    }
+    ~BusyCursor() {
+        if (controls_) controls_->SetBusy(false);
+    }
+
+  private:
+    FrameControls* controls_;
+};
+
+}  // namespace
+
+std::string NumberedDeskTopPath(const std::string& dataDir, int n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Desktop.%03d", n);
+    return JoinPath(dataDir, name);
+}
+
+bool IsDeskTopFileName(const std::string& name) {
+    if (name.size() < 11 || !EqualsNoCase(name.substr(0, 8), "DeskTop.")) return false;
+    for (size_t i = name.size() - 3; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return false;
+    }
+    return true;
+}
+
+bool ReadDeskTopHead(FileLayer& files, const std::string& path, DeskTopHead& head) {
+    head = DeskTopHead{};
+    VBFile* fp = nullptr;
+    if (!files.VBOpen(path, kTextRead, fp)) return false;
+    files.VBLineInput(head.line1, kSettingsLineCapacity, fp) &&
+        files.VBLineInput(head.line2, kSettingsLineCapacity, fp) &&
+        files.VBLineInput(head.line3, kSettingsLineCapacity, fp);
+    files.VBClose(fp);
+    return true;
+}
+
+bool WriteDeskTopFile(SettingsContext& ctx, const std::string& path) {
+    SafeTextWriter out(ctx.files, path);
+    if (path.empty() || !out.Open()) return false;
+    ++ctx.settings.window.RunNumber;
+    if (!WriteGlobalSettings(ctx, out.fp())) out.MarkFailed();
+    if (ctx.windows) {
+        std::vector<OpenWindow> open = ctx.windows->OpenWindows();
+        BusyCursor busy(ctx.host.controls);
+        auto write = [&](const WindowDescription& w) {
+            if (!WriteMdiChildSection(ctx.files, out.fp(), ctx.settings.modules, w))
+                out.MarkFailed();
+        };
+        const OpenWindow* held = nullptr;
+        for (const auto& o : open) {
+            if (!SavedKind(o.window.formId)) continue;
+            if (o.active && !held) {
+                held = &o;
+            } else {
+                write(o.window);
+            }
+        }
+        if (held) write(held->window);
+        for (const auto& o : open) {
+            if (o.window.formId == kPictureWindow) write(o.window);
+        }
+    }
+    return out.Commit();
+}
+
+DeskTopReadResult LoadDeskTopFile(SettingsContext& ctx, const std::string& path, bool merge) {
+    BusyCursor busy(ctx.host.controls);
+    MainWindowSettings& w = ctx.settings.window;
+    DeskTopReadResult result;
+    VBFile* fp = nullptr;
+    if (!ctx.files.VBOpen(path, kTextRead, fp)) {
+        result.status = ReadStatus::NotOpened;
+    } else {
+        if (!merge) {
+            if (ctx.windows) ctx.windows->CloseAllWindows();
+            w.DeskTopFileName = Cut(path, kSettingsPathCapacity);
+        }
+        result = ReadDeskTopFile(ctx, fp, merge);
+        if (w.Initialised && ctx.host.controls) ctx.host.controls->RefreshCaptions();
+        ctx.files.VBClose(fp);
+        if (result.DeletesFile()) ctx.files.DeleteFile(path);
+    }
+    if (w.Initialised && ctx.host.defaults) ctx.host.defaults->RefreshNamedRanges();
+    return result;
+}
+
+void ResetToDefaultDeskTop(SettingsContext& ctx) {
+    ctx.settings.window.DeskTopFileName = JoinPath(ctx.dataDir, kDefaultDeskTopFile);
+    ctx.settings.window.DeskTopName = kDefaultDeskTopName;
+}
+
+DeskTopReadResult SelectStartupDeskTop(SettingsContext& ctx,
+                                       const std::vector<std::string>& params) {
+    MainWindowSettings& w = ctx.settings.window;
+    FileLayer& files = ctx.files;
+    w.RunNumber = 0;
+    w.DeskTopFileName.clear();
+    size_t wantedIndex = !params.empty() && params[0] == "$" ? 2 : 1;
+    std::string wanted = params.size() > wantedIndex
+                             ? Cut(AsciiLower(params[wantedIndex]), kDeskTopNameCapacity)
+                             : "";
+
+    const std::string pattern = JoinPath(ctx.dataDir, kDeskTopPattern);
+    for (std::string name = files.VBDir(pattern, 0, true); !name.empty();
+         name = files.VBDir(pattern, 0, false)) {
+        const std::string path = JoinPath(ctx.dataDir, name);
+        if (!IsDeskTopFileName(name)) {
+            files.DeleteFile(path);
+            continue;
+        }
+        DeskTopHead head;
+        if (!ReadDeskTopHead(files, path, head)) continue;
+        int32_t run = LooseIntValue(head.line1);
+        std::string deskTopName = head.line2.size() > 8 ? head.line2.substr(8) : std::string();
+        int32_t release = LooseIntValue(head.line3);
+        w.DeskTopName = Cut(deskTopName, kDeskTopNameCapacity);
+        if (release < kDeskTopRelease) {
+            files.DeleteFile(path);
+            continue;
+        }
+        bool named = !wanted.empty() && AsciiLower(w.DeskTopName) == wanted;
+        if (run > w.RunNumber || named) {
+            w.RunNumber = run;
+            w.DeskTopFileName = Cut(path, kSettingsPathCapacity);
+        }
+    }
+    if (!w.DeskTopFileName.empty()) return LoadDeskTopFile(ctx, w.DeskTopFileName, false);
+    ResetToDefaultDeskTop(ctx);
+    DeskTopReadResult none;
+    none.status = ReadStatus::NotOpened;
+    return none;
+}
+
+}  // namespace velmora
