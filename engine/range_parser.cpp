@@ -116,7 +116,9 @@ RangeResult ParseReferences(Engine& engine, std::string_view text) {
         to = ResolveWithBook(engine, toPart, toLevel);
     }
     if (to <= 0) return Fail(kRangeBadTo);
-    to = ExtendEnd(engine, to, toLevel);
+    // Tables that claim more verses for a book than the version holds end
+    // the range at the version's last verse.
+    to = std::min<int>(ExtendEnd(engine, to, toLevel), engine.header().verseCount());
     if (to < from) return Fail(kRangeReversed);
     RangeResult r;
     r.from = from;
