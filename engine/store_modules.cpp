@@ -29,6 +29,7 @@ int StoreModules::Register(int kind, const std::string& directory) {
     s.directory = directory;
     while (s.directory.size() > 1 && s.directory.back() == '/') s.directory.pop_back();
     std::string lower = AsciiLower(s.directory);
+    s.shortName = std::string(BaseName(s.directory)).substr(0, 8);
     if (slot == 8 || slot == 9) {
         s.radix = 1;
         s.blockSize = 200;

@@ -27,6 +27,7 @@ constexpr int kDefaultBlockSize = 3000;
 
 struct StoreSlot {
     std::string directory;              // module directory, without a trailing "/"
+    std::string shortName;              // up to 8 characters; by default the directory's last name
     int radix = kDefaultRadix;          // records per file
     int blockSize = kDefaultBlockSize;  // records per directory
     // Note sets take their radix from the presence map; set once it was read.

@@ -1,0 +1,372 @@
+#include "notes/note_store.h"
+
+#include <algorithm>
+
+#include "notes/record_format.h"
+#include "notes/store_keys.h"
+#include "platform/path_util.h"
+
+namespace velmora {
+namespace {
+
+// Lines of record files are copied whole, however long a hand-edited line is.
+constexpr size_t kCopyCapacity = 65535;
+// Lines read for display: a blank and 254 characters.
+constexpr size_t kReadCapacity = kRecordTextWidth + 1;
+
+bool HasNonBlank(const std::string& line) {
+    return line.find_first_not_of(' ') != std::string::npos;
+}
+
+}  // namespace
+
+NoteStore::NoteStore(Engine& engine) : engine_(engine) {}
+
+NoteStore::~NoteStore() {
+    CloseRecord();
+}
+
+int NoteStore::MaxVerse() {
+    return engine_.header().verseCount();
+}
+int NoteStore::NtStart() {
+    return engine_.header().ntStart();
+}
+
+bool NoteStore::ValidKey(int kind, int index, int key) {
+    if (!engine_.stores().Get(kind, index)) return false;
+    if (kind == kStoreNotes) return key >= 1 && key <= MaxVerse();
+    return ValidStoreKey(kind, key, MaxVerse());
+}
+
+int NoteStore::RecordOf(int kind, int index, int key) {
+    if (!ValidKey(kind, index, key)) return -1;
+    return kind == kStoreNotes ? VerseToRecord(key, MaxVerse(), NtStart()) : key;
+}
+
+bool NoteStore::PrepareGeometry(int kind, int index) {
+    StoreSlot* slot = engine_.stores().Get(kind, index);
+    if (!slot) return false;
+    if (!slot->radixKnown) {
+        PresenceMap* map = maps_.Get(engine_.platform().fs, PresenceMapName(slot->directory));
+        slot->radix = map ? map->Radix() : kDefaultRadix;
+        slot->radixKnown = true;
+    }
+    return true;
+}
+
+int NoteStore::Radix(int kind, int index) {
+    if (!PrepareGeometry(kind, index)) return 0;
+    return engine_.stores().Get(kind, index)->radix;
+}
+
+bool NoteStore::RecordFile(int kind, int index, int key, std::string& file) {
+    int record = RecordOf(kind, index, key);
+    if (record < 0 || !PrepareGeometry(kind, index)) return false;
+    const StoreSlot* slot = engine_.stores().Get(kind, index);
+    file = StoreFileName(slot->directory, kind, record, slot->radix, slot->blockSize);
+    return true;
+}
+
+// ---- reading ----
+
+void NoteStore::CloseRecord() {
+    if (file_) engine_.files().VBClose(file_);
+    file_ = nullptr;
+    fromBuffer_ = false;
+    buffer_.clear();
+    bufferPos_ = 0;
+    ended_ = true;
+    lineCounter_ = 0;
+    key_ = -1;
+}
+
+bool NoteStore::ReadSourceLine(std::string& line) {
+    if (fromBuffer_) {
+        if (bufferPos_ > buffer_.size()) return false;
+        size_t end = buffer_.find(kBufferLineSeparator, bufferPos_);
+        if (end == std::string::npos) end = buffer_.size();
+        line = buffer_.substr(bufferPos_, std::min(end - bufferPos_, kReadCapacity));
+        bufferPos_ = end + 1;
+        return true;
+    }
+    if (!file_) return false;
+    return engine_.files().VBLineInput(line, kReadCapacity, file_);
+}
+
+bool NoteStore::RecordPosition(int kind, int index, int key) {
+    CloseRecord();
+    std::string name;
+    int record = RecordOf(kind, index, key);
+    if (record < 0 || !RecordFile(kind, index, key, name)) return false;
+    kind_ = kind;
+    index_ = index;
+    positionKey_ = key;
+    if (!engine_.files().VBOpen(name, kTextRead, file_)) {
+        file_ = nullptr;
+        return false;
+    }
+    std::string line;
+    while (ReadSourceLine(line)) {
+        if (!IsKeyLine(line)) continue;
+        int k = KeyOfLine(line);
+        if (k == record) {
+            key_ = k;
+            ended_ = false;
+            return true;
+        }
+        if (k > record) break;
+    }
+    CloseRecord();
+    return false;
+}
+
+void NoteStore::OpenBuffer(const std::string& text) {
+    CloseRecord();
+    buffer_ = text;
+    bufferPos_ = 0;
+    fromBuffer_ = true;
+    ended_ = false;
+    kind_ = -1;
+}
+
+bool NoteStore::NextRecordLine(std::string& line) {
+    if (ended_) return false;
+    if (!ReadSourceLine(line)) {
+        ended_ = true;
+        return false;
+    }
+    if (line.empty()) line.push_back(' ');
+    if (line[0] != ' ') {
+        if (!IsKeyLine(line) && diagnostics_) {
+            engine_.platform().messages.Show(MessageKind::Warning, "", "Invalid Note Format");
+        }
+        ended_ = true;
+        return false;
+    }
+    NormaliseEscapes(line);
+    ++lineCounter_;
+    return true;
+}
+
+bool NoteStore::ReadRecordLine(int i, std::string& line, bool raw) {
+    line.clear();
+    if (i < 1) return false;
+    if (i <= lineCounter_) {
+        // Going back: read the record again from its start.
+        if (fromBuffer_) {
+            std::string text = buffer_;
+            OpenBuffer(text);
+        } else if (kind_ < 0 || !RecordPosition(kind_, index_, positionKey_)) {
+            return false;
+        }
+    }
+    std::string next;
+    while (lineCounter_ < i) {
+        if (!NextRecordLine(next)) return false;
+    }
+    line = next;
+    if (!raw) {
+        line = "||" + line + "||";
+        if (toDisplay_) toDisplay_(line);
+    }
+    return true;
+}
+
+bool NoteStore::ReadRecord(int kind, int index, int key, std::vector<std::string>& lines,
+                           size_t maxLines) {
+    lines.clear();
+    if (!RecordPosition(kind, index, key)) return false;
+    std::string line;
+    while (lines.size() < maxLines &&
+           ReadRecordLine(static_cast<int>(lines.size()) + 1, line, true)) {
+        lines.push_back(line);
+    }
+    CloseRecord();
+    return true;
+}
+
+// ---- writing ----
+
+bool NoteStore::Commit(const std::string& file) {
+    FileSystem& fs = engine_.platform().fs;
+    const std::string previous = file + ".%%%";
+    const std::string temporary = file + ".$$$";
+    // An earlier copy is never deleted here (see RecoverInterruptedCommit).
+    if (fs.Exists(previous)) return false;
+    if (fs.Exists(file) && !fs.Rename(file, previous) && fs.Exists(file)) {
+        fs.Remove(temporary);
+        return false;
+    }
+    if (fs.Rename(temporary, file)) {
+        fs.Remove(previous);
+        return true;
+    }
+    if (fs.Exists(previous) && fs.Rename(previous, file)) fs.Remove(temporary);
+    return false;
+}
+
+int NoteStore::RecoverInterruptedCommit(const std::string& file) {
+    FileSystem& fs = engine_.platform().fs;
+    const std::string previous = file + ".%%%";
+    if (!fs.Exists(previous)) return kWriteOk;
+    if (!fs.Exists(file) && fs.Rename(previous, file)) return kWriteOk;
+    engine_.platform().messages.Show(
+        MessageKind::Warning, "",
+        "An earlier save of " + file + " did not finish. Its previous contents are kept in " +
+            previous + "; move that file away before saving this record again.");
+    return kWriteCommitFailed;
+}
+
+int NoteStore::WriteRecord(int kind, int index, int key, const std::string& textFile, bool append) {
+    if (!ValidKey(kind, index, key)) return kWriteInvalidKey;
+    FileLayer& files = engine_.files();
+    VBFile* src = nullptr;
+    if (!files.VBOpen(textFile, kTextRead, src)) return kWriteTextFailed;
+    std::vector<std::string> text;
+    std::string line;
+    while (files.VBLineInput(line, kCopyCapacity, src)) text.push_back(line);
+    bool readOk = src->lastResult == 0;
+    files.VBClose(src);
+    if (!readOk) return kWriteTextFailed;
+    return WriteRecordLines(kind, index, key, text, append);
+}
+
+int NoteStore::WriteRecordLines(int kind, int index, int key, const std::vector<std::string>& text,
+                                bool append) {
+    std::string name;
+    int record = RecordOf(kind, index, key);
+    if (record < 0 || !RecordFile(kind, index, key, name)) return kWriteInvalidKey;
+    CloseRecord();  // the reader must not hold the file being replaced
+    int recovered = RecoverInterruptedCommit(name);
+    if (recovered != kWriteOk) return recovered;
+
+    FileLayer& files = engine_.files();
+    FileSystem& fs = engine_.platform().fs;
+    files.ForceDirectories(std::string(DirName(name)));
+    VBFile* in = nullptr;
+    bool haveOld = files.VBOpen(name, kTextRead, in);
+    if (!haveOld && fs.Exists(name)) return kWriteCopyFailed;  // there but unreadable
+    const std::string temporary = name + ".$$$";
+    VBFile* out = nullptr;
+    if (!files.VBOpen(temporary, kTextWrite, out)) {
+        if (in) files.VBClose(in);
+        return kWriteNoTemporary;
+    }
+    auto fail = [&](int code) {
+        if (in) files.VBClose(in);
+        files.VBClose(out);
+        fs.Remove(temporary);
+        return code;
+    };
+
+    std::string keyLine = MakeKeyLine(
+        record, kind == kStoreNotes && referenceOf_ ? referenceOf_(key) : std::string());
+    bool anyText = false;
+    auto writeNewText = [&]() {
+        for (const std::string& t : text) {
+            // Longer lines than a record line holds go on in further lines.
+            size_t pos = 0;
+            do {
+                std::string piece = t.substr(pos, kRecordTextWidth);
+                pos += kRecordTextWidth;
+                if (HasNonBlank(piece)) anyText = true;
+                if (!files.VBPrint(StoredTextLine(piece), out)) return false;
+            } while (pos < t.size());
+        }
+        return true;
+    };
+
+    bool inserted = false;
+    bool sawEnd = false;
+    std::string line;
+    bool pending = false;  // `line` holds a line read ahead
+    for (;;) {
+        if (!pending) {
+            if (!haveOld || !files.VBLineInput(line, kCopyCapacity, in)) break;
+        }
+        pending = false;
+        if (IsKeyLine(line) && !inserted) {
+            int k = KeyOfLine(line);
+            if (k == record && k != kEndKey) {
+                if (!files.VBPrint(append ? line : keyLine, out)) return fail(kWriteKeyLineFailed);
+                // The old text lines: kept when appending, dropped when replacing.
+                while (files.VBLineInput(line, kCopyCapacity, in)) {
+                    if (IsKeyLine(line)) {
+                        pending = true;
+                        break;
+                    }
+                    if (!append) continue;
+                    if (line.size() > 1 && HasNonBlank(line.substr(1))) anyText = true;
+                    if (!files.VBPrint(line, out)) return fail(kWriteCopyFailed);
+                }
+                if (in->lastResult != 0) return fail(kWriteCopyFailed);
+                if (!writeNewText()) return fail(kWriteTextFailed);
+                inserted = true;
+                continue;
+            }
+            if (k > record) {
+                if (!files.VBPrint(keyLine, out)) return fail(kWriteKeyLineFailed);
+                if (!writeNewText()) return fail(kWriteTextFailed);
+                inserted = true;
+            }
+        }
+        if (IsKeyLine(line) && KeyOfLine(line) == kEndKey) sawEnd = true;
+        if (!files.VBPrint(line, out)) return fail(kWriteCopyFailed);
+    }
+    if (haveOld && in->lastResult != 0) return fail(kWriteCopyFailed);
+    if (!inserted) {
+        if (!files.VBPrint(keyLine, out)) return fail(kWriteKeyLineFailed);
+        if (!writeNewText()) return fail(kWriteTextFailed);
+    }
+    if (!sawEnd && !files.VBPrint(FiveDigits(kEndKey), out)) return fail(kWriteCopyFailed);
+    if (in) files.VBClose(in);
+    if (!files.VBClose(out)) {
+        fs.Remove(temporary);
+        return kWriteCopyFailed;
+    }
+    if (!Commit(name)) return kWriteCommitFailed;
+
+    if (kind == kStoreNotes && index != engine_.stores().crossReferenceModule()) {
+        PresenceMap* map = NoteMap(index);
+        if (!map) return kWriteMapFailed;
+        map->Set(record, anyText);
+        if (!WritePresenceByte(fs, *map, record)) return kWriteMapFailed;
+    }
+    return kWriteOk;
+}
+
+int NoteStore::ExportRecord(int kind, int index, int key, const std::string& dest, bool append) {
+    if (!ValidKey(kind, index, key)) return kExportInvalidKey;
+    FileLayer& files = engine_.files();
+    VBFile* out = nullptr;
+    if (!files.VBOpen(dest, append ? kTextAppend : kTextWrite, out)) return kExportNotOpened;
+    if (!RecordPosition(kind, index, key)) {
+        files.VBClose(out);
+        return kExportNotFound;
+    }
+    std::string line;
+    bool ok = true;
+    for (int i = 1; ok && ReadRecordLine(i, line, true); ++i) {
+        ok = files.VBPrint(line.substr(1), out);
+    }
+    CloseRecord();
+    if (!files.VBClose(out)) ok = false;
+    return ok ? kExportOk : kExportWriteError;
+}
+
+// ---- presence ----
+
+PresenceMap* NoteStore::NoteMap(int index) {
+    const StoreSlot* slot = engine_.stores().Get(kStoreNotes, index);
+    if (!slot) return nullptr;
+    return maps_.Get(engine_.platform().fs, PresenceMapName(slot->directory));
+}
+
+bool NoteStore::HasNote(int index, int verse) {
+    if (verse < 1 || verse > MaxVerse()) return false;
+    PresenceMap* map = NoteMap(index);
+    return map && map->Test(VerseToRecord(verse, MaxVerse(), NtStart()));
+}
+
+}  // namespace velmora

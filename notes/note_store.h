@@ -1,0 +1,132 @@
+#pragma once
+// The keyed record store shared by notes, lexicons, topics, image collections
+// and the cross-reference module: finding a record, reading it line by line
+// (from its file or from a text buffer whose lines are separated by 0x1F),
+// writing it safely through a temporary file, exporting it, and the presence
+// maps of note sets.
+//
+// Keys: lexicon, topic and image keys are used as they are; for kind 4 the
+// key is a verse of the current version, stored under its record number
+// (New Testament first).
+//
+// Writing goes through F.$$$ and keeps the old file as F.%%% until the new
+// one is in place. A F.%%% found before a write is the previous contents of
+// an interrupted commit: when F is missing it is put back, when F exists too
+// the write is refused and reported, so the earlier copy is never deleted.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "notes/presence_map.h"
+
+namespace velmora {
+
+// Results of WriteRecord.
+constexpr int kWriteOk = 0;
+constexpr int kWriteInvalidKey = 1;
+constexpr int kWriteNoTemporary = 2;
+constexpr int kWriteCopyFailed = 3;
+constexpr int kWriteCommitFailed = 7;
+constexpr int kWriteMapFailed = 8;
+constexpr int kWriteKeyLineFailed = 9;
+constexpr int kWriteTextFailed = 12;
+
+// Results of ExportRecord.
+constexpr int kExportOk = 0;
+constexpr int kExportInvalidKey = 1;
+constexpr int kExportNotOpened = 3;
+constexpr int kExportNotFound = 4;
+constexpr int kExportWriteError = 5;
+
+class NoteStore {
+  public:
+    explicit NoteStore(Engine& engine);
+    ~NoteStore();
+    NoteStore(const NoteStore&) = delete;
+    NoteStore& operator=(const NoteStore&) = delete;
+
+    Engine& engine() { return engine_; }
+
+    // With diagnostics on, a malformed line shows "Invalid Note Format".
+    void SetDiagnostics(bool on) { diagnostics_ = on; }
+    // The reference written after "-" in the key line of a verse note.
+    void SetReferenceFormatter(std::function<std::string(int verse)> f) {
+        referenceOf_ = std::move(f);
+    }
+    // The display conversion applied to lines read without raw.
+    void SetDisplayConversion(std::function<void(std::string&)> f) { toDisplay_ = std::move(f); }
+    void ToDisplay(std::string& text) {
+        if (toDisplay_) toDisplay_(text);
+    }
+
+    // The current version's highest verse and first New Testament verse.
+    int MaxVerse();
+    int NtStart();
+
+    bool ValidKey(int kind, int index, int key);
+    // The record number of a key (for kind 4 of a verse), -1 when invalid.
+    int RecordOf(int kind, int index, int key);
+    // The file that holds the key's record; false when the key is invalid.
+    bool RecordFile(int kind, int index, int key, std::string& file);
+    // Records per file of a module (for note sets from the presence map).
+    int Radix(int kind, int index);
+
+    // Moves the reader to the key's record; true when the record exists.
+    bool RecordPosition(int kind, int index, int key);
+    // Makes a text buffer (lines separated by 0x1F) the reader's source; its
+    // lines are read as the text of one record.
+    void OpenBuffer(const std::string& text);
+    // Text line i (from 1) of the current record, with its leading blank;
+    // false after the last line. Unless raw the line is wrapped in "||" and
+    // converted for display.
+    bool ReadRecordLine(int i, std::string& line, bool raw);
+    void CloseRecord();
+    // The key of the record the reader stands on (-1: none).
+    int currentKey() const { return key_; }
+
+    // All text lines of a record (raw, with their leading blank), at most maxLines.
+    bool ReadRecord(int kind, int index, int key, std::vector<std::string>& lines,
+                    size_t maxLines = SIZE_MAX);
+
+    // Writes the lines of a text file as the record's text (see the codes above).
+    int WriteRecord(int kind, int index, int key, const std::string& textFile, bool append);
+    int WriteRecordLines(int kind, int index, int key, const std::vector<std::string>& text,
+                         bool append);
+    // Writes the record's text lines, without their leading blank, to dest.
+    int ExportRecord(int kind, int index, int key, const std::string& dest, bool append);
+
+    // Replaces file F by F.$$$, keeping F.%%% until the new file is in place.
+    bool Commit(const std::string& file);
+
+    // The presence map of note set `index` (kind 4), null when it has none.
+    PresenceMap* NoteMap(int index);
+    // True when the verse has a note in note set `index` (its presence bit).
+    bool HasNote(int index, int verse);
+    PresenceMapCache& maps() { return maps_; }
+
+  private:
+    bool ReadSourceLine(std::string& line);
+    bool NextRecordLine(std::string& line);
+    int RecoverInterruptedCommit(const std::string& file);
+    bool PrepareGeometry(int kind, int index);
+
+    Engine& engine_;
+    PresenceMapCache maps_;
+    bool diagnostics_ = false;
+    std::function<std::string(int)> referenceOf_;
+    std::function<void(std::string&)> toDisplay_;
+
+    // The record reader: one cursor over one source.
+    VBFile* file_ = nullptr;
+    std::string buffer_;
+    size_t bufferPos_ = 0;
+    bool fromBuffer_ = false;
+    bool ended_ = true;  // the current record has no further line
+    int lineCounter_ = 0;
+    int key_ = -1;
+    int kind_ = -1, index_ = -1, positionKey_ = -1;
+};
+
+}  // namespace velmora
