@@ -84,6 +84,15 @@ std::string TrimBlanks(std::string_view s) {
     return std::string(s.substr(first, last - first + 1));
 }
 
+std::string SqueezeBlanks(std::string_view s) {
+    std::string out;
+    for (char c : TrimBlanks(s)) {
+        if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+        out += c;
+    }
+    return out;
+}
+
 bool ParseInteger(std::string_view s, int32_t& value) {
     size_t i = 0;
     bool negative = false;

@@ -37,6 +37,8 @@ std::string Reverse(std::string_view s);
 
 // Leading and trailing blanks removed.
 std::string TrimBlanks(std::string_view s);
+// Trimmed, with every run of blanks inside cut to one blank.
+std::string SqueezeBlanks(std::string_view s);
 
 // Reads the whole of s as a decimal integer with an optional sign, the way the
 // program reads typed numbers: false (value untouched) for empty text, any

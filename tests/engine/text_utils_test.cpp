@@ -90,6 +90,8 @@ TEST(StringRoutinesTest, RemoveReverseTrim) {
     EXPECT_EQ(Reverse(""), "");
     EXPECT_EQ(TrimBlanks("  gen 3  "), "gen 3");
     EXPECT_EQ(TrimBlanks("   "), "");
+    EXPECT_EQ(SqueezeBlanks("  gen   3 :  16 "), "gen 3 : 16");
+    EXPECT_EQ(SqueezeBlanks(""), "");
 }
 
 TEST(NumberTest, ParseIntegerReadsTheWholeText) {
