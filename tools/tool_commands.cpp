@@ -5,9 +5,23 @@ namespace velmora {
 const ToolCommand* ToolCommands() {
     static const ToolCommand kCommands[] = {
         {"header", "DIR|VERSION  print a version's header", RunHeaderCommand},
+        {"build-version",
+         "SOURCE DIR [--revision 6|7] [--index 35|51|67] [--tokens bytes|words] "
+         "[--xref front|plain|flat]  compile a version source",
+         RunBuildVersionCommand},
+        {"passage",
+         "DIR|VERSION [--form plain|rtf|window] [--style 0..4] [--strongs] [--footnotes] "
+         "[--variants] RANGE  print a passage, one line per verse",
+         RunPassageCommand},
+        {"ref", "DIR|VERSION TEXT  print the first and last verse of a range and their references",
+         RunRefCommand},
         {"message", "N [--file FILE]  print the lines of message N", RunMessageCommand},
         {"message-checksum", "FILE [--fix]  check (or set) a message file's checksum",
          RunMessageChecksumCommand},
+        {"config", "[--cd DIR] [--source DIR]  start up and print paths, language, modules",
+         RunConfigCommand},
+        {"import-bible", "IMPFILE SOURCEOUT [--name SHORT] [--lang eng|spa]  convert an IMP export",
+         RunImportBibleCommand},
         {nullptr, nullptr, nullptr},
     };
     return kCommands;

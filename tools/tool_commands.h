@@ -21,7 +21,12 @@ struct ToolCommand {
 const ToolCommand* ToolCommands();
 
 int RunHeaderCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunBuildVersionCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunPassageCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunRefCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunImportBibleCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunMessageCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunMessageChecksumCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunConfigCommand(ToolContext& ctx, const std::vector<std::string>& args);
 
 }  // namespace velmora

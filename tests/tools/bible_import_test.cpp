@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "tools/bible_importer.h"
+#include "tools/osis_to_source.h"
+
+namespace velmora {
+namespace {
+
+TEST(OsisVerse, MarkupBecomesSourceText) {
+    struct Case {
+        const char* osis;
+        const char* source;
+    };
+    const Case cases[] = {
+        {R"(In the <w lemma="strong:H7225">beginning</w> God.)", "In the beginning <H7225> God."},
+        {R"(<w lemma="strong:H0853 strong:H0430">and</w> x)", "and <H0853> <H0430> x"},
+        {R"(darkness <transChange type="added">was</transChange> upon)", "darkness [was] upon"},
+        {R"(the <divineName><w lemma="strong:H3068">Lord</w></divineName> God)",
+         "the LORD <H3068> God"},
+        {R"(darkness.<note placement="foot"><reference type="annotateRef">1.4 </reference>Heb. between</note>)",
+         "darkness. <fn>Heb. between</fn>"},
+        {R"(x<note type="crossReference"><reference>Isaiah 57:15</reference></note> y)", "x y"},
+        {R"(<title type="psalm">A Psalm of David.</title> <l sID="a"/>The LORD <l eID="a"/>)",
+         "The LORD"},
+        {R"(<q marker="“">Let there be</q> light &amp; more)", "\"Let there be light & more"},
+        {R"(said, “Let there be light,” and)", "said, \"Let there be light,\" and"},
+        {R"(a &lt;b&gt; c\nd JEHOVAH)", "a <lt>b<gt> c JEHOVAH"},
+        {"name’s sake — selah…", "name's sake -- selah..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.osis);
+        ConvertedVerse v = ConvertOsisVerse(c.osis);
+        EXPECT_EQ(v.text, c.source);
+        EXPECT_TRUE(v.warnings.empty());
+    }
+}
+
+TEST(OsisVerse, ParagraphMarks) {
+    EXPECT_TRUE(ConvertOsisVerse("¶ These are the generations").pilcrow);
+    EXPECT_EQ(ConvertOsisVerse("¶ These are").text, "These are");
+    EXPECT_FALSE(ConvertOsisVerse("These ¶ are").pilcrow);
+    EXPECT_TRUE(ConvertOsisVerse(R"(<div sID="g1" type="x-p"/>And God said)").division);
+    EXPECT_FALSE(ConvertOsisVerse(R"(And God said <div sID="g1" type="x-p"/>)").division);
+}
+
+TEST(OsisVerse, BrokenMarkupWarnsAndKeepsText) {
+    ConvertedVerse v = ConvertOsisVerse(R"(a <transChange type="added">b <zzz>c</zzz> d)");
+    EXPECT_EQ(v.text, "a [b c d]");
+    ASSERT_EQ(v.warnings.size(), 2u);
+    EXPECT_EQ(v.warnings[0], "unclosed <transChange>");
+    EXPECT_EQ(v.warnings[1], "unknown element <zzz> (text kept)");
+    // A footnote closed with markup left open inside still ends at its own end tag.
+    v = ConvertOsisVerse(R"(x<note placement="foot">the <divineName>LORD: or</note> y)");
+    EXPECT_EQ(v.text, "x <fn>the LORD: or</fn> y");
+}
+
+ImpReadResult Imp(const std::string& text) {
+    return ParseImpText(text);
+}
+
+TEST(BibleImport, WritesBooksVersesAndMarks) {
+    auto r = ImportBible(Imp("$$$[ Module Heading ]\n\n"
+                             "$$$Genesis 0:0\n<milestone n=\"Génesis\" type=\"x-usfm-toc2\"/>\n"
+                             "$$$Genesis 1:1\n¶ EN el principio\n"
+                             "$$$Genesis 1:3\ny la tierra\n"
+                             "$$$Genesis 2:1\nÁrbol\n"
+                             "$$$Tobit 1:1\nleft out\n"
+                             "$$$Matthew 1:1\nLibro\n"),
+                         {"RV", "Reina", "1909", "spa"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_NE(r.source.find("@book Gen | Génesis | Gén\n"), std::string::npos);
+    EXPECT_NE(r.source.find("@book Matt | Matthew | Mat\n"), std::string::npos);
+    EXPECT_NE(r.source.find("@nt Matt\n"), std::string::npos);
+    EXPECT_NE(r.source.find("\nGen 1:1 EN el principio\nGen 1:2\nGen 1:3 y la tierra\n"),
+              std::string::npos);
+    EXPECT_NE(r.source.find("\nGen 2:1 Arbol\n"), std::string::npos);  // Á has no DOS code
+    EXPECT_EQ(r.verses, 5);
+    EXPECT_EQ(r.marked, std::vector<int>{1});
+    ASSERT_FALSE(r.warnings.empty());
+    EXPECT_EQ(r.warnings[0], "line 11: book 'Tobit' is not one of the 66 books; left out");
+    EXPECT_EQ(r.warnings[1], "line 13: book 'Exodus' is missing from the export");
+}
+
+TEST(BibleImport, BadExportsNameTheLine) {
+    struct Case {
+        const char* imp;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"$$$Genesis 1:2\na\n$$$Genesis 1:1\nb\n", "line 3: 'Genesis 1:1' is out of order"},
+        {"$$$Genesis 1:1\na\n$$$Genesis 3:1\nb\n", "line 3: 'Genesis 3:1' is out of order"},
+        {"$$$Exodus 1:1\na\n$$$Genesis 1:1\nb\n", "line 3: 'Genesis 1:1' is out of order"},
+        {"$$$Genesis 1:1\na\n$$$Hezekiah 1:1\nb\n", "line 3: unknown book 'Hezekiah'"},
+        {"$$$Genesis 1:1\nbad \xC3(\n", "line 2: the text is not valid UTF-8"},
+        {"$$$[ Module Heading ]\n", "the export holds no verses of the 66 books"},
+        {"stray text\n$$$Genesis 1:1\na\n", "line 1: text before the first $$$ key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.imp);
+        auto r = ImportBible(Imp(c.imp), {});
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,220 @@
+#include "tools/bible_importer.h"
+
+#include <array>
+#include <set>
+
+#include "platform/text_encoding.h"
+#include "tools/bible_books.h"
+#include "tools/osis_scanner.h"
+#include "tools/osis_to_source.h"
+
+namespace velmora {
+namespace {
+
+struct BookState {
+    bool seen = false;
+    std::string ownName;  // from the export's book introduction
+    std::string ownAbbrev;
+};
+
+std::string At(int line) {
+    return "line " + std::to_string(line) + ": ";
+}
+
+// The book's own name and abbreviation from its introduction's milestones.
+void ReadBookNames(const std::string& body, BookState& book) {
+    OsisScan scan = ScanOsis(body);
+    std::string h, toc1, toc2, toc3;
+    for (const auto& item : scan.items) {
+        if (item.text != "milestone" || item.kind == OsisItem::Text) continue;
+        std::string type = item.Attr("type");
+        if (type == "x-usfm-h") h = item.Attr("n");
+        if (type == "x-usfm-toc1") toc1 = item.Attr("n");
+        if (type == "x-usfm-toc2") toc2 = item.Attr("n");
+        if (type == "x-usfm-toc3") toc3 = item.Attr("n");
+    }
+    book.ownName = !toc2.empty() ? toc2 : !h.empty() ? h : toc1;
+    book.ownAbbrev = toc3;
+}
+
+// Counts characters, not bytes, so accented names are cut right.
+std::string CutChars(const std::string& utf8, size_t limit) {
+    size_t i = 0, n = 0;
+    while (i < utf8.size() && n < limit) {
+        NextUtf8(utf8, i);
+        ++n;
+    }
+    return utf8.substr(0, i);
+}
+
+// Letters only, for abbreviations made from a name ("1 Samuel" -> "1Sa",
+// "San Mateo" -> "Mat").
+std::string MakeAbbrev(std::string name, size_t letters) {
+    if (name.rfind("San ", 0) == 0 && name.size() > 4) name = name.substr(4);
+    std::string out;
+    size_t count = 0;
+    for (size_t i = 0; i < name.size() && count < letters;) {
+        size_t start = i;
+        char32_t cp = NextUtf8(name, i);
+        if (cp == ' ' || cp == '.') continue;
+        out.append(name, start, i - start);
+        ++count;
+    }
+    return out;
+}
+
+// The letter without its accent, for accented capitals the DOS character set
+// lacks ("Á" -> "A"); 0 when there is none.
+char BaseLetter(char32_t cp) {
+    static constexpr char kLatin1[] =
+        "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    if (cp >= 0xC0 && cp <= 0xFF) {
+        char c = kLatin1[cp - 0xC0];
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? c : 0;
+    }
+    return 0;
+}
+
+// Drops what the DOS character set cannot hold, noting each such character
+// once; accented letters it lacks keep their base letter.
+std::string KeepDosCharacters(const std::string& text, int line, std::set<char32_t>& reported,
+                              std::vector<std::string>& warnings) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        size_t start = i;
+        char32_t cp = NextUtf8(text, i);
+        if (CodePointToCp437(cp) >= 0) {
+            out.append(text, start, i - start);
+        } else if (char base = BaseLetter(cp)) {
+            out += base;
+        } else if (reported.insert(cp).second) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
+            warnings.push_back(At(line) + "character " + hex +
+                               " has no place in the version's character set; left out");
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+BibleImportResult ImportBible(const ImpReadResult& imp, const BibleImportOptions& options) {
+    BibleImportResult result;
+    if (!imp.ok) {
+        result.error = imp.error;
+        return result;
+    }
+    std::array<BookState, kCanonBooks> books;
+    std::set<std::string> leftOut;
+    std::set<char32_t> reported;
+    struct Line {
+        int book, chapter, verse;
+        std::string text;
+        bool pilcrow, division;
+    };
+    std::vector<Line> lines;
+    int lastBook = -1, lastChapter = 0, lastVerse = 0;
+
+    for (const ImpEntry& e : imp.entries) {
+        BibleKey key;
+        if (!ParseBibleKey(e.key, key)) continue;  // module and testament headings
+        int book = CanonBookIndex(key.book);
+        if (book < 0) {
+            if (IsLeftOutBook(key.book)) {
+                if (leftOut.insert(key.book).second) {
+                    result.warnings.push_back(At(e.line) + "book '" + key.book +
+                                              "' is not one of the 66 books; left out");
+                }
+                continue;
+            }
+            result.error = At(e.line) + "unknown book '" + key.book + "'";
+            return result;
+        }
+        bool badUtf8 = false;
+        for (size_t i = 0; i < e.body.size();) NextUtf8(e.body, i, &badUtf8);
+        if (badUtf8) {
+            result.error = At(e.line + 1) + "the text is not valid UTF-8";
+            return result;
+        }
+        if (key.chapter == 0 || key.verse == 0) {
+            if (key.chapter == 0) ReadBookNames(e.body, books[book]);
+            continue;  // book and chapter introductions
+        }
+        // The order must be the canon's: a shifted versification is never written.
+        bool inOrder = book > lastBook    ? key.chapter == 1 && !books[book].seen
+                       : book == lastBook ? (key.chapter == lastChapter && key.verse > lastVerse) ||
+                                                key.chapter == lastChapter + 1
+                                          : false;
+        if (!inOrder) {
+            result.error = At(e.line) + "'" + e.key + "' is out of order";
+            return result;
+        }
+        if (book > lastBook + 1 && lastBook >= 0) {
+            for (int b = lastBook + 1; b < book; ++b) {
+                result.warnings.push_back(At(e.line) + "book '" + CanonBookAt(b).exportName +
+                                          "' is missing from the export");
+            }
+        }
+        books[book].seen = true;
+        ConvertedVerse v = ConvertOsisVerse(e.body);
+        for (const auto& w : v.warnings) result.warnings.push_back(At(e.line + 1) + w);
+        std::string text = KeepDosCharacters(v.text, e.line + 1, reported, result.warnings);
+        // Verses the export skips are kept as empty verses, so the numbering holds.
+        int from = (book == lastBook && key.chapter == lastChapter) ? lastVerse + 1 : 1;
+        for (int gap = from; gap < key.verse; ++gap) {
+            lines.push_back({book, key.chapter, gap, "", false, false});
+        }
+        lines.push_back({book, key.chapter, key.verse, text, v.pilcrow, v.division});
+        lastBook = book;
+        lastChapter = key.chapter;
+        lastVerse = key.verse;
+    }
+    if (lines.empty()) {
+        result.error = "the export holds no verses of the 66 books";
+        return result;
+    }
+
+    std::string& src = result.source;
+    src += "# Imported from an IMP export by velmora-tool import-bible\n";
+    src += "@name " + options.shortName + "\n";
+    src += "@title " + (options.title.empty() ? options.shortName : options.title) + "\n";
+    if (!options.date.empty()) src += "@date " + options.date + "\n";
+    src += "@charset 0\n";
+    std::set<std::string> abbrevs;
+    std::string ntCode;
+    for (int b = 0; b < kCanonBooks; ++b) {
+        if (!books[b].seen) continue;
+        const CanonBook& canon = CanonBookAt(b);
+        bool english = options.lang == "eng" || books[b].ownName.empty();
+        std::string name = english ? canon.name : PlainTypography(books[b].ownName);
+        name = KeepDosCharacters(CutChars(name, 15), 0, reported, result.warnings);
+        std::string abbrev = english ? canon.abbrev
+                             : books[b].ownAbbrev.size() && books[b].ownAbbrev.size() <= 4
+                                 ? books[b].ownAbbrev
+                                 : MakeAbbrev(name, 3);
+        if (!abbrevs.insert(abbrev).second) abbrev = MakeAbbrev(name, 4);
+        abbrevs.insert(abbrev);
+        src += std::string("@book ") + canon.code + " | " + name + " | " + abbrev + "\n";
+        if (b >= kFirstNewTestamentBook && ntCode.empty()) ntCode = canon.code;
+    }
+    if (!ntCode.empty()) src += "@nt " + ntCode + "\n";
+
+    bool pilcrows = false;
+    for (const auto& l : lines) pilcrows |= l.pilcrow;
+    int absolute = 0;
+    for (const auto& l : lines) {
+        ++absolute;
+        if (pilcrows ? l.pilcrow : l.division) result.marked.push_back(absolute);
+        src += std::string(CanonBookAt(l.book).code) + " " + std::to_string(l.chapter) + ":" +
+               std::to_string(l.verse);
+        if (!l.text.empty()) src += " " + l.text;
+        src += "\n";
+    }
+    result.verses = absolute;
+    result.ok = true;
+    return result;
+}
+
+}  // namespace velmora
