@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "config/bible_ctl.h"
+#include "config/settings_values.h"
+#include "engine/file_layer.h"
 #include "platform/path_util.h"
 
 namespace velmora {
@@ -30,6 +33,19 @@ std::string MessageFileLanguage(FileSystem& fs, const std::string& hdPath) {
 }
 
 std::string ConfiguredLanguage(Platform& platform, const std::string& hdPath) {
+    // The language line of Davuv.Ira, read without judging the rest of the file.
+    FileLayer files(platform);
+    VBFile* fp = nullptr;
+    if (files.VBOpen(JoinPath(hdPath, kConfigFileName), kTextRead, fp)) {
+        std::string line, language;
+        while (files.VBLineInput(line, kSettingsLineCapacity, fp)) {
+            if (line.find("LANGUAGE") != std::string::npos && line.size() > 11) {
+                language = line.substr(11, 3);
+            }
+        }
+        files.VBClose(fp);
+        if (!language.empty() && language != kNoLanguage) return language;
+    }
     std::string language = MessageFileLanguage(platform.fs, hdPath);
     return language == kNoLanguage ? "ENG" : language;
 }

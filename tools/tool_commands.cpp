@@ -22,6 +22,8 @@ const ToolCommand* ToolCommands() {
          RunConfigCommand},
         {"import-bible", "IMPFILE SOURCEOUT [--name SHORT] [--lang eng|spa]  convert an IMP export",
          RunImportBibleCommand},
+        {"library", "[--only KJV,WEB,RV1909] [--quiet-if-current]  build the default library",
+         RunLibraryCommand},
         {nullptr, nullptr, nullptr},
     };
     return kCommands;

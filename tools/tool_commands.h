@@ -25,6 +25,7 @@ int RunBuildVersionCommand(ToolContext& ctx, const std::vector<std::string>& arg
 int RunPassageCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunRefCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunImportBibleCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunMessageCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunMessageChecksumCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunConfigCommand(ToolContext& ctx, const std::vector<std::string>& args);

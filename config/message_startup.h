@@ -1,0 +1,21 @@
+#pragma once
+// Loading the message file at start-up, with the four warnings built into
+// the program (the only texts that cannot come from a message file).
+
+#include <string>
+
+#include "config/message_file.h"
+#include "config/startup_state.h"
+
+namespace velmora {
+
+constexpr char kInitialisationTitle[] = "Velmor Initialisation";
+constexpr char kRequiredRevision[] = "(Rev 00033)";
+
+// Loads hdPath + "MESSAGES." + the language code. A corrupt file of another
+// language falls back to English (the language becomes "ENG"). Returns
+// false when no message file could be opened at all: initialisation ends.
+bool StartMessageFile(Platform& platform, MessageFile& messages, const std::string& hdPath,
+                      LanguageChoice& language);
+
+}  // namespace velmora
