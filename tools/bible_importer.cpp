@@ -7,6 +7,7 @@
 #include "tools/bible_books.h"
 #include "tools/osis_scanner.h"
 #include "tools/osis_to_source.h"
+#include "tools/version_source.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,8 @@ std::string KeepDosCharacters(const std::string& text, int line, std::set<char32
     for (size_t i = 0; i < text.size();) {
         size_t start = i;
         char32_t cp = NextUtf8(text, i);
-        if (CodePointToCp437(cp) >= 0) {
+        std::string converted;
+        if (ConvertSourceText(std::string_view(text).substr(start, i - start), "dos", converted)) {
             out.append(text, start, i - start);
         } else if (char base = BaseLetter(cp)) {
             out += base;

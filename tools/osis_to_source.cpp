@@ -88,7 +88,7 @@ std::string CollapseBlanks(const std::string& s) {
 }
 
 // " <H7225> <H0430>" for lemma="strong:H7225 strong:H0430".
-std::string StrongsTags(const std::string& lemma) {
+std::string StrongsTags(const std::string& lemma, std::vector<std::string>& warnings) {
     std::string out;
     size_t pos = 0;
     while ((pos = lemma.find("strong:", pos)) != std::string::npos) {
@@ -98,7 +98,11 @@ std::string StrongsTags(const std::string& lemma) {
         std::string number = lemma.substr(pos, end - pos);
         bool ok = number.size() >= 2 && (number[0] == 'H' || number[0] == 'G');
         for (size_t i = 1; ok && i < number.size(); ++i) ok = number[i] >= '0' && number[i] <= '9';
-        if (ok && number.size() <= 6) out += " <" + number + ">";
+        if (ok && number.size() <= 6 && std::stoi(number.substr(1)) <= 8853) {
+            out += " <" + number + ">";
+        } else {
+            warnings.push_back("Strong's number '" + number + "' is out of range; left out");
+        }
         pos = end;
     }
     return out;
@@ -264,7 +268,7 @@ ConvertedVerse ConvertOsisVerse(std::string_view markup, const OsisConvertOption
             }
             Open open = stack.back();
             stack.pop_back();
-            if (name == "w" && options.keepStrongs) out += StrongsTags(open.lemma);
+            if (name == "w" && options.keepStrongs) out += StrongsTags(open.lemma, result.warnings);
             if (name == "transChange" && open.added) out += ']';
             if (name == "divineName" && upperDepth > 0) --upperDepth;
             if (name == "q") {

@@ -1,0 +1,50 @@
+// velmora-tool library: builds the default library into the data directory.
+
+#include <cstdio>
+
+#include "tools/library_builder.h"
+#include "tools/tool_commands.h"
+
+namespace velmora {
+
+int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
+    ToolArgs a;
+    std::string bad;
+    if (!ParseToolArgs(args, {"--only"}, {"--quiet-if-current"}, a, &bad) ||
+        !a.positional.empty()) {
+        if (!bad.empty()) std::fprintf(ctx.err, "unknown option %s\n", bad.c_str());
+        std::fprintf(ctx.err,
+                     "usage: velmora-tool library [--only KJV,WEB,...] [--quiet-if-current]\n");
+        return 2;
+    }
+    LibraryOptions options;
+    options.dataDir = ctx.dataDir;
+    options.onlyWhenOutdated = a.Has("--quiet-if-current");
+    std::string only = a.Get("--only");
+    for (size_t start = 0; !only.empty() && start <= only.size();) {
+        size_t comma = only.find(',', start);
+        if (comma == std::string::npos) comma = only.size();
+        options.only.push_back(only.substr(start, comma - start));
+        start = comma + 1;
+    }
+    auto progress = [&](const std::string& line) {
+        PrintLine(ctx.out, line);
+        std::fflush(ctx.out);
+    };
+    int failures = 0;
+    for (const LibraryBible& bible : DefaultLibraryBibles()) {
+        if (!options.only.empty()) {
+            bool wanted = false;
+            for (const auto& name : options.only) wanted |= name == bible.shortName;
+            if (!wanted) continue;
+        }
+        std::string error;
+        if (!BuildLibraryBible(ctx.platform, bible, options, progress, error)) {
+            std::fprintf(ctx.err, "%s\n", error.c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace velmora
