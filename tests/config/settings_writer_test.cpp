@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include "config/settings_writer.h"
+#include "tests/config/desktop_test_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::DeskTopFixture;
+using testing::Lines;
+
+class SettingsWriterTest : public ::testing::Test, public DeskTopFixture {
+  protected:
+    std::string Write() {
+        std::string path = dir.File("out.txt");
+        VBFile* fp = nullptr;
+        EXPECT_TRUE(files.VBOpen(path, kTextWrite, fp));
+        EXPECT_TRUE(WriteGlobalSettings(ctx, fp));
+        EXPECT_TRUE(files.VBClose(fp));
+        return dir.Read("out.txt");
+    }
+};
+
+std::vector<std::string> KeyboardBlock(const std::string& first = "") {
+    std::vector<std::string> out = {"", "[KeyBoard Stack]", ""};
+    for (int i = 0; i < 40; ++i) out.push_back("KeyEntry=" + (i == 0 ? first : std::string()));
+    out.push_back("");
+    return out;
+}
+
+TEST_F(SettingsWriterTest, DefaultsInWriterOrder) {
+    settings.window.DeskTopName = "Velmora Text DeskTop";
+    settings.window.RunNumber = 7;
+    settings.DisplayFontName = "DejaVu Sans";
+    settings.options.FixedFontName = "DejaVu Sans Mono";
+    std::vector<std::string> expected = {"RunNumber=7",     "DeskTop=Velmora Text DeskTop",
+                                         "VLRVersion=703",  "MdiTop=0",
+                                         "MdiLeft=0",       "MdiWidth=1000",
+                                         "MdiHeight=700",   "EditorTop=0",
+                                         "EditorLeft=0",    "EditorWidth=0",
+                                         "EditorHeight=0",  "VlrStyleHeight=0",
+                                         "VlrStyleWidth=0", "ScreenHeight=768",
+                                         "ScreenWidth=1024"};
+    for (int i = 0; i < 12; ++i) expected.push_back("FunctionKey=0");
+    for (const auto& l : KeyboardBlock()) expected.push_back(l);
+    const std::vector<std::string> rest = {
+        "DefaultVersion=KJV",    "DefaultRange=",
+        "TextColour=0",          "BackgroundColour=21",
+        "HighlightColour=2",     "Printer=PRN",
+        "PrinterPageSize=0",     "PrinterLineSize=0",
+        "PrinterTopMargin=0",    "PrinterLeftMargin=0",
+        "FontName=DejaVu Sans",  "FontSize=10",
+        "FixedFontSize=10",      "FixedFontName=DejaVu Sans Mono",
+        "PrinterFontName=",      "PrinterFontSize=10",
+        "PrinterFixedFontName=", "EditorFontName=",
+        "EditorFontSize=10",     "DefaultNotes=Strong",
+        "DefaultNotes=0",        "DefaultNotes=Nave",
+        "DefaultNotes=0",        "DefaultNotes=MyNotes"};
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(Write(), Lines(expected));
+}
+
+TEST_F(SettingsWriterTest, EveryOptionalLineInItsPlace) {
+    MainWindowSettings& w = settings.window;
+    UserOptions& o = settings.options;
+    w.RunNumber = 3;
+    w.DeskTopName = "Work";
+    w.SyncScrolling = true;
+    w.WindowArrangement = kArrangeVerticalHorizontal;
+    w.EditorTop = 5;
+    w.EditorLeft = 6;
+    w.EditorWidth = 300;
+    w.EditorHeight = 200;
+    w.VlrStyleHeight = 233;
+    w.VlrStyleWidth = 498;
+    w.WordWrap = w.ShowHints = w.ShowToolBar = w.TranslateNotes = false;
+    w.NewWindowFlg = true;
+    w.ToolBarMode = kIconToolBar;
+    w.UserVerseList = {2, 100, 200};
+    o.FunctionKey[0] = 20;
+    o.FunctionKey[1] = 3;
+    o.FunctionKey[2] = 33;
+    headless.cells[0][0] = "grace";
+    w.DefaultVersion = 2;
+    w.DefaultStrongs = w.DefaultFootNotes = w.DefaultVariants = true;
+    w.SourcePath = "/s";
+    w.ControlParm = "p";
+    w.MenuCaptionMode = 2;
+    w.BookNameMode = 1;
+    w.DefaultRange = "Gen-Deu";
+    settings.DisplayFontName = "Sans";
+    o.FontStyle = kFontBold | kFontStrikeOut;
+    o.FixedFontName = "Mono";
+    o.PrinterFontName = "Serif";
+    o.PrinterFontStyle = kFontItalic;
+    o.PrinterFixedFontName = "Courier";
+    o.EditorFontName = "Code";
+    o.EditorFontStyle = kFontUnderline;
+    o.Versions = {};
+    o.Versions.fill(-1);
+    o.Versions[0] = 2;
+    o.Versions[1] = 0;
+    o.Notes.fill(-1);
+    o.Notes[0] = 1;
+    o.DefaultNotes = {0, 3, 1, 0, 1};
+    std::vector<std::string> expected = {"RunNumber=3",
+                                         "DeskTop=Work",
+                                         "VLRVersion=703",
+                                         "MdiSyncFlg=T",
+                                         "Window=VerticalHorizontal",
+                                         "MdiTop=0",
+                                         "MdiLeft=0",
+                                         "MdiWidth=1000",
+                                         "MdiHeight=700",
+                                         "EditorTop=5",
+                                         "EditorLeft=6",
+                                         "EditorWidth=300",
+                                         "EditorHeight=200",
+                                         "VlrStyleHeight=233",
+                                         "VlrStyleWidth=498",
+                                         "ScreenHeight=768",
+                                         "ScreenWidth=1024",
+                                         "WordWrap=F",
+                                         "ShowHints=F",
+                                         "ShowToolBar=F",
+                                         "NewWindowFlg=T",
+                                         "IconToolBar=T",
+                                         "UL=100",
+                                         "UL=200",
+                                         "FunctionKey=FileExit",
+                                         "FunctionKey=ImportNotes",
+                                         "FunctionKey=0"};
+    for (int i = 3; i < 12; ++i) expected.push_back("FunctionKey=0");
+    for (const auto& l : KeyboardBlock("grace")) expected.push_back(l);
+    const std::vector<std::string> rest = {"DefaultVersion=YLT",
+                                           "DefaultStrongs=T",
+                                           "DefaultFootNotes=T",
+                                           "DefaultVariants=T",
+                                           "SourcePath=/s",
+                                           "ControlParm=p",
+                                           "TranslateNotes=F",
+                                           "StandardMenuCaptions=Y",
+                                           "ShortBookNames=Y",
+                                           "DefaultRange=Gen-Deu",
+                                           "TextColour=0",
+                                           "BackgroundColour=21",
+                                           "HighlightColour=2",
+                                           "Printer=PRN",
+                                           "PrinterPageSize=0",
+                                           "PrinterLineSize=0",
+                                           "PrinterTopMargin=0",
+                                           "PrinterLeftMargin=0",
+                                           "FontName=Sans",
+                                           "FontSize=10",
+                                           "FixedFontSize=10",
+                                           "FontBold=T",
+                                           "FontStrikeOut=T",
+                                           "FixedFontName=Mono",
+                                           "PrinterFontName=Serif",
+                                           "PrinterFontSize=10",
+                                           "PrinterFontItalic=T",
+                                           "PrinterFixedFontName=Courier",
+                                           "EditorFontName=Code",
+                                           "EditorFontSize=10",
+                                           "EditorFontUnderline=T",
+                                           "Versions=YLT",
+                                           "Versions=KJV",
+                                           "DefaultNotes=Strong",
+                                           "DefaultNotes=3",
+                                           "DefaultNotes=Torrey",
+                                           "DefaultNotes=0",
+                                           "DefaultNotes=Study",
+                                           "Notes=Study"};
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(Write(), Lines(expected));
+}
+
+TEST_F(SettingsWriterTest, ZeroSizesAreLeftOutSoTheFileStaysReadable) {
+    headless.rect = FrameRect{0, 0, 0, 0};
+    headless.screenWidth = 0;
+    headless.screenHeight = 0;
+    std::string text = Write();
+    EXPECT_EQ(text.find("MdiWidth="), std::string::npos);
+    EXPECT_EQ(text.find("MdiHeight="), std::string::npos);
+    EXPECT_EQ(text.find("ScreenWidth="), std::string::npos);
+    EXPECT_EQ(text.find("ScreenHeight="), std::string::npos);
+}
+
+// What is written reads back as the same settings.
+TEST_F(SettingsWriterTest, RoundTrip) {
+    MainWindowSettings& w = settings.window;
+    UserOptions& o = settings.options;
+    w.DeskTopName = "Round";
+    w.SyncScrolling = true;
+    w.WindowArrangement = kArrangeVlrStyle;
+    w.ShowHints = false;
+    w.WordWrap = false;
+    w.ToolBarMode = kIconToolBar;
+    w.UserVerseList = {3, 5, 6, 7};
+    w.EditorTop = 10;
+    w.EditorLeft = 11;
+    w.EditorWidth = 400;
+    w.EditorHeight = 300;
+    w.VlrStyleHeight = 233;
+    w.VlrStyleWidth = 498;
+    w.DefaultVersion = 1;
+    w.DefaultVariants = true;
+    w.DefaultRange = "Mat-Joh";
+    w.SourcePath = "/src";
+    w.BookNameMode = 1;
+    o.FunctionKey[0] = 20;
+    o.FunctionKey[4] = 32;
+    o.FunctionKey[5] = 50;
+    o.TextColour = 4;
+    o.BackgroundColour = 12;
+    o.Printer = "Laser";
+    o.PrinterPageSize = 60;
+    settings.DisplayFontName = o.FontName = "Sans";
+    o.FontSize = 12;
+    o.FixedFontSize = 11;
+    o.FixedFontName = "Mono";
+    o.PrinterFontName = "Serif";
+    o.PrinterFontSize = 9;
+    o.PrinterFixedFontName = "Courier";
+    o.EditorFontName = "Code";
+    o.EditorFontSize = 14;
+    o.EditorFontStyle = kFontItalic;
+    o.Versions.fill(-1);
+    o.Versions[0] = 2;
+    o.Versions[1] = 1;
+    o.Notes.fill(-1);
+    o.Notes[0] = 1;
+    o.Notes[1] = 0;
+    o.DefaultNotes = {0, 0, 1, 0, 1};
+    headless.cells[1][2] = "faith";
+    headless.rect = FrameRect{10, 20, 900, 650};
+    w.RunNumber = 5;
+
+    const ProgramSettings before = settings;
+    const auto beforeCells = headless.cells;
+    std::string text = Write();
+    // Change everything, then read back.
+    settings = ProgramSettings{};
+    settings.modules = before.modules;
+    settings.window.Initialised = true;
+    headless.cells = {};
+    headless.rect = FrameRect{};
+    auto r = Read(text);
+    ASSERT_EQ(r.status, ReadStatus::Complete) << r.line << " " << r.reason;
+    const MainWindowSettings& a = settings.window;
+    const MainWindowSettings& b = before.window;
+    EXPECT_EQ(a.DeskTopName, b.DeskTopName);
+    EXPECT_EQ(a.RunNumber, b.RunNumber);
+    EXPECT_EQ(a.SyncScrolling, b.SyncScrolling);
+    EXPECT_EQ(a.WindowArrangement, b.WindowArrangement);
+    EXPECT_EQ(a.ShowHints, b.ShowHints);
+    EXPECT_EQ(a.WordWrap, b.WordWrap);
+    EXPECT_EQ(a.ToolBarMode, b.ToolBarMode);
+    EXPECT_EQ(a.UserVerseList, b.UserVerseList);
+    EXPECT_EQ(a.EditorTop, b.EditorTop);
+    EXPECT_EQ(a.EditorLeft, b.EditorLeft);
+    EXPECT_EQ(a.EditorWidth, b.EditorWidth);
+    EXPECT_EQ(a.EditorHeight, b.EditorHeight);
+    EXPECT_EQ(a.VlrStyleHeight, b.VlrStyleHeight);
+    EXPECT_EQ(a.VlrStyleWidth, b.VlrStyleWidth);
+    EXPECT_EQ(a.DefaultVersion, b.DefaultVersion);
+    EXPECT_EQ(a.DefaultVariants, b.DefaultVariants);
+    EXPECT_EQ(a.DefaultStrongs, b.DefaultStrongs);
+    EXPECT_EQ(a.DefaultRange, b.DefaultRange);
+    EXPECT_EQ(a.SourcePath, b.SourcePath);
+    EXPECT_EQ(a.BookNameMode, b.BookNameMode);
+    EXPECT_EQ(a.MenuCaptionMode, b.MenuCaptionMode);
+    const UserOptions& x = settings.options;
+    const UserOptions& y = before.options;
+    EXPECT_EQ(x.FunctionKey, y.FunctionKey);
+    EXPECT_EQ(x.TextColour, y.TextColour);
+    EXPECT_EQ(x.BackgroundColour, y.BackgroundColour);
+    EXPECT_EQ(x.HighlightColour, y.HighlightColour);
+    EXPECT_EQ(x.Printer, y.Printer);
+    EXPECT_EQ(x.PrinterPageSize, y.PrinterPageSize);
+    EXPECT_EQ(x.FontName, y.FontName);
+    EXPECT_EQ(settings.DisplayFontName, before.DisplayFontName);
+    EXPECT_EQ(x.FontSize, y.FontSize);
+    EXPECT_EQ(x.FixedFontSize, y.FixedFontSize);
+    EXPECT_EQ(x.FixedFontName, y.FixedFontName);
+    EXPECT_EQ(x.PrinterFontName, y.PrinterFontName);
+    EXPECT_EQ(x.PrinterFontSize, y.PrinterFontSize);
+    EXPECT_EQ(x.PrinterFixedFontName, y.PrinterFixedFontName);
+    EXPECT_EQ(x.EditorFontName, y.EditorFontName);
+    EXPECT_EQ(x.EditorFontSize, y.EditorFontSize);
+    EXPECT_EQ(x.EditorFontStyle, y.EditorFontStyle);
+    EXPECT_EQ(x.Versions, y.Versions);
+    EXPECT_EQ(x.Notes, y.Notes);
+    EXPECT_EQ(x.DefaultNotes, y.DefaultNotes);
+    EXPECT_EQ(headless.cells, beforeCells);
+    EXPECT_EQ(headless.rect, (FrameRect{10, 20, 900, 650}));
+}
+
+TEST_F(SettingsWriterTest, HintsOnWritesNoHintsLineAndOffReadsBackOff) {
+    settings.window.ShowHints = true;
+    std::string text = Write();
+    EXPECT_EQ(text.find("ShowHints="), std::string::npos);
+    settings.window.ShowHints = false;
+    text = Write();
+    settings.window.ShowHints = true;
+    Read(text);
+    EXPECT_FALSE(settings.window.ShowHints);
+}
+
+TEST_F(SettingsWriterTest, FailedLineIsReported) {
+    std::string path = dir.File("out.txt");
+    VBFile* fp = nullptr;
+    ASSERT_TRUE(files.VBOpen(path, kTextWrite, fp));
+    tp.fs.FailNth(testing::FsOp::Write, 1);
+    // The file layer buffers 4096 bytes; enough lines reach the platform.
+    settings.window.UserVerseList.assign(1, 0);
+    for (int i = 0; i < 2000; ++i) {
+        settings.window.UserVerseList.push_back(1000);
+        ++settings.window.UserVerseList[0];
+    }
+    EXPECT_FALSE(WriteGlobalSettings(ctx, fp));
+    files.VBClose(fp);
+}
+
+}  // namespace
+}  // namespace velmora
