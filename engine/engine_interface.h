@@ -84,6 +84,8 @@ class EngineInterface {
     // The absolute verse of a typed reference, 0 when there is none.
     int ReferenceToVerse(std::string_view text);
     RangeResult ParseRange(std::string_view text, int mode);
+    // The Strong's numbers met while decoding (clear, mark, next).
+    StrongsSets& StrongsNumbers() { return engine_.decoder().strongs; }
 
     // The text passed through one of the character maps (kTranslate*); other
     // modes leave it unchanged.
