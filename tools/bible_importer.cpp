@@ -163,6 +163,9 @@ BibleImportResult ImportBible(const ImpReadResult& imp, const BibleImportOptions
         ConvertedVerse v = ConvertOsisVerse(e.body);
         for (const auto& w : v.warnings) result.warnings.push_back(At(e.line + 1) + w);
         std::string text = KeepDosCharacters(v.text, e.line + 1, reported, result.warnings);
+        // What was left out may leave blanks at the ends.
+        while (!text.empty() && text.front() == ' ') text.erase(text.begin());
+        while (!text.empty() && text.back() == ' ') text.pop_back();
         // Verses the export skips are kept as empty verses, so the numbering holds.
         int from = (book == lastBook && key.chapter == lastChapter) ? lastVerse + 1 : 1;
         for (int gap = from; gap < key.verse; ++gap) {

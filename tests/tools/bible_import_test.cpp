@@ -64,6 +64,7 @@ TEST(BibleImport, WritesBooksVersesAndMarks) {
                              "$$$Genesis 1:1\n¶ EN el principio\n"
                              "$$$Genesis 1:3\ny la tierra\n"
                              "$$$Genesis 2:1\nÁrbol\n"
+                             "$$$Genesis 2:2\nא ALEPH\n"
                              "$$$Tobit 1:1\nleft out\n"
                              "$$$Matthew 1:1\nLibro\n"),
                          {"RV", "Reina", "1909", "spa"});
@@ -73,12 +74,15 @@ TEST(BibleImport, WritesBooksVersesAndMarks) {
     EXPECT_NE(r.source.find("@nt Matt\n"), std::string::npos);
     EXPECT_NE(r.source.find("\nGen 1:1 EN el principio\nGen 1:2\nGen 1:3 y la tierra\n"),
               std::string::npos);
-    EXPECT_NE(r.source.find("\nGen 2:1 Arbol\n"), std::string::npos);  // Á has no DOS code
-    EXPECT_EQ(r.verses, 5);
+    EXPECT_NE(r.source.find("\nGen 2:1 Árbol\nGen 2:2 ALEPH\n"), std::string::npos);
+    EXPECT_EQ(r.verses, 6);
     EXPECT_EQ(r.marked, std::vector<int>{1});
     ASSERT_FALSE(r.warnings.empty());
-    EXPECT_EQ(r.warnings[0], "line 11: book 'Tobit' is not one of the 66 books; left out");
-    EXPECT_EQ(r.warnings[1], "line 13: book 'Exodus' is missing from the export");
+    // The Hebrew letter has no place in the DOS character set.
+    EXPECT_EQ(r.warnings[0],
+              "line 12: character U+05D0 has no place in the version's character set; left out");
+    EXPECT_EQ(r.warnings[1], "line 13: book 'Tobit' is not one of the 66 books; left out");
+    EXPECT_EQ(r.warnings[2], "line 15: book 'Exodus' is missing from the export");
 }
 
 TEST(BibleImport, BadExportsNameTheLine) {
