@@ -1,0 +1,46 @@
+#pragma once
+// Verse list files (default name "verse.lst"): an optional "* " query line,
+// then, after an empty line, reference lines of one book each:
+//   # Ge 1:1,2,5  2:3
+// A new line starts when the book changes or the line has grown beyond the
+// printer line size. Lines beginning with "*" are comments.
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "notes/verse_list.h"
+
+namespace velmora {
+
+constexpr char kDefaultVerseListFile[] = "verse.lst";
+constexpr int kDefaultPrinterLineSize = 65;
+
+// Results of ExportVerseList: 0, or the step whose write failed.
+constexpr int kVerseListWritten = 0;
+constexpr int kVerseListHeaderFailed = 60;  // the file or its query line
+constexpr int kVerseListLineFailed = 61;
+constexpr int kVerseListLastLineFailed = 62;
+
+// Writes the verses of the current version as a verse list file. Book names
+// are the version's abbreviations (form 1).
+int ExportVerseList(Engine& engine, const std::string& path, const std::vector<int>& verses,
+                    const std::string& queryText, int printerLineSize);
+
+// The lines ExportVerseList writes (without the file).
+std::vector<std::string> FormatVerseList(Engine& engine, const std::vector<int>& verses,
+                                         const std::string& queryText, int printerLineSize);
+
+struct VerseListImport {
+    bool opened = false;
+    int failedLines = 0;
+    std::string firstFailure;  // the word the parser could not read in the first bad line
+};
+
+// Reads a verse list file, appending the verses of every line (comments and
+// empty lines skipped) to verses, at most 31102. Lines the parser rejects are
+// skipped and counted.
+VerseListImport ImportVerseList(Engine& engine, const std::string& path, VerseTextParser& parser,
+                                std::vector<int>& verses);
+
+}  // namespace velmora

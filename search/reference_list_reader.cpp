@@ -1,0 +1,331 @@
+#include "search/reference_list_reader.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/strongs_kind.h"
+#include "engine/verse_reference.h"
+#include "notes/store_keys.h"
+
+namespace velmora {
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit);
+}
+
+bool IsNumericWord(std::string_view w) {
+    return !w.empty() && IsDigit(w[0]) &&
+           w.find_first_not_of("0123456789:-") == std::string_view::npos;
+}
+
+int Number(std::string_view s) {
+    int n = 0;
+    for (char c : s) {
+        if (!IsDigit(c)) return -1;
+        n = std::min(n * 10 + (c - '0'), 1000000);
+    }
+    return s.empty() ? -1 : n;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        size_t j = i;
+        while (j < text.size() && text[j] != ' ') ++j;
+        if (j > i) words.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+class LineReader {
+  public:
+    LineReader(Engine& engine, std::vector<int>& list, ReferenceListOptions options)
+        : engine_(engine), list_(list), options_(options) {}
+
+    bool Read(std::string_view text, std::string* error) {
+        for (std::string_view w : Words(text)) {
+            if (w == "$") break;
+            while (!w.empty() && w[0] == '/') w.remove_prefix(1);  // the "/" start mark
+            if (w.empty() || w == "|") continue;
+            if (w == "-") {
+                dash_ = true;
+                continue;
+            }
+            bool ok;
+            if (w[0] == '-' && w.size() > 1) {
+                dash_ = true;
+                ok = Numeric(w.substr(1));
+            } else if (IsNumericWord(w)) {
+                while (w.size() > 1 && w.back() == ':') w.remove_suffix(1);  // a closing "."
+                ok = Numeric(w);
+            } else {
+                ok = Book(w);
+            }
+            if (!ok) {
+                if (error) *error = std::string(w);
+                return false;
+            }
+        }
+        return true;
+    }
+
+  private:
+    bool Book(std::string_view w) {
+        int book = LookupBook(engine_, w);
+        if (book < 0) return false;
+        book_ = book;
+        chapter_ = 0;
+        dash_ = false;
+        return true;
+    }
+
+    int ChapterEnd(int chapter) {
+        int first = VerseInBook(engine_, book_, chapter, 1);
+        if (first == 0) return 0;
+        const VersionHeader& h = engine_.header();
+        return first + h.ChapterVerses(h.BookFirstChapter(book_) + chapter - 1) - 1;
+    }
+
+    // One side of a numeric word: "c:v" or "n". Sets from/to of that side.
+    bool Side(std::string_view s, bool chapterMode, int& from, int& to) {
+        size_t colon = s.find(':');
+        if (colon != std::string_view::npos) {
+            int c = Number(s.substr(0, colon));
+            int v = Number(s.substr(colon + 1));
+            if (c < 1 || v < 1) return false;
+            from = to = VerseInBook(engine_, book_, c, v);
+            if (from == 0) return false;
+            chapter_ = c;
+            return true;
+        }
+        int n = Number(s);
+        if (n < 1) return false;
+        if (chapterMode) {
+            if (ChaptersInBook(engine_.header(), book_) == 1) {
+                from = to = VerseInBook(engine_, book_, 1, n);
+                if (from == 0) return false;
+                chapter_ = 1;
+                return true;
+            }
+            from = VerseInBook(engine_, book_, n, 1);
+            to = ChapterEnd(n);
+            return from != 0;
+        }
+        from = to = VerseInBook(engine_, book_, chapter_, n);
+        return from != 0;
+    }
+
+    bool Numeric(std::string_view w) {
+        if (book_ < 0) return false;
+        size_t dash = w.find('-');
+        std::string_view left = w.substr(0, dash);
+        std::string_view right =
+            dash == std::string_view::npos ? std::string_view() : w.substr(dash + 1);
+        if (right.find('-') != std::string_view::npos) return false;
+        int from = 0, to = 0;
+        bool continuing = dash_ && last_ > 0;
+        dash_ = false;
+        bool chapterMode = chapter_ == 0;
+        if (!Side(left, chapterMode, from, to)) return false;
+        if (!right.empty()) {
+            int f2 = 0, t2 = 0;
+            bool chapters = chapterMode && left.find(':') == std::string_view::npos;
+            if (!Side(right, chapters, f2, t2)) {
+                return false;
+            }
+            to = t2;
+        }
+        if (continuing) {
+            if (to <= last_) return false;
+            return Range(last_ + 1, to, true);
+        }
+        return Range(from, to, false);
+    }
+
+    bool Range(int from, int to, bool extendsLast) {
+        if (to < from) return false;
+        if (options_.rangesAsTriples && (to > from || extendsLast)) {
+            if (!extendsLast) Push(from);
+            Push(0);
+            Push(to);
+        } else {
+            for (int v = from; v <= to && list_.size() < kVerseListCapacity; ++v) Push(v);
+        }
+        last_ = to;
+        return true;
+    }
+
+    void Push(int v) {
+        if (list_.size() < kVerseListCapacity) list_.push_back(v);
+    }
+
+    Engine& engine_;
+    std::vector<int>& list_;
+    ReferenceListOptions options_;
+    int book_ = -1;
+    int chapter_ = 0;  // 0: no chapter since the book
+    int last_ = 0;     // the last verse read
+    bool dash_ = false;
+};
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+std::string PrepareReferenceLine(std::string_view line) {
+    std::string_view text = line.substr(0, line.find('*'));
+    size_t start = text.find_first_of("#/");
+    if (start == std::string_view::npos) return {};
+    std::string out(text.substr(start));
+    out += " $ ";
+    for (char& c : out) {
+        switch (c) {
+            case '.':
+                c = ':';
+                break;
+            case ',':
+            case ';':
+            case '\'':
+            case '#':
+            case '"':
+            case '(':
+            case ')':
+                c = ' ';
+                break;
+            case '\\':
+                c = '|';
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+bool ReadReferences(Engine& engine, std::string_view text, std::vector<int>& list,
+                    std::string* error, ReferenceListOptions options) {
+    LineReader reader(engine, list, options);
+    return reader.Read(text, error);
+}
+
+bool ReadReferenceLine(Engine& engine, std::string_view line, std::vector<int>& list,
+                       std::string* error, ReferenceListOptions options) {
+    std::string text = PrepareReferenceLine(line);
+    if (text.empty()) {
+        if (error) *error = std::string(line.substr(0, 80));
+        return false;
+    }
+    return ReadReferences(engine, text, list, error, options);
+}
+
+EntryReference ReadEntryReference(Engine& engine, std::string_view pieceIn, int windowKind,
+                                  int lastVerse, std::vector<int>& list) {
+    EntryReference r;
+    std::string_view piece = pieceIn;
+    const char* kTrim = " <>[]{},;\t";
+    size_t a = piece.find_first_not_of(kTrim);
+    if (a == std::string_view::npos) return r;
+    size_t b = piece.find_last_not_of(kTrim);
+    piece = piece.substr(a, b - a + 1);
+    r.error = std::string(piece.substr(0, 80));
+
+    auto entry = [&](int kind, int key) {
+        r.ok = true;
+        r.kind = kind;
+        r.key = key;
+        r.error.clear();
+        return r;
+    };
+
+    // 1. A reference line.
+    if (piece.find('#') != std::string_view::npos) {
+        size_t before = list.size();
+        std::string error;
+        bool ok = ReadReferenceLine(engine, piece, list, &error);
+        if (list.size() > before) return entry(kEntryVerseList, list.back());
+        if (!ok) r.error = error;
+        return r;
+    }
+    // 2. Prefixed entries.
+    std::string upper = Upper(piece);
+    if (upper.size() > 1 && std::string_view("GHTI").find(upper[0]) != std::string_view::npos) {
+        std::string_view digits = std::string_view(piece).substr(1);
+        size_t d = digits.find_first_not_of(' ');
+        if (d != std::string_view::npos) digits = digits.substr(d);
+        if (AllDigits(digits)) {
+            int n = Number(digits);
+            int kind = upper[0] == 'G'   ? kStoreGreek
+                       : upper[0] == 'H' ? kStoreHebrew
+                       : upper[0] == 'T' ? kStoreTopics
+                                         : kStoreImages;
+            if (n < 0 || !ValidStoreKey(kind, n, 0)) return r;
+            return entry(kind, n);
+        }
+    }
+    if (upper.rfind("N:", 0) == 0) {
+        int v = ReferenceToVerse(engine, piece.substr(2));
+        if (v > 0) return entry(kStoreNotes, v);
+        return r;
+    }
+    // 3. A number alone.
+    if (AllDigits(piece)) {
+        int n = Number(piece);
+        switch (windowKind) {
+            case kStoreGreek:
+            case kStoreHebrew: {
+                int kind = StrongsKind(piece);
+                if (kind == kStrongsInvalid) return r;
+                return entry(kind == kStrongsHebrew ? kStoreHebrew : kStoreGreek, n);
+            }
+            case kStoreTopics:
+                return n <= 32767 ? entry(kStoreTopics, n) : r;
+            case kStoreImages:
+                return n <= 1999 ? entry(kStoreImages, n) : r;
+            default:
+                break;
+        }
+        if (!engine.VerseValid(lastVerse)) return r;
+        VerseToReference(engine, lastVerse, kNameAbbrev);
+        const ReferenceRecord& ref = engine.reference();
+        int v = VerseInBook(engine, ref.book, ref.chapter, n);
+        return v > 0 ? entry(kEntrySingleVerse, v) : r;
+    }
+    // 4. Chapter and verse in the book of the last verse.
+    if (IsNumericWord(piece) && piece.find(':') != std::string_view::npos &&
+        piece.find('-') == std::string_view::npos && engine.VerseValid(lastVerse)) {
+        VerseToReference(engine, lastVerse, kNameAbbrev);
+        int book = engine.reference().book;
+        size_t colon = piece.find(':');
+        int v = VerseInBook(engine, book, Number(piece.substr(0, colon)),
+                            Number(piece.substr(colon + 1)));
+        return v > 0 ? entry(kEntrySingleVerse, v) : r;
+    }
+    // 5. References.
+    std::vector<int> verses;
+    std::string error;
+    std::string line = PrepareReferenceLine("#" + std::string(piece));
+    bool ok = ReadReferences(engine, line, verses, &error);
+    if (verses.size() == 1 && ok) return entry(kEntrySingleVerse, verses[0]);
+    if (!verses.empty()) {
+        for (int v : verses) {
+            if (list.size() < kVerseListCapacity) list.push_back(v);
+        }
+        return entry(kEntryVerseList, list.back());
+    }
+    r.error = error.empty() ? r.error : error;
+    return r;
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+#include "search/cross_references.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/notes/notes_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+class CrossReferences : public NotesFixture {
+  protected:
+    CrossReferences() {
+        xref = engine.stores().Register(kStoreNotes, tmp.path() + "/tsk");
+        store.SetDisplayConversion([](std::string& s) { s += "~"; });
+    }
+    int xref = -1;
+};
+
+TEST_F(CrossReferences, TheModuleIsFoundByItsDirectory) {
+    EXPECT_EQ(xref, 1);
+    EXPECT_EQ(engine.stores().crossReferenceModule(), 1);
+}
+
+TEST_F(CrossReferences, ReferenceLinesBecomeTheListAndProseIsSkipped) {
+    int gen11 = Verse("Gen 1:1");
+    ASSERT_EQ(store.WriteRecordLines(kStoreNotes, xref, gen11,
+                                     {"Creation", "# Joh 1:1-3; Heb 11:3", "prose with no refs",
+                                      "no hash / Ps 33:6", "# / Ps 33:6 * Ps 1:1 after the star"},
+                                     false),
+              kWriteOk);
+    ReferenceRequest req;
+    req.key = gen11;
+    BuildReferenceList(store, req);
+    std::vector<int> expected = {Verse("Joh 1:1"), Verse("Joh 1:2"), Verse("Joh 1:3"),
+                                 Verse("Heb 11:3"), Verse("Ps 33:6")};
+    EXPECT_EQ(req.list, expected);
+}
+
+TEST_F(CrossReferences, AVerseWithoutARecordListsItself) {
+    ReferenceRequest req;
+    req.key = Verse("Gen 1:2");
+    BuildReferenceList(store, req);
+    EXPECT_EQ(req.list, std::vector<int>{req.key});
+    CrossReferenceCaptionInput in;
+    in.sourceVerse = req.key;
+    in.shownVerse = req.key;
+    in.list = &req.list;
+    in.versionName = "KJV";
+    EXPECT_EQ(CrossReferenceCaption(store, in), "Genesis 1:2<-Genesis 1:2 (KJV) (1/1)");
+}
+
+TEST_F(CrossReferences, CaptionsCountThePosition) {
+    std::vector<int> list;
+    for (int v = 100; v < 112; ++v) list.push_back(v);
+    CrossReferenceCaptionInput in;
+    in.sourceVerse = 1;
+    in.shownVerse = 102;
+    in.list = &list;
+    in.versionName = "KJV";
+    in.referenceForm = kNameStandard;
+    EXPECT_EQ(CrossReferenceCaption(store, in), "Ge 1:1<-Ge 4:22 (KJV) (3/12)");
+    in.sourceVerse = 0;
+    in.shownVerse = 5000;  // not in the list: position 1
+    in.suffix = " *";
+    in.diagnostics = true;
+    in.counterA = 4;
+    in.counterB = 9;
+    EXPECT_EQ(CrossReferenceCaption(store, in), "De 3:24 CR (KJV) (1/12) * [4,9]");
+    in.moduleKind = kStoreTopics;  // converted for display
+    EXPECT_EQ(CrossReferenceCaption(store, in), "De 3:24 CR (KJV) (1/12) * [4,9]~");
+    in.versionName = std::string(80, 'v');
+    EXPECT_EQ(CrossReferenceCaption(store, in).size(), 64u);
+}
+
+TEST_F(CrossReferences, Title) {
+    EXPECT_EQ(CrossReferenceTitle(store, kCrossReferenceModule, 1, kNameFull),
+              "Genesis 1:1 (Cross References tsk)");
+}
+
+}  // namespace
+}  // namespace velmora::testing

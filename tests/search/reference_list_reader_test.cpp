@@ -1,0 +1,135 @@
+#include "search/reference_list_reader.h"
+#include "notes/record_view.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/notes/notes_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+using ReferenceReader = NotesFixture;
+
+TEST_F(ReferenceReader, LinesAreTranslatedBeforeReading) {
+    EXPECT_EQ(PrepareReferenceLine("see # Ge 1.1, (Ex 3;4) * not this"), "  Ge 1:1   Ex 3 4   $ ");
+    EXPECT_EQ(PrepareReferenceLine("prose / Joh 3.16 \\x"), "/ Joh 3:16 |x $ ");
+    EXPECT_EQ(PrepareReferenceLine("no references here"), "");
+    EXPECT_EQ(PrepareReferenceLine("* # after the star"), "");
+}
+
+TEST_F(ReferenceReader, VersesChaptersAndRanges) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> refs;
+    } cases[] = {
+        {"# Ge 1:1,2,5  2:3 Ex 3:4", {"Ge 1:1", "Ge 1:2", "Ge 1:5", "Ge 2:3", "Ex 3:4"}},
+        {"# Joh 3:16-18", {"Joh 3:16", "Joh 3:17", "Joh 3:18"}},
+        {"# Ge 1:31-2:2", {"Ge 1:31", "Ge 2:1", "Ge 2:2"}},
+        {"# Jude 5; Jude 1:6", {"Jude 1:5", "Jude 1:6"}},
+        {"# Ro 8:28 - 29", {"Ro 8:28", "Ro 8:29"}},
+        {"# Ps 117", {"Ps 117:1", "Ps 117:2"}},
+        {"# jn 1:1 mk 1:1 Matthew 1:1", {"Joh 1:1", "Mr 1:1", "Mt 1:1"}},
+        {"# 1Co 13:13.", {"1Co 13:13"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> list;
+        std::string error;
+        EXPECT_TRUE(ReadReferenceLine(engine, c.line, list, &error)) << c.line << ": " << error;
+        std::vector<std::string> refs;
+        for (int v : list) refs.push_back(VerseToReference(engine, v, kNameStandard));
+        EXPECT_EQ(refs, c.refs) << c.line;
+    }
+}
+
+TEST_F(ReferenceReader, FailuresNameTheWordAndKeepWhatWasRead) {
+    struct Case {
+        const char* line;
+        const char* word;
+        size_t kept;
+    } cases[] = {
+        {"# Ge 1:1 Xyz 2:3", "Xyz", 1}, {"# Ge 1:99", "1:99", 0},   {"# 3:4", "3:4", 0},  // no book
+        {"# Jude 2:1", "2:1", 0},       {"# Ge 1:5-3", "1:5-3", 0}, {"# Ge 1:1-2-3", "1:1-2-3", 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> list;
+        std::string error;
+        EXPECT_FALSE(ReadReferenceLine(engine, c.line, list, &error)) << c.line;
+        EXPECT_EQ(error, c.word) << c.line;
+        EXPECT_EQ(list.size(), c.kept) << c.line;
+    }
+}
+
+TEST_F(ReferenceReader, RangesAsTriples) {
+    std::vector<int> list;
+    ASSERT_TRUE(ReadReferenceLine(engine, "# Ge 1:1-3 2:1 - 2", list, nullptr, {true}));
+    EXPECT_EQ(list, (std::vector<int>{1, 0, 3, 32, 0, 33}));
+}
+
+TEST_F(ReferenceReader, TheListHoldsAtMost31102Verses) {
+    std::vector<int> list(31100, 1);
+    ASSERT_TRUE(ReadReferenceLine(engine, "# Ge 1:1-10", list));
+    EXPECT_EQ(list.size(), kVerseListCapacity);
+}
+
+TEST_F(ReferenceReader, EntryReferences) {
+    int gen13 = Verse("Gen 1:3");
+    struct Case {
+        const char* piece;
+        int windowKind;
+        int kind;
+        int key;
+    } cases[] = {
+        {"G26", kStoreTopics, kStoreGreek, 26},
+        {"<H0430>", kStoreGreek, kStoreHebrew, 430},
+        {"h 430,", kStoreGreek, kStoreHebrew, 430},
+        {"T120", kStoreNotes, kStoreTopics, 120},
+        {"I12", kStoreNotes, kStoreImages, 12},
+        {"0430", kStoreGreek, kStoreHebrew, 430},
+        {"6000", kStoreGreek, kStoreHebrew, 6000},
+        {"26", kStoreHebrew, kStoreGreek, 26},
+        {"120", kStoreTopics, kStoreTopics, 120},
+        {"12", kStoreImages, kStoreImages, 12},
+        {"5", kStoreNotes, kEntrySingleVerse, 5},            // Gen 1:5
+        {"2:1", kVerseKeyedDisplay, kEntrySingleVerse, 32},  // Gen 2:1
+        {"Joh 3:16", kStoreGreek, kEntrySingleVerse, 0},
+        {"N:Gen 1:2", kStoreTopics, kStoreNotes, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> list;
+        EntryReference r = ReadEntryReference(engine, c.piece, c.windowKind, gen13, list);
+        EXPECT_TRUE(r.ok) << c.piece << " " << r.error;
+        EXPECT_EQ(r.kind, c.kind) << c.piece;
+        if (c.key) EXPECT_EQ(r.key, c.key) << c.piece;
+        EXPECT_TRUE(list.empty()) << c.piece;
+    }
+    std::vector<int> list;
+    EntryReference r = ReadEntryReference(engine, "Joh 3:16", kStoreGreek, 0, list);
+    EXPECT_EQ(r.key, Verse("Joh 3:16"));
+}
+
+TEST_F(ReferenceReader, EntryReferencesThatAreLists) {
+    std::vector<int> list;
+    EntryReference r = ReadEntryReference(engine, "# Ge 1:1,2", kStoreTopics, 0, list);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.kind, kEntryVerseList);
+    EXPECT_EQ(list, (std::vector<int>{1, 2}));
+    r = ReadEntryReference(engine, "Ge 1:4-5", kStoreTopics, 0, list);
+    EXPECT_EQ(r.kind, kEntryVerseList);
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 4, 5}));
+}
+
+TEST_F(ReferenceReader, EntryReferencesThatFail) {
+    for (const char* piece : {"", "  ", "G2717", "H9000", "hello", "# Xyz 1:1", "I2000"}) {
+        std::vector<int> list;
+        EntryReference r = ReadEntryReference(engine, piece, kStoreNotes, 0, list);
+        EXPECT_FALSE(r.ok) << piece;
+        EXPECT_TRUE(list.empty()) << piece;
+    }
+    std::vector<int> list;
+    EXPECT_EQ(ReadEntryReference(engine, "# Xyz 1:1", kStoreNotes, 0, list).error, "Xyz");
+    // A number in a verse window needs a last verse.
+    EXPECT_FALSE(ReadEntryReference(engine, "5", kStoreNotes, 0, list).ok);
+}
+
+}  // namespace
+}  // namespace velmora::testing
