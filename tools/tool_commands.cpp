@@ -9,6 +9,10 @@ const ToolCommand* ToolCommands() {
          "SOURCE DIR [--revision 6|7] [--index 35|51|67] [--tokens bytes|words] "
          "[--xref front|plain|flat]  compile a version source",
          RunBuildVersionCommand},
+        {"build-version",
+         "SOURCE DIR [--revision 6|7] [--index 35|51|67] [--tokens bytes|words] "
+         "[--xref front|plain|flat]  compile a version source",
+         RunBuildVersionCommand},
         {"passage",
          "DIR|VERSION [--form plain|rtf|window] [--style 0..4] [--strongs] [--footnotes] "
          "[--variants] RANGE  print a passage, one line per verse",

@@ -22,6 +22,7 @@ const ToolCommand* ToolCommands();
 
 int RunHeaderCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunBuildVersionCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunBuildVersionCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunPassageCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunRefCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunImportBibleCommand(ToolContext& ctx, const std::vector<std::string>& args);
