@@ -201,6 +201,38 @@ TEST(BlockDecoder, ReuseSearchWrapsAndStopsWhereItStarted) {
     EXPECT_EQ(m.age[3], kNewAge);
 }
 
+TEST(BlockDecoder, ALoopInTheDictionaryEndsTheStream) {
+    // "a", "a", then entries 1, 2, ... 7935: each entry k is entry k - 1 plus
+    // "a", one chain through the whole dictionary. When it is full, the next
+    // entry reused is 2, which gets entry 7934 as its prefix: 2 -> 7934 -> ...
+    // -> 2 is a loop, and code 3 walks into it.
+    BlockStreamBuilder b;
+    b.Literal('a');
+    b.Literal('a');
+    for (int k = 1; k <= kMaxCode; ++k) b.Code(k);
+    ASSERT_EQ(b.model.prefix[2], kMaxCode - 1);
+    b.Code(3);
+    b.Literal('z');
+    b.End();
+    std::vector<uint8_t> stream = b.Bytes();
+
+    BlockDecoder d;
+    std::vector<uint8_t> area(1 << 16);
+    size_t offset = 0;
+    uint64_t total = 0;
+    bool finished = false;
+    while (!finished) {
+        size_t in = stream.size() - offset, space = area.size();
+        finished = d.Decode(stream.data() + offset, in, area.data(), space, true);
+        offset = stream.size() - in;
+        for (size_t i = 0; i < area.size() - space; ++i) ASSERT_EQ(area[i], 'a');
+        total += area.size() - space;
+    }
+    EXPECT_TRUE(d.Ended());
+    // Everything up to the looping code came out, nothing after it.
+    EXPECT_EQ(total, 2u + static_cast<uint64_t>(kMaxCode) * (kMaxCode + 3) / 2);
+}
+
 TEST(BlockDecoder, ResumesAfterAFullOutputArea) {
     // Two runs that decode to 300 bytes, written into areas of many sizes.
     BlockStreamBuilder b;
@@ -244,7 +276,9 @@ TEST(BlockDecoder, KeepsItsPlaceInsideACodeAcrossCalls) {
         size_t in = 1, space = buf.size();
         bool finished = d.Decode(&stream[i], in, buf.data(), space, i + 1 == stream.size());
         // Only the byte in which the end code stops is left (its padding).
-        if (!d.Ended()) EXPECT_EQ(in, 0u);
+        if (!d.Ended()) {
+            EXPECT_EQ(in, 0u);
+        }
         if (d.resumePoint() == BlockDecoder::kFlagBit ||
             d.resumePoint() == BlockDecoder::kCodeBits) {
             sawInside = true;

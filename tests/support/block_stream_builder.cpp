@@ -15,7 +15,10 @@ void BlockStreamBuilder::Raw(uint32_t value, int bits) {
 }
 
 uint8_t BlockStreamBuilder::FirstByte(int code) const {
-    while (code > 0 && code <= model.highest) code = model.prefix[code];
+    for (int steps = 0; code > 0 && code <= model.highest; ++steps) {
+        if (steps == kStackSize) return 0;  // a loop: the decoder ends the stream
+        code = model.prefix[code];
+    }
     if (code > 0) return 255;
     return static_cast<uint8_t>(-1 - code);
 }
