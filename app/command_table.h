@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "config/settings_function_keys.h"
+
 namespace velmora {
 
-constexpr int kCommandCount = 100;
 // Help contexts of the menu items: this base plus the command code.
 constexpr int kMenuHelpBase = 1100;
 constexpr int kMainWindowHelp = 1016;

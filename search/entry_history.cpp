@@ -7,10 +7,14 @@ int EntryHistory::KindOf(int code) {
         case 211:
         case 221:
         case 312:
-        case 314: return 0;
-        case 271: return 1;
-        case 261: return 2;
-        default: return 3;
+        case 314:
+            return 0;
+        case 271:
+            return 1;
+        case 261:
+            return 2;
+        default:
+            return 3;
     }
 }
 

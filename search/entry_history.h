@@ -12,7 +12,7 @@
 namespace velmora {
 
 class EntryHistory : public EntryHistoryCells {
-public:
+  public:
     static constexpr size_t kCellCapacity = 80;
 
     EntryHistory() { ResetCursors(); }
@@ -33,7 +33,7 @@ public:
     std::string Cell(int entry, int kind) override;
     void SetCell(int entry, int kind, const std::string& text) override;
 
-private:
+  private:
     std::array<std::array<std::string, kKinds>, kEntries> cells_{};
     std::array<int, kKinds> cursors_{};
 };

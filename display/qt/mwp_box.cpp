@@ -78,7 +78,7 @@ void MwpBox::wheelEvent(QWheelEvent* event) {
     wheelRemainder_ += event->angleDelta().y();
     int steps = wheelRemainder_ / 120;
     wheelRemainder_ -= steps * 120;
-    if (steps != 0) emit wheelSteps(-steps);
+    if (steps != 0) Q_EMIT wheelSteps(-steps);
     event->accept();
 }
 

@@ -32,7 +32,7 @@ class MwpBox : public QTextEdit {
 
     const RichTextMap& map() const { return map_; }
 
-  signals:
+  Q_SIGNALS:
     // The wheel turned by whole steps (positive: towards the end).
     void wheelSteps(int steps);
 

@@ -47,7 +47,7 @@ void SingleInstance::OnConnection() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             QByteArray message = socket->readAll();
-            if (message.startsWith("Velmora Text")) emit activationRequested();
+            if (message.startsWith("Velmora Text")) Q_EMIT activationRequested();
             socket->disconnectFromServer();
         });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

@@ -24,7 +24,7 @@ class SingleInstance : public QObject {
 
     static QString ServerName(const QString& key);
 
-  signals:
+  Q_SIGNALS:
     // Another copy was started and asks this one to come forward.
     void activationRequested();
 

@@ -1,0 +1,178 @@
+#pragma once
+// TMDIForm, the program's frame: a multiple-document main window whose
+// children are the text windows. It carries the main menu with the command
+// table (codes 1 to 100), the tool bar of the twelve function-key buttons,
+// the status line and the arrangement of the windows, runs the start and end
+// of the program, and dispatches every command.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/command_table.h"
+#include "app/program_services.h"
+#include "config/path_discovery.h"
+#include "config/settings_context.h"
+#include "config/settings_host.h"
+#include "config/startup.h"
+#include "display/qt/text_window_host.h"
+#include "display/qt/text_window_services.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+namespace velmora {
+
+class HelpViewer;
+class TMdiChild;
+class WindowRegistry;
+class FileDialogs;
+
+class TMDIForm : public QMainWindow,
+                 public TextWindowHost,
+                 public ScreenMetrics,
+                 public MainWindowGeometry,
+                 public MenuCheckMarks,
+                 public FrameControls,
+                 public SettingsDefaults,
+                 public CloseRequest {
+    Q_OBJECT
+  public:
+    explicit TMDIForm(ProgramServices& services, QWidget* parent = nullptr);
+    ~TMDIForm() override;
+
+    // The start of the program (FormShow): the early desktop pass,
+    // initialisation, the full desktop pass, the default version. False when
+    // the program cannot go on (the frame is then closing).
+    bool FormShow(StartupUi* ui = nullptr);
+
+    // Runs the command of a code (a menu item's click); false when the code
+    // has no command or its item is disabled.
+    bool RunCommand(int code);
+    QAction* MenuItem(int code) const;
+    QPushButton* Button(int k) const;  // 1..12
+    QLabel* StatusLine() const { return statusLine_; }
+    QWidget* ToolBarArea() const { return toolBar_; }
+    QMdiArea* MdiArea() const { return area_; }
+    WindowRegistry& registry() { return *registry_; }
+    HelpViewer* helpViewer() const { return help_.get(); }
+    SettingsContext& settingsContext() { return ctx_; }
+    ProgramServices& services() { return services_; }
+    FileDialogs& fileDialogs() { return *fileDialogs_; }
+
+    // Arrangements.
+    void ArrangeWindows();
+    void ArrangeNewWindow(TMdiChild* child);
+    // The height and width the arrangements share out (H and W).
+    QSize ArrangeArea() const;
+    // The tool-bar layout (FormResize); only once initialised.
+    void FormResize();
+    // Menu captions, tool-bar captions and the title from the message file.
+    void RefreshCaptions() override;
+    // Saves the current desktop file.
+    void SaveDeskTop();
+
+    // TextWindowHost.
+    void RefreshStatus() override;
+    void SyncWindows(TMdiChild* source, int verse) override;
+    void ShowHelp(int helpId) override;
+    void ChildActivated(TMdiChild* child) override;
+    void ChildClosing(TMdiChild* child) override;
+    bool SpeedKey(QKeyEvent* event) override;
+    TMdiChild* OpenPassageWindow(int version, int verse, const DisplayFlags& flags) override;
+    void DisplayFlagsChanged(TMdiChild* child) override;
+    bool Initialised() const override { return services_.settings.window.Initialised; }
+
+    // Opens the manual at a context (0: its contents).
+    void ShowManual(int context);
+    // The text window the commands act on (null when none is open).
+    TMdiChild* CurrentChild() const;
+
+    // ScreenMetrics, MainWindowGeometry.
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+    FrameRect Geometry() override;
+    void SetGeometry(const FrameRect& rect) override;
+    // MenuCheckMarks.
+    void CheckArrangement(int arrangement) override;
+    void CheckSyncScrolling(bool on) override;
+    void CheckDebug(bool on) override;
+    // FrameControls.
+    void SetHints(bool on) override;
+    void SetToolBarVisible(bool on) override;
+    void LayOutToolBar() override;
+    void RefreshToolBar() override;
+    void SetBusy(bool busy) override;
+    // SettingsDefaults.
+    void ApplyDefaultVersion(int version, bool footNotes, bool variants, bool strongs) override;
+    void SetDefaultRange(const std::string& range) override;
+    void RefreshNamedRanges() override;
+    // CloseRequest (after a fatal message).
+    void RequestClose() override;
+
+    // Set when the program has been asked to end (a fatal message, a failed start).
+    bool closing() const { return closeRequested_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildCommandTable();
+    void UpdateCommandStates();
+    bool CommandBuilt(int code) const;
+    void ApplyFunctionKeyShortcuts();
+    void ButtonClicked(int k);
+    void ArrangementToggle(int code);
+    void ToggleDisplayFlag(int code);
+    void UpdateDisplayChecks();
+    void EnsureDisplaySlots();
+    void FormClose();
+    std::string CommandCaption(int code) const;
+
+    // Commands with dialogs (main_commands.cpp).
+    void ViewPassage();
+    void SearchSetRange();
+    void SelectVersions();
+    void DeskTopDialog(int mode);
+    void DeskTopCreate();
+    void CloseAllWindowsCommand();
+    void ArrangeIcons();
+    void About();
+
+    ProgramServices& services_;
+    TextWindowServices windowServices_;
+    SettingsContext ctx_;
+    std::unique_ptr<WindowRegistry> registry_;
+    std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<FileDialogs> fileDialogs_;
+    QMdiArea* area_ = nullptr;
+    QWidget* toolBar_ = nullptr;
+    QWidget* statusArea_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    std::array<QPushButton*, 13> buttons_{};
+    std::array<QAction*, kCommandCount + 1> actions_{};
+    std::array<QMenu*, kCommandCount + 1> menus_{};
+    QAction* debugState_ = nullptr;
+    QTimer timer_;        // arranges the windows once, a moment after a change
+    QTimer searchTimer_;  // opens search results (not used yet)
+    QTimer helpTestTimer_;
+    bool vlrArrangement_ = false;
+    bool arrangeOnResize_ = false;
+    bool closeRequested_ = false;
+    bool shutDown_ = false;
+};
+
+}  // namespace velmora

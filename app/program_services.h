@@ -1,0 +1,55 @@
+#pragma once
+// The program-wide objects of the desktop program, owned by the program's
+// entry (or a test) and handed to the main window by reference.
+
+#include "config/bible_ctl.h"
+#include "config/engine_start.h"
+#include "config/message_file.h"
+#include "config/settings_program.h"
+#include "config/startup_state.h"
+#include "display/ht_rep.h"
+#include "engine/engine.h"
+#include "engine/engine_interface.h"
+#include "platform/font_metrics.h"
+#include "platform/platform.h"
+
+namespace velmora {
+
+struct ProgramServices {
+    Platform& platform;
+    Engine& engine;
+    EngineInterface& ops;
+    HTRep& codes;
+    FontMetrics& fonts;
+    MessageFile& messages;
+    ProgramSettings& settings;
+    StartupState& state;
+    TBibleCtl& ctl;
+    ModuleCatalog& catalog;
+};
+
+// Owns one of each, for the program's entry and for tests.
+struct ProgramObjects {
+    ProgramObjects(Platform& p, FontMetrics& f)
+        : platform(p), fonts(f), engine(p), codes(engine), ops(engine, codes), messages(p) {}
+    ProgramObjects(const ProgramObjects&) = delete;
+    ProgramObjects& operator=(const ProgramObjects&) = delete;
+
+    ProgramServices Services() {
+        return ProgramServices{platform, engine,   ops,   codes, fonts,
+                               messages, settings, state, ctl,   catalog};
+    }
+
+    Platform& platform;
+    FontMetrics& fonts;
+    Engine engine;
+    HTRep codes;
+    EngineInterface ops;
+    MessageFile messages;
+    ProgramSettings settings;
+    StartupState state;
+    TBibleCtl ctl;
+    ModuleCatalog catalog;
+};
+
+}  // namespace velmora

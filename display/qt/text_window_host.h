@@ -1,0 +1,39 @@
+#pragma once
+// What a text window asks of the window that holds it (the main window and
+// its window registry).
+
+class QKeyEvent;
+
+namespace velmora {
+
+class TMdiChild;
+
+struct DisplayFlags {
+    bool strongs = false;
+    bool footNotes = false;
+    bool variants = false;
+};
+
+class TextWindowHost {
+  public:
+    virtual ~TextWindowHost() = default;
+    // The status line shows the current state again.
+    virtual void RefreshStatus() = 0;
+    // Moves the other windows to the verse when synchronised scrolling is on.
+    virtual void SyncWindows(TMdiChild* source, int verse) = 0;
+    virtual void ShowHelp(int helpId) = 0;
+    // The window became the active one.
+    virtual void ChildActivated(TMdiChild* child) = 0;
+    // The window is going away.
+    virtual void ChildClosing(TMdiChild* child) = 0;
+    // The speed keys of the main window (function keys); true when taken.
+    virtual bool SpeedKey(QKeyEvent* event) = 0;
+    // Opens a new passage window; null when none could be made.
+    virtual TMdiChild* OpenPassageWindow(int version, int verse, const DisplayFlags& flags) = 0;
+    // A window's display flags changed: the main menu's check marks follow.
+    virtual void DisplayFlagsChanged(TMdiChild* child) = 0;
+    // The main window has finished starting.
+    virtual bool Initialised() const = 0;
+};
+
+}  // namespace velmora

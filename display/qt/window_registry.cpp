@@ -1,0 +1,221 @@
+#include "display/qt/window_registry.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QScreen>
+#include <algorithm>
+
+#include "display/text_window.h"
+#include "engine/fatal.h"
+
+namespace velmora {
+
+WindowRegistry::WindowRegistry(TextWindowServices& services, TextWindowHost& host, QMdiArea& area)
+    : services_(services), host_(host), area_(area) {}
+
+TMdiChild* WindowRegistry::CreateChild(int kind) {
+    for (QMdiSubWindow* w : area_.subWindowList()) {
+        if (w->isMaximized()) w->showNormal();
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    const QSize client = clientArea ? clientArea() : area_.viewport()->size();
+
+    ++counter_;
+    ++openCount_;
+    auto* child = new TMdiChild(services_, host_, counter_, &area_);
+    windows_.emplace_back(child);
+    child->state().formId = kind;
+    child->state().debug = services_.settings.window.Debug;
+    child->state().versionId = services_.settings.modules.Range(kBibleVersion).current;
+    child->state().strongs = services_.settings.window.DefaultStrongs;
+    child->state().footNotes = services_.settings.window.DefaultFootNotes;
+    child->state().variants = services_.settings.window.DefaultVariants;
+    area_.addSubWindow(child);
+
+    QRect r(0, 0, screenSize.width() * 3 / 4, screenSize.height() * 3 / 4);
+    const MainWindowSettings& s = services_.settings.window;
+    if (s.WindowArrangement != kArrangeNone) {
+        if (kind == kPictureWindow) r.setSize(client);
+        r.setWidth(std::min(r.width(), client.width()));
+        r.setHeight(std::min(r.height(), client.height()));
+        if (kind != kEditorWindow) {
+            r.moveTo((client.width() - r.width()) / 2, (client.height() - r.height()) / 2);
+        }
+    } else {
+        r.setHeight(client.height() * 3 / 5);
+    }
+    if (kind == kEditorWindow) {
+        if (s.EditorHeight > 0) {
+            r = QRect(s.EditorLeft, s.EditorTop, s.EditorWidth, s.EditorHeight);
+        } else {
+            r = QRect(client.width() / 12, r.top(), client.width() * 5 / 6,
+                      client.height() * 2 / 3);
+        }
+    }
+    child->setGeometry(r);
+    child->show();
+    return child;
+}
+
+TMdiChild* WindowRegistry::Reusable(int kind) const {
+    if (services_.settings.window.WindowArrangement != kArrangeVlrStyle) return nullptr;
+    TMdiChild* found = nullptr;
+    for (TMdiChild* c : Children()) {
+        if (c->kind() == kind && !c->destroying) found = c;
+    }
+    return found;
+}
+
+TMdiChild* WindowRegistry::OpenPassageWindow(int version, int verse, const DisplayFlags& flags) {
+    if (TMdiChild* reuse = Reusable(kPassageWindow)) {
+        reuse->state().formId = kPassageWindow;
+        reuse->state().versionId = version;
+        reuse->SetDisplayFlags(flags);
+        reuse->Refresh(verse);
+        reuse->PreparePopup();
+        return reuse;
+    }
+    TMdiChild* child = CreateChild(kPassageWindow);
+    if (!child) return nullptr;
+    child->SetDisplayFlags(flags);
+    child->InitChild(kPassageWindow, kHelpPassage, "", kPassageWindow, 0, verse, "", version);
+    if (onNewWindow) onNewWindow(child);
+    return child;
+}
+
+bool WindowRegistry::NextChild(int& number, TMdiChild*& window) const {
+    TMdiChild* best = nullptr;
+    const auto list = area_.subWindowList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        QMdiSubWindow* w = *it;
+        if (w->objectName() != "MdiChild") {
+            FatalMessage(services_.platform, "Invalid MDI Child Pointer");
+        }
+        auto* c = static_cast<TMdiChild*>(w);
+        if (c->destroying) continue;
+        if (c->windowNumber() > number && (!best || c->windowNumber() < best->windowNumber())) {
+            best = c;
+        }
+    }
+    if (!best) return false;
+    number = best->windowNumber();
+    window = best;
+    return true;
+}
+
+void WindowRegistry::IsChildValid(TMdiChild*& window) const {
+    if (!window) return;
+    for (QMdiSubWindow* w : area_.subWindowList()) {
+        if (w == window && !window->destroying) return;
+    }
+    window = nullptr;
+}
+
+std::vector<TMdiChild*> WindowRegistry::Children() const {
+    std::vector<TMdiChild*> out;
+    int number = 0;
+    TMdiChild* w = nullptr;
+    while (NextChild(number, w)) out.push_back(w);
+    return out;
+}
+
+void WindowRegistry::SyncWindows(TMdiChild* source, int verse) {
+    bool& sync = services_.settings.window.SyncScrolling;
+    if (!sync) return;
+    sync = false;
+    try {
+        for (TMdiChild* w : Children()) {
+            if (w == source) continue;
+            switch (w->kind()) {
+                case kPassageWindow:
+                    if (w->CurrentVerse() != verse) w->Refresh(verse);
+                    break;
+                case kRecordWindow:
+                case kVerseListWindow:
+                case kSearchWindow:
+                    w->Refresh(verse);
+                    break;
+                default:
+                    continue;  // pictures and the editor do not follow
+            }
+            w->StopDisplayTimer();
+        }
+    } catch (...) {
+        sync = true;
+        throw;
+    }
+    if (source) source->StartDisplayTimer(300);
+    sync = true;
+}
+
+void WindowRegistry::CloseAllChildren() {
+    const auto list = area_.subWindowList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        auto* c = static_cast<TMdiChild*>(*it);
+        if (c->closingAll) continue;
+        c->closingAll = true;
+        c->close();
+    }
+    // Let the closed windows go.
+    for (int i = 0; i < 100 && !area_.subWindowList().isEmpty(); ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    if (onAllClosed) onAllClosed();
+    host_.RefreshStatus();
+}
+
+void WindowRegistry::Forget(TMdiChild* child) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), child), windows_.end());
+    if (openCount_ > 0) --openCount_;
+    if (current_ == child) current_ = nullptr;
+}
+
+std::vector<OpenWindow> WindowRegistry::OpenWindows() {
+    std::vector<OpenWindow> out;
+    QMdiSubWindow* active = area_.currentSubWindow();
+    for (TMdiChild* c : Children()) out.push_back({c->Describe(), c == active});
+    return out;
+}
+
+void WindowRegistry::CloseAllWindows() {
+    const auto list = area_.subWindowList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)->close();
+    for (int i = 0; i < 100 && !area_.subWindowList().isEmpty(); ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+void WindowRegistry::BeginWindowSection() {
+    services_.codes.LoadDisplayCodes(services_.settings.options.FontStyle & kFontBold);
+}
+
+bool WindowRegistry::CreateWindow(const WindowDescription& d) {
+    // Only passage windows can be shown so far; the other kinds are skipped
+    // (the rest of the desktop is still read).
+    if (d.formId != kPassageWindow) return true;
+    TMdiChild* child = CreateChild(d.formId);
+    if (!child) return false;
+    WindowDescription& s = child->state();
+    s.strongs = d.strongs;
+    s.footNotes = d.footNotes;
+    s.variants = d.variants;
+    s.xrefVerseNo = d.xrefVerseNo;
+    s.topicStack = d.topicStack;
+    s.wordWrap = d.wordWrap;
+    s.searchPtr = d.searchPtr;
+    s.debug = d.debug;
+    if (d.debug) services_.settings.window.Debug = true;
+    if (d.height > 0 && d.width > 0) child->setGeometry(d.left, d.top, d.width, d.height);
+    s.noteChar = d.noteChar;
+    s.noteLine = d.noteLine;
+    s.verseList = d.verseList;
+    child->InitChild(d.formId, d.helpId, d.noteLang, d.noteType, d.notePtr, d.noteNmbr, d.fileName,
+                     d.versionId);
+    return true;
+}
+
+}  // namespace velmora

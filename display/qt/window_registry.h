@@ -1,0 +1,73 @@
+#pragma once
+// The registry of the text windows: creating and sizing them, the opening
+// functions, the visit in window-number order, synchronised scrolling and
+// closing them all. It is also what desktop files see of the windows.
+
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+#include "config/desktop_window.h"
+#include "display/qt/text_window_host.h"
+#include "display/qt/text_window_services.h"
+
+class QMdiArea;
+
+namespace velmora {
+
+class TMdiChild;
+
+class WindowRegistry : public DeskTopWindows {
+  public:
+    WindowRegistry(TextWindowServices& services, TextWindowHost& host, QMdiArea& area);
+
+    // A new, sized and shown window (not yet filled).
+    TMdiChild* CreateChild(int kind);
+    // Opening functions; null when no window could be made.
+    TMdiChild* OpenPassageWindow(int version, int verse, const DisplayFlags& flags);
+
+    // The open window with the smallest number above `number`; false when none.
+    bool NextChild(int& number, TMdiChild*& window) const;
+    // Sets window to null when it is no longer open.
+    void IsChildValid(TMdiChild*& window) const;
+    // Every open window in number order.
+    std::vector<TMdiChild*> Children() const;
+    // Moves every other window to the verse (synchronised scrolling).
+    void SyncWindows(TMdiChild* source, int verse);
+    // Closes every window and makes the default desktop current.
+    void CloseAllChildren();
+
+    int windowCounter() const { return counter_; }
+    int openCount() const { return openCount_; }
+    // The program's current window (may be null).
+    TMdiChild* current() const { return current_; }
+    void SetCurrent(TMdiChild* child) { current_ = child; }
+    // Called by a window that goes away.
+    void Forget(TMdiChild* child);
+
+    // Called for each new window once it is filled (the frame places it).
+    std::function<void(TMdiChild*)> onNewWindow;
+    // Called after CloseAllChildren has closed the windows (desktop reset).
+    std::function<void()> onAllClosed;
+    // The main window's client area (width, height) for sizing.
+    std::function<QSize()> clientArea;
+
+    // DeskTopWindows.
+    std::vector<OpenWindow> OpenWindows() override;
+    void CloseAllWindows() override;
+    void BeginWindowSection() override;
+    bool CreateWindow(const WindowDescription& window) override;
+
+  private:
+    TMdiChild* Reusable(int kind) const;
+
+    TextWindowServices& services_;
+    TextWindowHost& host_;
+    QMdiArea& area_;
+    int counter_ = 0;
+    int openCount_ = 0;
+    std::vector<QPointer<TMdiChild>> windows_;
+    QPointer<TMdiChild> current_;
+};
+
+}  // namespace velmora
