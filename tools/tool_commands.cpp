@@ -24,6 +24,8 @@ const ToolCommand* ToolCommands() {
          RunMessageChecksumCommand},
         {"config", "[--cd DIR] [--source DIR]  start up and print paths, language, modules",
          RunConfigCommand},
+        {"desktop", "show FILE  print the settings and windows a desktop file yields",
+         RunDesktopCommand},
         {"import-bible", "IMPFILE SOURCEOUT [--name SHORT] [--lang eng|spa]  convert an IMP export",
          RunImportBibleCommand},
         {"library", "[--only KJV,WEB,RV1909] [--quiet-if-current]  build the default library",

@@ -30,5 +30,6 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunMessageCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunMessageChecksumCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunConfigCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunDesktopCommand(ToolContext& ctx, const std::vector<std::string>& args);
 
 }  // namespace velmora
