@@ -1,0 +1,213 @@
+#include "notes/note_sets.h"
+
+#include <cctype>
+
+#include "engine/range_parser.h"
+#include "engine/verse_reference.h"
+#include "notes/presence_map.h"
+#include "notes/record_format.h"
+#include "notes/store_keys.h"
+#include "platform/path_util.h"
+
+namespace velmora {
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string RecordDirectory(const std::string& moduleDir, int block) {
+    return StoreDirectory(moduleDir, block * kDefaultBlockSize, kDefaultBlockSize);
+}
+
+constexpr int kBlocks = 11;  // records 0..32999 in blocks of 3000
+
+}  // namespace
+
+std::string CleanNoteSetName(std::string_view name) {
+    std::string out(name.substr(0, kNoteSetNameLength));
+    for (char& c : out) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return out;
+}
+
+std::string NoteSetConfigLine(const std::string& root, const std::string& name) {
+    return "2n=\"" + root + name + "\"";
+}
+
+CreateResult CreateNoteSet(FileLayer& files, const std::string& root, const std::string& name,
+                           uint16_t radixCode, bool rebuild, NoteSetRegistrar* registrar) {
+    if (name.empty()) return CreateResult::Failed;
+    const std::string moduleDir = root + name;
+    bool ok = true;
+    for (int b = 0; b < kBlocks; ++b) {
+        if (!files.ForceDirectories(RecordDirectory(moduleDir, b))) ok = false;
+    }
+    PresenceMap map;
+    map.path = moduleDir + ".map";
+    if (files.platform().fs.Exists(map.path)) return CreateResult::MapExists;
+    if (!ok) return CreateResult::Failed;
+    map.code = radixCode;
+    if (!WritePresenceMap(files.platform().fs, map)) return CreateResult::Failed;
+    if (!rebuild && registrar && !registrar->AddNoteSet(NoteSetConfigLine(root, name), moduleDir)) {
+        return CreateResult::Failed;
+    }
+    return CreateResult::Created;
+}
+
+std::string FindNoteSetMap(FileSystem& fs, const std::string& root, const std::string& fallbackRoot,
+                           const std::string& name) {
+    std::string path = root + name + ".map";
+    if (fs.Exists(path)) return path;
+    path = fallbackRoot + name + ".map";
+    return fs.Exists(path) ? path : std::string();
+}
+
+RebuildResult RebuildPresenceMap(Engine& engine, const std::string& mapPath,
+                                 const std::function<void(const std::string&)>& status) {
+    RebuildResult result;
+    FileSystem& fs = engine.platform().fs;
+    FileLayer& files = engine.files();
+    PresenceMap map;
+    if (!ReadPresenceMap(fs, mapPath, map)) {
+        map.path = mapPath;
+        map.code = kRadixCode50;
+    }
+    map.ClearBits();
+    std::string moduleDir = mapPath.substr(0, mapPath.size() - 4);
+    for (int b = 0; b < kBlocks; ++b) {
+        std::string dir = RecordDirectory(moduleDir, b);
+        for (std::string name = files.VBDir(dir + "/v?????", 0, true); !name.empty();
+             name = files.VBDir("", 0, false)) {
+            std::string path = dir + "/" + name;
+            if (status) status(path);
+            VBFile* in = nullptr;
+            if (!files.VBOpen(path, kTextRead, in)) continue;
+            ++result.files;
+            std::string line;
+            while (files.VBLineInput(line, 255, in)) {
+                if (IsKeyLine(line)) {
+                    int key = KeyOfLine(line);
+                    if (key != kEndKey && map.Set(key, true)) ++result.records;
+                } else if (!line.empty() && line[0] != ' ') {
+                    ++result.reported;
+                    engine.ShowNumberedMessage(kMessageBadMapLine, path + " - " + line);
+                }
+            }
+            files.VBClose(in);
+        }
+    }
+    result.ok = WritePresenceMap(fs, map);
+    if (status) status("");
+    return result;
+}
+
+std::string InterchangeName(NoteStore& store, int kind, int key) {
+    if (kind != kStoreNotes) {
+        if (!ValidStoreKey(kind, key, 0)) return {};
+        return Upper(std::string(1, StorePrefix(kind)) + FiveDigits(key));
+    }
+    if (!store.engine().VerseValid(key)) return {};
+    Engine& engine = store.engine();
+    VerseToReference(engine, key, kNameAbbrev);
+    const ReferenceRecord& r = engine.reference();
+    std::string book = FormatReference(engine, kNameAbbrev);
+    book = book.substr(0, book.find(' '));
+    return Upper(book + std::to_string(r.chapter) + "." + std::to_string(r.verse));
+}
+
+int ExportFailedMessage(int kind) {
+    switch (kind) {
+        case kStoreGreek:
+        case kStoreHebrew:
+            return 922;
+        case kStoreTopics:
+            return 925;
+        default:
+            return 928;
+    }
+}
+
+int RangeErrorMessage(int kind) {
+    return ExportFailedMessage(kind) + 10;
+}
+
+int ParseRecordKey(NoteStore& store, int kind, const std::string& text) {
+    if (kind == kStoreNotes) {
+        int v = ReferenceToVerse(store.engine(), text);
+        return v > 0 ? v : -1;
+    }
+    RangeResult r =
+        ParseRange(store.engine(), text, kind <= kStoreHebrew ? kRangeStrongs : kRangeShort);
+    if (!r.ok() || r.from != r.to) return -1;
+    int key = r.from < 0 ? -r.from : r.from;
+    return ValidStoreKey(kind, key, 0) ? key : -1;
+}
+
+RangeRun ImportExportRange(NoteStore& store, int kind, int index, const std::string& rangeText,
+                           const std::string& folder, bool import, bool append,
+                           const std::function<void(const std::string&)>& status) {
+    RangeRun run;
+    Engine& engine = store.engine();
+    int mode = kind == kStoreNotes    ? kRangeVerses
+               : kind <= kStoreHebrew ? kRangeStrongs
+               : kind == kStoreImages ? kRangeClamped
+                                      : kRangeShort;
+    RangeResult range = ParseRange(engine, rangeText, mode);
+    if (!range.ok() || !engine.stores().Get(kind, index)) {
+        run.message = RangeErrorMessage(kind);
+        run.detail = rangeText;
+        return run;
+    }
+    int from = range.from < 0 ? -range.from : range.from;
+    int to = range.to < 0 ? -range.to : range.to;
+    FileSystem& fs = engine.platform().fs;
+    for (int key = from; key <= to; ++key) {
+        if (!store.ValidKey(kind, index, key)) continue;
+        std::string name = InterchangeName(store, kind, key);
+        std::string path = JoinPath(folder, name);
+        if (import) {
+            if (!fs.Exists(path)) continue;
+            if (status) status("Impt " + name);
+            if (store.WriteRecord(kind, index, key, path, append) != kWriteOk) {
+                run.message = kMessageImportFailed;
+                run.detail = name;
+                break;
+            }
+            fs.Remove(path);
+        } else {
+            if (status) status("Expt " + name);
+            int code = store.ExportRecord(kind, index, key, path, false);
+            if (code == kExportNotFound) {
+                fs.Remove(path);
+                continue;
+            }
+            if (code != kExportOk) {
+                run.message = RangeErrorMessage(kind);
+                run.detail = name;
+                break;
+            }
+        }
+        ++run.done;
+    }
+    if (status) status("");
+    return run;
+}
+
+EditorFile ExportForEditing(NoteStore& store, int kind, int index, const std::string& keyText,
+                            const std::string& workingDir) {
+    EditorFile out;
+    out.key = ParseRecordKey(store, kind, keyText);
+    if (out.key < 0 || !store.ValidKey(kind, index, out.key)) {
+        out.message = RangeErrorMessage(kind);
+        return out;
+    }
+    out.path = JoinPath(workingDir, InterchangeName(store, kind, out.key));
+    int code = store.ExportRecord(kind, index, out.key, out.path, false);
+    if (code != kExportOk && code != kExportNotFound) out.message = ExportFailedMessage(kind);
+    return out;
+}
+
+}  // namespace velmora
