@@ -202,16 +202,25 @@ TEST(BlockDecoder, ReuseSearchWrapsAndStopsWhereItStarted) {
 }
 
 TEST(BlockDecoder, ALoopInTheDictionaryEndsTheStream) {
-    // "a", "a", then entries 1, 2, ... 7935: each entry k is entry k - 1 plus
-    // "a", one chain through the whole dictionary. When it is full, the next
-    // entry reused is 2, which gets entry 7934 as its prefix: 2 -> 7934 -> ...
-    // -> 2 is a loop, and code 3 walks into it.
+    // "a", "a", then the entries 1, 2, ... 7935 in turn: entry 2 repeats
+    // entry 1 ("aa") and every later entry k is entry k - 2 plus "a". When
+    // the dictionary is full the first entry reused is 2, which gets the code
+    // before, 7934, as its prefix: 7934 -> 7932 -> ... -> 2 -> 7934 is a
+    // loop, and code 4 walks into it.
     BlockStreamBuilder b;
     b.Literal('a');
     b.Literal('a');
-    for (int k = 1; k <= kMaxCode; ++k) b.Code(k);
+    uint64_t expected = 2;
+    std::vector<uint64_t> length(kMaxCode + 1);
+    length[1] = length[2] = 2;
+    for (int k = 1; k <= kMaxCode; ++k) {
+        if (k > 2) length[static_cast<size_t>(k)] = length[static_cast<size_t>(k) - 2] + 1;
+        b.Code(k);
+        expected += length[static_cast<size_t>(k)];
+    }
     ASSERT_EQ(b.model.prefix[2], kMaxCode - 1);
-    b.Code(3);
+    ASSERT_EQ(b.model.prefix[4], 2);
+    b.Code(4);
     b.Literal('z');
     b.End();
     std::vector<uint8_t> stream = b.Bytes();
@@ -229,8 +238,8 @@ TEST(BlockDecoder, ALoopInTheDictionaryEndsTheStream) {
         total += area.size() - space;
     }
     EXPECT_TRUE(d.Ended());
-    // Everything up to the looping code came out, nothing after it.
-    EXPECT_EQ(total, 2u + static_cast<uint64_t>(kMaxCode) * (kMaxCode + 3) / 2);
+    // Everything before the looping code came out, nothing from it on.
+    EXPECT_EQ(total, expected);
 }
 
 TEST(BlockDecoder, ResumesAfterAFullOutputArea) {
