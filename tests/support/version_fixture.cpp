@@ -24,8 +24,15 @@ std::string SourceWithBooks(const std::vector<std::string>& verseLines,
                             const std::vector<std::string>& directives) {
     std::string s = "@name TEST\n@date 2026\n";
     for (const std::string& d : directives) s += d + "\n";
-    s += "@book Gen | Genesis | Gen\n@book Exod | Exodus | Exo\n@book Matt | Matthew | Mat\n";
-    s += "@nt Matt\n";
+    auto used = [&](const std::string& code) {
+        for (const std::string& v : verseLines) {
+            if (v.compare(0, code.size() + 1, code + " ") == 0) return true;
+        }
+        return false;
+    };
+    if (used("Gen")) s += "@book Gen | Genesis | Gen\n";
+    if (used("Exod")) s += "@book Exod | Exodus | Exo\n";
+    if (used("Matt")) s += "@book Matt | Matthew | Mat\n@nt Matt\n";
     for (const std::string& v : verseLines) s += v + "\n";
     return s;
 }

@@ -26,9 +26,10 @@ namespace velmora::testing {
 std::string BuildVersion(Platform& platform, const std::string& dir, const std::string& source,
                          const CompileOptions& options = {}, std::string* error = nullptr);
 
-// A source text: "@name TEST", the extra directives, a book table of
-// Genesis (Gen), Exodus (Exod) and Matthew (Matt, the New Testament) and the
-// verse lines (e.g. "Gen 1:1 In the beginning").
+// A source text: "@name TEST", the extra directives, a book table and the
+// verse lines (e.g. "Gen 1:1 In the beginning"). The book table holds those
+// of Genesis (Gen), Exodus (Exod) and Matthew (Matt, which starts the New
+// Testament) that the verse lines use, in that order.
 std::string SourceWithBooks(const std::vector<std::string>& verseLines,
                             const std::vector<std::string>& directives = {});
 

@@ -51,3 +51,56 @@ TEST_F(CompilerTest, PlainVersesDecodeAsWritten) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+struct ShownCase {
+    const char* name;
+    const char* verse;  // the text after "Gen 1:1 "
+    bool variantsA;
+    bool strongs;
+    const char* line;  // VerseToText with an empty label
+};
+
+// What a source text looks like when shown, for the rules of the source format.
+const ShownCase kShownCases[] = {
+    {"Blanks", "In   the\tbeginning", false, false, "In the beginning||"},
+    {"Punctuation", "Now, (these) [are] the \"names\"; yes!", false, false,
+     "Now, (these) [are] the \"names\"; yes!||"},
+    {"StandalonePunctuation", "a -- b ... c", false, false, "a -- b ... c||"},
+    {"Hyphens", "well-pleasing Beth-Lehem", false, false, "well-pleasing Beth-Lehem||"},
+    {"Capitals", "the The THE LORD GOD Lord's", false, false, "the The THE LORD GOD Lord's||"},
+    {"NoBlankBeforeClosers", "word ) and ]", false, false, "word) and]||"},
+    {"Markers", "\\@italic\\@ a\\n b", false, false, "\\@italic\\@ a\\n b||"},
+    {"Braces", "{x} <lt>y<gt>", false, false, "{x} <y>||"},
+    {"StrongsHidden", "God <S430> created", false, false, "God created||"},
+    {"StrongsShown", "God <S430>, created", false, true, "God <0430>, created||"},
+    {"StrongsHiddenKeepsPunctuation", "God <S430>, created", false, false, "God, created||"},
+    {"StrongsSecondForm", "x <S8674>", false, true, "x (8674)||"},
+    {"FootnoteHidden", "the earth <fn>Or, land</fn>.", false, false, "the earth.||"},
+    {"FootnoteShown", "the earth <fn>Or, land</fn>.", true, false, "the earth Or, land.||"},
+    {"VariantFirst", "the <var>Lord<|>LORD</var> said", false, false, "the Lord said||"},
+    {"VariantSecond", "the <var>Lord<|>LORD</var> said", true, false, "the LORD said||"},
+    {"PunctuationBeforeTag", "law (<var>of God<|>of the LORD</var>)", true, false,
+     "law (of the LORD)||"},
+    {"TagsSeparateWords", "a<fn>b</fn>c", true, false, "a b c||"},
+};
+
+class ShownTest : public CompilerTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ShownTest, SourceTextShowsAsDocumented) {
+    const ShownCase& c = GetParam();
+    std::string dir = Build(SourceWithBooks({std::string("Gen 1:1 ") + c.verse}));
+    ASSERT_FALSE(dir.empty());
+    const int version = engine.registry().Register(dir);
+    const int slot = engine.registry().AddDisplaySlot(version, 1);
+    ASSERT_EQ(engine.SetVOpt(slot, c.variantsA, false, c.strongs), kUseOk);
+    EXPECT_EQ(DecodedLine(engine, 1), c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShownTest, ::testing::ValuesIn(kShownCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora
