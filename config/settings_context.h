@@ -13,7 +13,7 @@ struct SettingsContext {
     Platform& platform;
     FileLayer& files;
     ProgramSettings& settings;
-    SettingsHost host;                  // screen and frame required, the rest optional
+    SettingsHost host;
     DeskTopWindows* windows = nullptr;  // null: no windows are saved or created
     std::string dataDir;                // the data directory (HdPath), with or without "/"
 };

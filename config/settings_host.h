@@ -2,8 +2,9 @@
 // What reading and writing the settings needs from the rest of the program,
 // as small interfaces. The desktop program fills them in with its main
 // window, menus and tool bar; the command-line tool and tests use
-// HeadlessSettingsHost. Every pointer of SettingsHost but screen and frame may
-// be null, which means "nothing to tell".
+// HeadlessSettingsHost. Every pointer of SettingsHost may be null, which means
+// "nothing to tell"; without a screen or a main window the settings routines
+// use a headless 1024 x 768 one.
 
 #include <array>
 #include <string>

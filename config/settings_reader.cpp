@@ -546,7 +546,12 @@ std::string InvalidKeywordText(const std::string& line) {
 }
 
 DeskTopReadResult ReadDeskTopFile(SettingsContext& ctx, VBFile* fp, bool merge) {
-    DeskTopReader reader(ctx, fp, merge);
+    // A context without a screen or a main window reads as if headless.
+    HeadlessSettingsHost fallback;
+    SettingsContext local = ctx;
+    if (!local.host.screen) local.host.screen = &fallback;
+    if (!local.host.frame) local.host.frame = &fallback;
+    DeskTopReader reader(local, fp, merge);
     return reader.Run();
 }
 

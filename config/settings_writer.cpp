@@ -19,10 +19,13 @@ void WriteStyleFlags(const std::string& prefix, uint8_t style,
 }  // namespace
 
 bool WriteGlobalSettings(SettingsContext& ctx, VBFile* fp) {
+    HeadlessSettingsHost fallback;
+    SettingsHost host = ctx.host;
+    if (!host.screen) host.screen = &fallback;
+    if (!host.frame) host.frame = &fallback;
     const ProgramSettings& s = ctx.settings;
     const UserOptions& o = s.options;
     const MainWindowSettings& w = s.window;
-    SettingsHost& host = ctx.host;
     bool ok = true;
     std::function<void(const std::string&)> put = [&](const std::string& line) {
         ok = ctx.files.VBPrint(line, fp) && ok;

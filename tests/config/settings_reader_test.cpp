@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "config/settings_reader.h"
+#include "config/settings_writer.h"
 #include "tests/config/desktop_test_fixture.h"
 
 namespace velmora {
@@ -507,6 +508,27 @@ TEST_F(SettingsReaderTest, ReadErrorKeepsTheFileAndReportsIt) {
     EXPECT_EQ(r.status, ReadStatus::ReadError);
     EXPECT_TRUE(r.Failed());
     EXPECT_FALSE(r.DeletesFile());
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(SettingsWithoutHost, ReadsAndWritesHeadless) {
+    testing::DeskTopFixture f;
+    f.ctx.host = SettingsHost{};
+    f.ctx.windows = nullptr;
+    auto r = f.Read(testing::Lines({"RunNumber=2", "MdiWidth=900", "MdiHeight=600", "ShowHints=F",
+                                    "[MdiChild Form]", "FormId=5", "[MdiChild End]"}));
+    EXPECT_EQ(r.status, ReadStatus::Complete);
+    EXPECT_FALSE(f.settings.window.ShowHints);
+    VBFile* fp = nullptr;
+    ASSERT_TRUE(f.files.VBOpen(f.dir.File("out"), kTextWrite, fp));
+    EXPECT_TRUE(WriteGlobalSettings(f.ctx, fp));
+    f.files.VBClose(fp);
+    EXPECT_NE(f.dir.Read("out").find("ScreenWidth=1024\r\n"), std::string::npos);
 }
 
 }  // namespace
