@@ -9,10 +9,6 @@ const ToolCommand* ToolCommands() {
          "SOURCE DIR [--revision 6|7] [--index 35|51|67] [--tokens bytes|words] "
          "[--xref front|plain|flat]  compile a version source",
          RunBuildVersionCommand},
-        {"build-version",
-         "SOURCE DIR [--revision 6|7] [--index 35|51|67] [--tokens bytes|words] "
-         "[--xref front|plain|flat]  compile a version source",
-         RunBuildVersionCommand},
         {"passage",
          "DIR|VERSION [--form plain|rtf|window] [--style 0..4] [--strongs] [--footnotes] "
          "[--variants] RANGE  print a passage, one line per verse",
@@ -30,6 +26,16 @@ const ToolCommand* ToolCommands() {
          RunImportBibleCommand},
         {"library", "[--only KJV,WEB,RV1909] [--quiet-if-current]  build the default library",
          RunLibraryCommand},
+        {"lexicon", "g|h NUMBER  print a Greek or Hebrew lexicon entry", RunLexiconCommand},
+        {"topic", "NUMBER  print a topic", RunTopicCommand},
+        {"note", "SET REF [--version VERSION]  print the note on a verse", RunNoteCommand},
+        {"note-write", "SET REF FILE [--append] [--version VERSION]  write a note from a file",
+         RunNoteWriteCommand},
+        {"xref", "VERSION REF  print the cross references of a verse", RunXrefCommand},
+        {"verselist",
+         "export VERSION FILE REF... [--query TEXT] [--line-size N] | import VERSION FILE  "
+         "write or read a verse list file",
+         RunVerseListCommand},
         {nullptr, nullptr, nullptr},
     };
     return kCommands;

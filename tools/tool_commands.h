@@ -21,7 +21,12 @@ struct ToolCommand {
 const ToolCommand* ToolCommands();
 
 int RunHeaderCommand(ToolContext& ctx, const std::vector<std::string>& args);
-int RunBuildVersionCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunLexiconCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunTopicCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunNoteCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunNoteWriteCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunXrefCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunBuildVersionCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunPassageCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunRefCommand(ToolContext& ctx, const std::vector<std::string>& args);

@@ -1,0 +1,102 @@
+// velmora-tool lexicon, topic, note, note-write, xref and verselist, run as
+// the user runs them, on a small data directory.
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "notes/note_sets.h"
+#include "notes/note_store.h"
+#include "tests/support/run_command.h"
+#include "tests/support/test_platform.h"
+#include "tests/support/version_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+class StudyCommands : public ::testing::Test {
+  protected:
+    StudyCommands() {
+        BuildVersion(
+            tp.platform, tmp.File("bibletest"),
+            SourceWithBooks({"Gen 1:1 In the beginning", "Gen 1:2 And the earth",
+                             "Gen 1:3 Let there be light", "Gen 2:1 Thus the heavens",
+                             "Exod 1:1 Now these", "Exod 1:2 Reuben", "Matt 1:1 The book"}));
+        root = tmp.path() + "/";
+        CreateNoteSet(engine.files(), root, "notes", kRadixCode50, true, nullptr);
+        CreateNoteSet(engine.files(), root, "tsk", kRadixCode50, true, nullptr);
+        engine.stores().Register(kStoreGreek, root + "greek");
+        engine.stores().Register(kStoreTopics, root + "topics");
+        engine.stores().Register(kStoreNotes, root + "tsk");
+        NoteStore store(engine);
+        store.WriteRecordLines(kStoreGreek, 0, 26, {"agape", "\\~a\\~ love, see G25"}, false);
+        store.WriteRecordLines(kStoreTopics, 0, 0, {"1 Light"}, false);
+        store.WriteRecordLines(kStoreTopics, 0, 1, {"Light", "# Gen 1:3"}, false);
+    }
+
+    CommandResult Tool(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--data", tmp.path()});
+        return RunTool(args);
+    }
+
+    TestPlatform tp;
+    TempDir tmp;
+    Engine engine{tp.platform};
+    std::string root;
+};
+
+TEST_F(StudyCommands, LexiconAndTopicPrintTheRecordLines) {
+    CommandResult r = Tool({"lexicon", "g", "26"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "agape\n\\~a\\~ love, see G25\n");
+    r = Tool({"topic", "1"});
+    EXPECT_EQ(r.out, "Light\n# Gen 1:3\n");
+    EXPECT_EQ(Tool({"lexicon", "g", "27"}).exitCode, 1);
+    EXPECT_EQ(Tool({"lexicon", "h", "1"}).exitCode, 2);  // no Hebrew lexicon here
+    EXPECT_EQ(Tool({"lexicon", "g", "2717"}).exitCode, 2);
+    EXPECT_EQ(Tool({"lexicon", "x", "1"}).exitCode, 2);
+}
+
+TEST_F(StudyCommands, NotesAreWrittenAndReadBack) {
+    std::string text = tmp.Write("note.txt", "First line\n\n\\~x\\~ and \\y\n");
+    CommandResult r = Tool({"note-write", "notes", "Gen", "1:3", text});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    r = Tool({"note", "notes", "Gen 1:3"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "First line\n\n\\~x\\~ and |y\n");
+    std::string more = tmp.Write("more.txt", "Appended\n");
+    ASSERT_EQ(Tool({"note-write", "notes", "Gen 1:3", more, "--append"}).exitCode, 0);
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:3"}).out, "First line\n\n\\~x\\~ and |y\nAppended\n");
+    ASSERT_EQ(Tool({"note-write", "notes", "Gen 1:3", more}).exitCode, 0);
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:3"}).out, "Appended\n");
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:2"}).exitCode, 1);
+    EXPECT_EQ(Tool({"note", "nosuchset", "Gen 1:2"}).exitCode, 2);
+    EXPECT_EQ(Tool({"note", "notes", "Gen 9:9"}).exitCode, 2);
+}
+
+TEST_F(StudyCommands, CrossReferencesListTheVerses) {
+    ASSERT_EQ(engine.UseVersion(engine.registry().Register(tmp.File("bibletest"))), kUseOk);
+    NoteStore store(engine);
+    ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, 1, {"Light", "# Gen 1:3; Matt 1:1"}, false),
+              kWriteOk);
+    CommandResult r = Tool({"xref", "TEST", "Gen 1:1"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "2\nGenesis 1:3\nMatthew 1:1\n");
+    r = Tool({"xref", "TEST", "Gen 1:2"});  // no record: the verse itself
+    EXPECT_EQ(r.out, "1\nGenesis 1:2\n");
+}
+
+TEST_F(StudyCommands, VerseListsExportAndImport) {
+    std::string file = tmp.File("verse.lst");
+    CommandResult r =
+        Tool({"verselist", "export", "TEST", file, "Gen 1:1-2", "Gen 2:1", "Exod 1:2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(tmp.Read("verse.lst"), "\r\n# Gen 1:1,2  2:1\r\n# Exo 1:2\r\n");
+    r = Tool({"verselist", "import", "TEST", file});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "4\nGenesis 1:1\nGenesis 1:2\nGenesis 2:1\nExodus 1:2\n");
+    EXPECT_EQ(Tool({"verselist", "export", "TEST", file, "Nowhere 1:1"}).exitCode, 2);
+    EXPECT_EQ(Tool({"verselist", "import", "TEST", tmp.File("missing")}).exitCode, 1);
+}
+
+}  // namespace
+}  // namespace velmora::testing

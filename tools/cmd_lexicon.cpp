@@ -1,0 +1,64 @@
+// velmora-tool lexicon g|h NUMBER and topic NUMBER: a record's text lines.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "notes/note_store.h"
+#include "tools/study_stores.h"
+#include "tools/tool_commands.h"
+
+namespace velmora {
+namespace {
+
+int PrintRecord(ToolContext& ctx, int kind, const std::string& number) {
+    char* end = nullptr;
+    long key = std::strtol(number.c_str(), &end, 10);
+    if (number.empty() || *end != 0 || key < 0 || key > 99998) {
+        std::fprintf(ctx.err, "not a number: %s\n", number.c_str());
+        return 2;
+    }
+    Engine engine(ctx.platform);
+    RegisterStudyStores(ctx, engine);
+    NoteStore store(engine);
+    if (engine.stores().Count(kind) == 0) {
+        std::fprintf(ctx.err, "no such module in %s (run velmora-tool library)\n",
+                     ctx.dataDir.c_str());
+        return 2;
+    }
+    if (!store.ValidKey(kind, 0, static_cast<int>(key))) {
+        std::fprintf(ctx.err, "invalid key %ld\n", key);
+        return 2;
+    }
+    std::vector<std::string> lines;
+    if (!store.ReadRecord(kind, 0, static_cast<int>(key), lines)) {
+        std::fprintf(ctx.err, "no record %ld\n", key);
+        return 1;
+    }
+    for (const std::string& line : lines) PrintLine(ctx.out, line.substr(1));
+    return 0;
+}
+
+}  // namespace
+
+int RunLexiconCommand(ToolContext& ctx, const std::vector<std::string>& args) {
+    ToolArgs a;
+    std::string bad;
+    if (!ParseToolArgs(args, {}, {}, a, &bad) || a.positional.size() != 2 ||
+        (a.positional[0] != "g" && a.positional[0] != "h")) {
+        std::fprintf(ctx.err, "usage: velmora-tool lexicon g|h NUMBER\n");
+        return 2;
+    }
+    return PrintRecord(ctx, a.positional[0] == "g" ? kStoreGreek : kStoreHebrew, a.positional[1]);
+}
+
+int RunTopicCommand(ToolContext& ctx, const std::vector<std::string>& args) {
+    ToolArgs a;
+    std::string bad;
+    if (!ParseToolArgs(args, {}, {}, a, &bad) || a.positional.size() != 1) {
+        std::fprintf(ctx.err, "usage: velmora-tool topic NUMBER\n");
+        return 2;
+    }
+    return PrintRecord(ctx, kStoreTopics, a.positional[0]);
+}
+
+}  // namespace velmora
