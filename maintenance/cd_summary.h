@@ -1,0 +1,27 @@
+#pragma once
+// Our producer of the CD check files: Filechk.Lst lists every other file
+// below the CD's root by its path from the root ("/" between names, sorted
+// without regard to case), Filechk.CRC holds their check values in the same
+// order (cd_check_value.h), as the verification reads them.
+
+#include <string>
+#include <vector>
+
+#include "engine/file_layer.h"
+
+namespace velmora {
+
+struct CdSummaryResult {
+    bool ok = false;
+    int files = 0;
+    // Paths the 64-character list lines cannot hold; nothing is written then.
+    std::vector<std::string> tooLong;
+    std::string failedPath;  // what could not be read or written
+};
+
+CdSummaryResult WriteCdSummary(FileLayer& files, const std::string& cdRoot);
+
+// The files below the root, by their paths from it (the check files excluded).
+std::vector<std::string> ListCdFiles(FileSystem& fs, const std::string& cdRoot);
+
+}  // namespace velmora

@@ -1,0 +1,127 @@
+#include "maintenance/cd_verification.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "maintenance/cd_check_value.h"
+#include "platform/path_util.h"
+
+namespace velmora {
+namespace {
+
+std::string TrimBlanks(const std::string& s) {
+    size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    size_t b = s.find_last_not_of(' ');
+    return s.substr(a, b - a + 1);
+}
+
+// Letters, digits, ".", ":", "_" and the separator between names.
+bool AllowedInName(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return (u < 128 && std::isalnum(u)) || c == '.' || c == ':' || c == '/' || c == '_';
+}
+
+}  // namespace
+
+CdVerificationTexts LoadCdVerificationTexts(MessageService& messages) {
+    auto line = [&](int n) { return messages.GetMessageLine(kVerifyCdMessage, n - 1); };
+    return {line(1), line(2), line(3), line(4),  line(5), line(6),
+            line(7), line(8), line(9), line(10), line(11)};
+}
+
+CdVerificationTexts DefaultCdVerificationTexts() {
+    return {"Verify CD",
+            "Errors",
+            "Start",
+            "Cancel",
+            "Help",
+            "No errors were found.",
+            "Errors were found.",
+            "Bad character in file name:",
+            "Bad character in directory name:",
+            "Check value does not match:",
+            "Cannot open:"};
+}
+
+CdVerification::CdVerification(FileLayer& files, std::string cdRoot, CdVerificationTexts texts)
+    : files_(files), root_(std::move(cdRoot)), texts_(std::move(texts)) {}
+
+int CdVerification::CountEntries() {
+    cancel_ = false;
+    int64_t size = files_.FileSizeByName(JoinPath(root_, kCheckValuesName));
+    entryCount_ = size < 0 ? 0 : static_cast<int>(std::min<int64_t>(size / 2, INT32_MAX));
+    return entryCount_;
+}
+
+std::string CdVerification::FullPath(const std::string& line) const {
+    return JoinPath(root_, line);
+}
+
+CdVerificationResult CdVerification::Run(CdVerificationView& view) {
+    CdVerificationResult result;
+    VBFile* list = nullptr;
+    VBFile* values = nullptr;
+    if (!files_.VBOpen(JoinPath(root_, kCheckListName), kTextRead, list)) {
+        view.AddErrorLine(texts_.cannotOpen + " " + WithTrailingSlash(root_) + kCheckListName);
+        return result;
+    }
+    if (!files_.VBOpen(JoinPath(root_, kCheckValuesName), kBinaryRead, values)) {
+        view.AddErrorLine(texts_.cannotOpen + " " + WithTrailingSlash(root_) + "FileChk.CRC");
+        files_.VBClose(list);
+        return result;
+    }
+    result.ran = true;
+    cancel_ = false;
+    FileSystem& fs = files_.platform().fs;
+    auto error = [&](const std::string& prefix, const std::string& path) {
+        view.AddErrorLine(prefix + " " + path);
+        ++result.errors;
+        view.ProcessPendingMessages();
+    };
+    for (int i = 1; i <= entryCount_ && !cancel_; ++i) {
+        std::string line;
+        files_.VBLineInput(line, kCheckLineCapacity, list);
+        line = AsciiLower(TrimBlanks(line));
+        for (char& c : line) {
+            if (c == '\\') c = '/';
+        }
+        uint16_t stored = files_.VBGetWord(values);
+        std::string full = FullPath(line);
+        std::string status = std::to_string(i) + "/" + std::to_string(entryCount_) + " " + full;
+        view.ShowStatus(status.substr(0, kCheckStatusCapacity));
+
+        size_t slash = line.rfind('/');
+        std::string dirPart =
+            slash == std::string::npos ? std::string() : line.substr(0, slash + 1);
+        std::string namePart(CheckNamePart(line));
+        for (char c : namePart) {
+            if (!AllowedInName(c)) error(texts_.badNameChar, full);
+        }
+        for (char c : dirPart) {
+            if (!AllowedInName(c)) error(texts_.badDirChar, full);
+        }
+        VBFile* file = nullptr;
+        if (!line.empty() && !fs.IsDirectory(full) && files_.VBOpen(full, kBinaryRead, file)) {
+            uint16_t value = CheckValueOfFile(files_, file, namePart);
+            files_.VBClose(file);
+            if (value != stored) error(texts_.checkMismatch, full);
+        } else {
+            error(texts_.cannotOpen, full);
+        }
+        result.entriesChecked = i;
+        if (i % 10 == 0) view.ProcessPendingMessages();
+        if (result.errors > kCheckErrorLimit) {
+            result.stoppedAtLimit = true;
+            break;
+        }
+    }
+    result.cancelled = cancel_;
+    files_.VBClose(list);
+    files_.VBClose(values);
+    view.ShowStatus(result.errors == 0 ? texts_.noErrors : texts_.errorsFound);
+    return result;
+}
+
+}  // namespace velmora
