@@ -102,8 +102,12 @@ std::vector<ModuleLine> DiscoverModules(Platform& platform, const std::string& h
         return {};
     };
     int lexicons = 0;
-    std::string greek = findCollection({"greek", "greek03/g05900"});
-    if (greek.empty()) greek = findCollection({"greek", "greek00/g00000"});
+    std::string greek;
+    for (const auto& root : roots) {
+        if (greek.empty() && (Has(fs, root, "greek03/g05900") || Has(fs, root, "greek00/g00000"))) {
+            greek = root + "greek";
+        }
+    }
     if (!greek.empty()) Add(lines, lexicons, "l", greek);
     std::string hebrew = findCollection({"hebrew", "hebrew00/h00000"});
     if (!hebrew.empty()) Add(lines, lexicons, "l", hebrew);

@@ -1,0 +1,85 @@
+// velmora-tool message, message-checksum and config, run as whole processes.
+
+#include <gtest/gtest.h>
+
+#include "config/message_checksum.h"
+#include "tests/support/run_command.h"
+#include "tests/support/test_platform.h"
+
+namespace velmora {
+namespace {
+
+using testing::RunTool;
+using testing::TempDir;
+
+const std::string kSource = std::string(VELMORA_SOURCE_DIR) + "/data";
+
+TEST(MessageCommand, PrintsTheLinesOfAMessage) {
+    auto r = RunTool({"message", "578", "--file", kSource + "/MESSAGES.ENG"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "New Desktop\nName of the new desktop:\nSave\nCancel\nHelp\n");
+
+    TempDir tmp;
+    tmp.Write("Davuv.Ira", "; VLRVersion=703\r\n; LANGUAGE XYZ \"a\" \"b\"\r\n");
+    tmp.Write("MESSAGES.XYZ", WithMessageChecksum("$$001 Hello \xe9t\xe9\r\nline\r\n"));
+    r = RunTool({"--data", tmp.path(), "message", "1"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Hello \xc3\xa9t\xc3\xa9\nline\n");  // printed as UTF-8
+
+    r = RunTool({"--data", tmp.path(), "message", "2"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    for (const char* bad : {"x", "-1", "1000", ""}) {
+        EXPECT_EQ(RunTool({"message", bad}).exitCode, 2) << bad;
+    }
+    EXPECT_EQ(RunTool({"message", "1", "--file", tmp.File("none")}).exitCode, 1);
+}
+
+TEST(MessageChecksumCommand, ChecksAndFixes) {
+    TempDir tmp;
+    std::string body = "$$000 x (Rev 00033)\r\n$$001 y\r\n";
+    std::string path = tmp.Write("M.ENG", body + "$$999 1234\r\n");
+    auto r = RunTool({"message-checksum", path});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("states 1234"), std::string::npos);
+    r = RunTool({"message-checksum", path, "--fix"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(tmp.Read("M.ENG"), WithMessageChecksum(body));
+    EXPECT_EQ(RunTool({"message-checksum", path}).exitCode, 0);
+
+    // A file without a checksum line gets one appended.
+    path = tmp.Write("N.ENG", "$$001 y");
+    EXPECT_EQ(RunTool({"message-checksum", path}).exitCode, 1);
+    EXPECT_EQ(RunTool({"message-checksum", path, "--fix"}).exitCode, 0);
+    EXPECT_EQ(tmp.Read("N.ENG"), WithMessageChecksum("$$001 y\r\n"));
+    EXPECT_EQ(RunTool({"message-checksum", tmp.File("missing")}).exitCode, 2);
+}
+
+TEST(ConfigCommand, StartsUpAFreshDataDirectory) {
+    TempDir tmp;
+    tmp.Write("data/biblekjv/text.dat", "");
+    tmp.Write("data/biblekjv/id.dat", "KJV\r\nKing James\r\n");
+    tmp.Write("cd/vlr/bible/topics00/t00000", "");
+    auto r = RunTool(
+        {"--data", tmp.File("data"), "config", "--source", kSource, "--cd", tmp.File("cd")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::string hd = tmp.File("data") + "/";
+    std::string cd = tmp.File("cd/vlr") + "/";
+    EXPECT_EQ(r.out, "HdPath: " + hd + "\nCdPath: " + cd +
+                         "\nlanguage: ENG\ndisplay font: DejaVu Sans\n"
+                         "fixed font: DejaVu Sans Mono\ntranslate: no\nengine start: 0\n"
+                         "desktop: " +
+                         hd +
+                         "DeskTop.000\nmodules:\n"
+                         "t=\"" +
+                         cd +
+                         "bible/topics\"\n"
+                         "2d=\"" +
+                         hd + "biblekjv/|KJV\"\n");
+    EXPECT_FALSE(tmp.Read("data/Davuv.Ira").empty());
+    EXPECT_FALSE(tmp.Read("data/DeskTop.000").empty());
+    EXPECT_EQ(RunTool({"config", "extra"}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace velmora
