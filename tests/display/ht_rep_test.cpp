@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/engine.h"
 #include "engine/fatal.h"
 #include "tests/support/test_platform.h"
@@ -207,6 +209,27 @@ TEST_F(HTRepTest, TranslationStopsBeforeTheCapacity) {
             EXPECT_LT(static_cast<int>(out.size()) + 1,
                       std::max(capacity - 2, static_cast<int>(line.size()) + 2));
         }
+    }
+}
+
+TEST_F(HTRepTest, RandomLinesStayWithinTheirBounds) {
+    // Lines made of marker characters and text, in every mode and character
+    // set, at capacities from tiny to ample: the line never grows past the
+    // capacity and no internal placeholder (255: no line here holds bytes
+    // from 240 up) is left behind.
+    std::mt19937 random(12345);
+    const std::string alphabet = "||\\\\_~^%@=+-nm[]{}ab \x14";
+    for (int round = 0; round < 3000; ++round) {
+        SetCharset(static_cast<uint8_t>(round % 8));
+        std::string line;
+        const int n = static_cast<int>(random() % 80);
+        for (int i = 0; i < n; ++i) line.push_back(alphabet[random() % alphabet.size()]);
+        const int capacity = static_cast<int>(random() % 200);
+        const int mode = static_cast<int>(random() % 4);
+        const std::string out = Translate(mode, line, capacity);
+        ASSERT_LE(out.size(), std::max<size_t>(line.size(), capacity > 4 ? capacity - 4 : 0))
+            << line << " " << capacity << " " << mode;
+        for (char c : out) ASSERT_LT(static_cast<uint8_t>(c), 0xF0) << line << " " << mode;
     }
 }
 
