@@ -15,6 +15,9 @@ constexpr std::array<uint8_t, 256> BuildDosToWindows() {
     m[224] = 224;
     m[225] = 223;
     m[255] = 160;
+    // DOS 173 is the inverted exclamation mark; without this Spanish text
+    // could not show it at all.
+    m[173] = 161;
     return m;
 }
 
@@ -29,6 +32,7 @@ constexpr std::array<uint8_t, 256> BuildWindowsToDos() {
         133, 160, 131, 227, 132, 134, 145, 135, 138, 130, 136, 137, 141, 161, 140, 139,
         240, 164, 149, 162, 147, 245, 148, 247, 155, 151, 163, 150, 129, 253, 254, 152};
     for (int i = 0; i < 96; ++i) m[160 + i] = high[i];
+    m[161] = 173;  // the inverted exclamation mark, not DOS 161 (a small i with acute)
     return m;
 }
 

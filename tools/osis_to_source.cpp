@@ -1,5 +1,6 @@
 #include "tools/osis_to_source.h"
 
+#include <cctype>
 #include <set>
 
 #include "platform/text_encoding.h"
@@ -10,15 +11,14 @@ namespace {
 
 // Elements whose content is a heading or apparatus, not verse text.
 bool IsDroppedContainer(const OsisItem& item) {
-    return item.text == "title" || item.text == "speaker" ||
-           (item.text == "note" && item.Attr("placement") != "foot");
+    return item.text == "title" || (item.text == "note" && item.Attr("placement") != "foot");
 }
 
 // Elements that stand between words (line and paragraph structure).
 bool IsBreak(const std::string& name) {
-    return name == "l" || name == "lg" || name == "lb" || name == "div" || name == "p" ||
-           name == "milestone" || name == "chapter" || name == "item" || name == "list" ||
-           name == "verse" || name == "cell" || name == "row" || name == "table";
+    return name == "speaker" || name == "l" || name == "lg" || name == "lb" || name == "div" ||
+           name == "p" || name == "milestone" || name == "chapter" || name == "item" ||
+           name == "list" || name == "verse" || name == "cell" || name == "row" || name == "table";
 }
 
 // Elements whose tags simply go away, their text kept.
@@ -52,11 +52,29 @@ std::string DropStyleMarkers(std::string_view text) {
     return out;
 }
 
+// Inside the divine name, "Lord" and "God" are written in capitals, as the
+// printed text shows them; other names ("Jah") stay as they are.
+std::string CapitaliseDivineName(std::string text) {
+    for (size_t i = 0; i < text.size();) {
+        size_t end = i;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+        std::string word = text.substr(i, end - i);
+        for (auto& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (word == "lord" || word == "god") {
+            for (size_t k = i; k < end; ++k) {
+                text[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[k])));
+            }
+        }
+        i = end == i ? i + 1 : end;
+    }
+    return text;
+}
+
 // Writes text as source-format verse text: markup characters escaped.
-void AppendEscaped(std::string& out, std::string_view text, bool upper) {
+void AppendEscaped(std::string& out, std::string_view text, bool divineName) {
     std::string plain = PlainTypography(DropStyleMarkers(text));
+    if (divineName) plain = CapitaliseDivineName(plain);
     for (char c : plain) {
-        if (upper && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         if (c == '<') {
             out += "<lt>";
         } else if (c == '>') {

@@ -145,6 +145,10 @@ TEST(CharsetMaps, DosAndWindowsMaps) {
     EXPECT_EQ(WindowsToDosMap()[166], 166);
     EXPECT_EQ(WindowsToDosMap()[241], 164);
     EXPECT_EQ(DosToWindows("Espa\xA4" "a"), "Espa\xF1" "a");
+    // The inverted exclamation mark goes both ways.
+    EXPECT_EQ(WindowsToDosMap()[161], 173);
+    EXPECT_EQ(DosToWindowsMap()[173], 161);
+    EXPECT_EQ(DosToWindowsMap()[161], 237);
 }
 
 }  // namespace

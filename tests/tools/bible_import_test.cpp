@@ -25,6 +25,8 @@ TEST(OsisVerse, MarkupBecomesSourceText) {
         {R"(<q marker="“">Let there be</q> light &amp; more)", "\"Let there be light & more"},
         {R"(said, “Let there be light,” and)", "said, \"Let there be light,\" and"},
         {R"(a &lt;b&gt; c\nd JEHOVAH)", "a <lt>b<gt> c JEHOVAH"},
+        {R"(name <divineName>Jah</divineName>, <divineName>Lord's</divineName>)",
+         "name Jah, LORD's"},
         {"name’s sake — selah…", "name's sake -- selah..."},
     };
     for (const auto& c : cases) {

@@ -37,66 +37,80 @@ struct VerseKey {
     }
 };
 
-// The plain comparable form of a verse.
+// The plain comparable form of a verse. Blanks are left out altogether:
+// diatheke drops the blank where a footnote stood ("Godcreated").
 std::string Normalise(const std::string& utf8) {
     std::string plain = PlainTypography(utf8);
     std::string out;
     for (size_t i = 0; i < plain.size();) {
         size_t start = i;
         char32_t cp = NextUtf8(plain, i);
+        if (cp == '\\') {
+            // Stray character-style markers of the module's own source ("\\nd").
+            while (i < plain.size() && plain[i] >= 'a' && plain[i] <= 'z') ++i;
+            continue;
+        }
+        if (cp == '<' && i < plain.size() && (plain[i] == 'H' || plain[i] == 'G')) {
+            // A second Strong's number of a word, printed as text by diatheke.
+            size_t close = plain.find('>', i);
+            if (close != std::string::npos && close - i <= 6) {
+                i = close + 1;
+                continue;
+            }
+        }
         if (cp == '[' || cp == ']' || cp == 0xB6) continue;
         if (cp >= 0x370) continue;  // Greek, Hebrew and beyond
-        if (cp == '\t' || cp == '\r' || cp == '\n') cp = ' ';
-        if (cp == ' ') {
-            if (!out.empty() && out.back() != ' ') out += ' ';
-            continue;
-        }
+        if (cp == ' ' || cp == '\t' || cp == '\r' || cp == '\n') continue;
         out.append(plain, start, i - start);
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    // Leaving out characters can leave a blank before punctuation.
-    std::string tidy;
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == ' ' && i + 1 < out.size() &&
-            (out[i + 1] == ',' || out[i + 1] == '.' || out[i + 1] == ';' || out[i + 1] == ':')) {
-            continue;
-        }
-        tidy += out[i];
-    }
-    return tidy;
+    return out;
 }
 
-// "Name C:V: text" lines, continued on the following lines until a blank
-// line; book ordinals count changes of the book name.
+// "Name C:V: text" lines, continued on the following lines; book ordinals
+// count changes of the book name. A paragraph break inside a verse shows as
+// a blank line, so blank lines do not end a verse. diatheke prints a verse's
+// heading on the line before it and then indents the verse line: the line
+// before an indented verse line belongs to no verse.
 std::map<VerseKey, std::string> ParseDiatheke(const std::string& text) {
     std::map<VerseKey, std::string> verses;
     std::istringstream in(text);
-    std::string line, lastBook;
-    int book = -1;
+    std::string line, outside;
     std::string* current = nullptr;
+    std::vector<std::string> pending;  // continuation lines of the current verse
+    auto finish = [&](bool dropHeading) {
+        if (!current) return;
+        if (dropHeading && !pending.empty()) pending.pop_back();
+        for (const auto& l : pending) *current += " " + l;
+        pending.clear();
+    };
     while (std::getline(in, line)) {
         size_t b = line.find_first_not_of(' ');
         std::string trimmed = b == std::string::npos ? "" : line.substr(b);
         size_t colon2 = trimmed.find(": ");
-        size_t space = trimmed.rfind(' ', colon2);
-        bool isVerse = false;
-        if (colon2 != std::string::npos && space != std::string::npos && space > 0) {
+        size_t space = colon2 == std::string::npos ? std::string::npos : trimmed.rfind(' ', colon2);
+        if (space != std::string::npos && space > 0) {
             std::string ref = trimmed.substr(space + 1, colon2 - space - 1);
             size_t c = ref.find(':');
-            if (c != std::string::npos && c > 0 && ref.find_first_not_of("0123456789:") == std::string::npos) {
-                std::string name = trimmed.substr(0, space);
-                if (name != lastBook) ++book, lastBook = name;
+            if (c != std::string::npos && c > 0 &&
+                ref.find_first_not_of("0123456789:") == std::string::npos) {
+                finish(b != 0);
+                // Books by name: the export may hold books our versions leave out.
+                int book = CanonBookIndex(trimmed.substr(0, space));
                 VerseKey key{book, std::stoi(ref.substr(0, c)), std::stoi(ref.substr(c + 1))};
-                current = &verses[key];
+                current = book < 0 ? &outside : &verses[key];
                 *current = trimmed.substr(colon2 + 2);
-                isVerse = true;
+                continue;
             }
         }
-        if (!isVerse) {
-            if (trimmed.empty()) current = nullptr;
-            else if (current) *current += " " + trimmed;
+        if (!current || trimmed.empty()) continue;
+        if (trimmed.front() == '(' && trimmed.back() == ')') {
+            finish(false);  // the closing "(module)" line
+            current = nullptr;
+        } else {
+            pending.push_back(trimmed);
         }
     }
+    finish(false);
     return verses;
 }
 
@@ -117,7 +131,8 @@ std::map<VerseKey, std::string> ParseOurs(const std::string& text) {
         size_t end = line.find(' ', colon);
         if (space == std::string::npos) continue;
         std::string name = line.substr(0, space);
-        std::string cv = line.substr(space + 1, (end == std::string::npos ? line.size() : end) - space - 1);
+        std::string cv =
+            line.substr(space + 1, (end == std::string::npos ? line.size() : end) - space - 1);
         size_t c = cv.find(':');
         // The paragraph sign may follow the verse number.
         while (!cv.empty() && (cv.back() < '0' || cv.back() > '9')) cv.pop_back();
@@ -149,19 +164,22 @@ TEST_P(PeerComparison, EveryVerseReadsAsDiathekeRendersIt) {
     auto ours = RunTool({"--data", library, "passage", peer.ours, "--form", "plain", "--style", "3",
                          peer.wholeBible});
     ASSERT_EQ(ours.exitCode, 0) << ours.err;
-    auto a = ParseOurs(Cp1252ToUtf8(ours.out));
+    auto a = ParseOurs(ours.out);
     auto b = ParseDiatheke(theirs.out);
     ASSERT_GT(a.size(), 31000u);
     int compared = 0, differing = 0;
+    // Every difference, for reading when the test fails.
+    std::ofstream all(std::string(VELMORA_LIBRARY_DIR) + "/../peer-differences-" + peer.ours +
+                      ".txt");
     std::string examples;
     for (const auto& [key, text] : b) {
         auto it = a.find(key);
         if (it == a.end()) {
             if (Normalise(text).empty()) continue;
             ++differing;
-            if (differing <= 5) examples += "missing: " + std::to_string(key.book) + " " +
-                                            std::to_string(key.chapter) + ":" +
-                                            std::to_string(key.verse) + "\n";
+            if (differing <= 5)
+                examples += "missing: " + std::to_string(key.book) + " " +
+                            std::to_string(key.chapter) + ":" + std::to_string(key.verse) + "\n";
             continue;
         }
         ++compared;
@@ -169,6 +187,8 @@ TEST_P(PeerComparison, EveryVerseReadsAsDiathekeRendersIt) {
         if (x != y) {
             ++differing;
             if (differing <= 5) examples += "ours:   " + x + "\ntheirs: " + y + "\n";
+            all << key.book << " " << key.chapter << ":" << key.verse
+                << "\n  ours:   " << it->second << "\n  theirs: " << text << "\n";
         }
     }
     EXPECT_GT(compared, 31000);
