@@ -23,6 +23,7 @@
 #include "display/text_window.h"
 #include "engine/fatal.h"
 #include "platform/path_util.h"
+#include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/qt_text.h"
 
@@ -83,6 +84,7 @@ TMDIForm::TMDIForm(ProgramServices& services, QWidget* parent)
     registry_->onAllClosed = [this] { ResetToDefaultDeskTop(ctx_); };
     help_ = std::make_unique<HelpViewer>(services_.platform.fs);
     fileDialogs_ = std::make_unique<FileDialogs>();
+    dialogs_ = std::make_unique<DialogRunner>();
 
     ctx_.host.screen = this;
     ctx_.host.frame = this;
@@ -90,6 +92,7 @@ TMDIForm::TMDIForm(ProgramServices& services, QWidget* parent)
     ctx_.host.controls = this;
     ctx_.host.defaults = this;
     ctx_.host.messages = &services_.messages;
+    ctx_.host.history = &services_.history;
     ctx_.windows = registry_.get();
 
     timer_.setSingleShot(true);
@@ -129,7 +132,7 @@ void TMDIForm::BuildMenus() {
             } else {
                 QAction* a = into->addAction(QString());
                 a->setObjectName(QString::fromLatin1(c.name));
-                connect(a, &QAction::triggered, this, [this, code] { RunCommand(code); });
+                connect(a, &QAction::triggered, this, [this, code] { Dispatch(code); });
                 actions_[code] = a;
                 if (code == 20 || code == 30 || code == 40 || code == 57 || code == 66 ||
                     code == 83 || code == 95) {

@@ -34,6 +34,8 @@ class HelpViewer;
 class TMdiChild;
 class WindowRegistry;
 class FileDialogs;
+class DialogRunner;
+struct DialogLook;
 
 class TMDIForm : public QMainWindow,
                  public TextWindowHost,
@@ -66,6 +68,11 @@ class TMDIForm : public QMainWindow,
     SettingsContext& settingsContext() { return ctx_; }
     ProgramServices& services() { return services_; }
     FileDialogs& fileDialogs() { return *fileDialogs_; }
+    DialogRunner& dialogs() { return *dialogs_; }
+    // The look of the dialogs: the language's display font, the user's colours.
+    DialogLook Look() const;
+    // Opens the entry dialog in a mode (230 search range, 240 passage).
+    void EntryDialog(int mode);
 
     // Arrangements.
     void ArrangeWindows();
@@ -140,6 +147,7 @@ class TMDIForm : public QMainWindow,
     void UpdateDisplayChecks();
     void EnsureDisplaySlots();
     void FormClose();
+    void Dispatch(int code);
     std::string CommandCaption(int code) const;
 
     // Commands with dialogs (main_commands.cpp).
@@ -158,6 +166,7 @@ class TMDIForm : public QMainWindow,
     std::unique_ptr<WindowRegistry> registry_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<FileDialogs> fileDialogs_;
+    std::unique_ptr<DialogRunner> dialogs_;
     QMdiArea* area_ = nullptr;
     QWidget* toolBar_ = nullptr;
     QWidget* statusArea_ = nullptr;
@@ -173,6 +182,7 @@ class TMDIForm : public QMainWindow,
     bool arrangeOnResize_ = false;
     bool closeRequested_ = false;
     bool shutDown_ = false;
+    bool started_ = false;  // the start ran to its end
 };
 
 }  // namespace velmora

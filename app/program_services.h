@@ -12,6 +12,7 @@
 #include "engine/engine_interface.h"
 #include "platform/font_metrics.h"
 #include "platform/platform.h"
+#include "search/entry_history.h"
 
 namespace velmora {
 
@@ -26,6 +27,7 @@ struct ProgramServices {
     StartupState& state;
     TBibleCtl& ctl;
     ModuleCatalog& catalog;
+    EntryHistory& history;
 };
 
 // Owns one of each, for the program's entry and for tests.
@@ -36,8 +38,8 @@ struct ProgramObjects {
     ProgramObjects& operator=(const ProgramObjects&) = delete;
 
     ProgramServices Services() {
-        return ProgramServices{platform, engine,   ops,   codes, fonts,
-                               messages, settings, state, ctl,   catalog};
+        return ProgramServices{platform, engine, ops, codes,   fonts,  messages,
+                               settings, state,  ctl, catalog, history};
     }
 
     Platform& platform;
@@ -50,6 +52,7 @@ struct ProgramObjects {
     StartupState state;
     TBibleCtl ctl;
     ModuleCatalog catalog;
+    EntryHistory history;
 };
 
 }  // namespace velmora

@@ -1,13 +1,64 @@
-// Velmora Text, the desktop program.
+// Velmora Text, the desktop program: reads the command line, runs the
+// start-up check, creates the main window and runs it.
+//   velmora [--data DIR] [--cd DIR] [desktop-name]
 
 #include <QApplication>
-#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/program_services.h"
+#include "app/qt/qt_startup_ui.h"
+#include "config/startup.h"
+#include "engine/fatal.h"
+#include "platform/clock.h"
+#include "platform/qt/qt_font_metrics.h"
+#include "platform/qt/qt_message_box.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Velmora Text");
-    window.resize(900, 650);
+    QApplication::setApplicationName("Velmora Text");
+
+    velmora::StartupOptions options;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--data" || a == "--cd") && i + 1 < args.size()) {
+            (a == "--data" ? options.dataOption : options.cdOption) = args[++i];
+        } else if (a.rfind("--data=", 0) == 0) {
+            options.dataOption = a.substr(7);
+        } else if (a.rfind("--cd=", 0) == 0) {
+            options.cdOption = a.substr(5);
+        } else {
+            options.parameters.push_back(a);
+        }
+    }
+
+    auto fs = velmora::MakePosixFileSystem();
+    velmora::QtMessageBox messages;
+    velmora::SystemClock clock;
+    velmora::Platform platform{*fs, messages, clock};
+    velmora::QtFontMetrics fonts;
+    velmora::ProgramObjects objects(platform, fonts);
+    velmora::ProgramServices services = objects.Services();
+    velmora::QtStartupUi ui(objects.state);
+    velmora::StartupServices startup{
+        objects.engine,  objects.ctl, objects.messages, objects.settings, objects.state,
+        objects.catalog, &ui};
+    try {
+        if (!velmora::StartupCheck(startup, options)) return 0;  // another copy runs
+    } catch (const velmora::OperationAbort&) {
+        return 1;
+    }
+
+    velmora::TMDIForm window(services);
+    messages.SetParent(&window);
+    ui.SetWindowToRaise(&window);
     window.show();
+    if (!window.FormShow(&ui)) {
+        ui.CloseOpeningScreen();
+        return 1;
+    }
+    ui.CloseOpeningScreen();
     return app.exec();
 }

@@ -331,6 +331,26 @@ void TMdiChild::GoToVerse(int verse) {
     });
 }
 
+void TMdiChild::ShowVersionAt(int version, int verse) {
+    Guarded([&] {
+        if (version != state_.versionId) {
+            state_.versionId = version;
+            slots_ = {};
+            ClearUnsupportedFlags();
+            PreparePopup();
+            host_.DisplayFlagsChanged(this);
+        }
+        GoToVerse(verse);
+    });
+}
+
+void TMdiChild::VersionStateChanged() {
+    Guarded([&] {
+        ClearUnsupportedFlags();
+        PreparePopup();
+    });
+}
+
 int TMdiChild::CurrentVerse() const {
     switch (state_.formId) {
         case kRecordWindow:

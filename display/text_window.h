@@ -50,6 +50,10 @@ class TMdiChild : public QMdiSubWindow {
     void ShowPassageAt(int verse);
     // Synchronises the other windows, then moves to the verse.
     void GoToVerse(int verse);
+    // Shows the verse in another version (or moves, when it is the same).
+    void ShowVersionAt(int version, int verse);
+    // The version-dependent state (flags the version lacks, the pop-up) again.
+    void VersionStateChanged();
     // The verse (or item) at the top of the window.
     int CurrentVerse() const;
     // Keys of a passage window; true when taken.

@@ -1,0 +1,361 @@
+// The commands of TMDIForm, the start of the program (FormShow) and its end
+// (FormClose).
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QScreen>
+
+#include "app/command_table.h"
+#include "app/main_window.h"
+#include "app/select_version_dialog.h"
+#include "app/version_selection.h"
+#include "app/window_arrangement.h"
+#include "config/desktop_file.h"
+#include "config/desktops_dialog.h"
+#include "config/message_startup.h"
+#include "config/program_start.h"
+#include "display/colour_index.h"
+#include "display/qt/help_viewer.h"
+#include "display/qt/window_registry.h"
+#include "display/text_window.h"
+#include "engine/fatal.h"
+#include "notes/entry_dialog.h"
+#include "platform/path_util.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/qt_text.h"
+
+namespace velmora {
+namespace {
+
+template <typename F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const OperationAbort&) {
+    }
+}
+
+QColor ToColour(uint32_t rgb) {
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// The entry dialog's view of the text windows.
+class FrameEntryWindows : public EntryWindows {
+  public:
+    explicit FrameEntryWindows(TMDIForm& frame) : frame_(frame) {}
+    int OpenWindowCount() override { return frame_.registry().openCount(); }
+    bool ActiveWindowMatches(int kind, int moduleType) override {
+        TMdiChild* c = frame_.CurrentChild();
+        return c && c->kind() == kind && c->state().noteType == moduleType;
+    }
+    void MoveActiveWindow(int module, int entry) override {
+        if (TMdiChild* c = frame_.CurrentChild()) c->ShowVersionAt(module, entry);
+    }
+    void OpenBibleWindow(int version, int verse) override {
+        const MainWindowSettings& w = frame_.services().settings.window;
+        frame_.OpenPassageWindow(version, verse,
+                                 {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
+    }
+    void ModuleChosen() override {
+        frame_.SaveDeskTop();
+        frame_.RefreshNamedRanges();
+    }
+    void DefaultRangeChanged() override {
+        frame_.RefreshNamedRanges();
+        frame_.RefreshStatus();
+    }
+
+  private:
+    TMDIForm& frame_;
+};
+
+class FrameVersionHost : public VersionSelectionHost {
+  public:
+    explicit FrameVersionHost(TMDIForm& frame) : frame_(frame) {}
+    void ShowNotice(const std::string& path) override { Show(path); }
+    void ShowReadMe(const std::string& path) override { Show(path); }
+    void SaveDeskTop() override { frame_.SaveDeskTop(); }
+    void VersionsChanged(int defaultVersion) override {
+        WindowRegistry& registry = frame_.registry();
+        for (TMdiChild* c : registry.Children()) c->VersionStateChanged();
+        if (frame_.services().settings.window.WindowArrangement == kArrangeVlrStyle) {
+            for (TMdiChild* c : registry.Children()) {
+                if (c->state().noteType == kBibleVersion) {
+                    registry.SetCurrent(c);
+                    break;
+                }
+            }
+        }
+        TMdiChild* c = frame_.CurrentChild();
+        if (c && c->kind() == kPassageWindow && c->state().versionId != defaultVersion) {
+            const MainWindowSettings& w = frame_.services().settings.window;
+            c->SetDisplayFlags({w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
+            c->ShowVersionAt(defaultVersion, c->CurrentVerse());
+        }
+        frame_.RefreshNamedRanges();
+        frame_.RefreshStatus();
+    }
+
+  private:
+    void Show(const std::string& path) {
+        if (frame_.dialogs().pending()) return;  // scripted runs do not stop for files
+        ShowTextFile(&frame_, frame_.Look(), path, ToQt(BaseName(path)));
+    }
+    TMDIForm& frame_;
+};
+
+}  // namespace
+
+DialogLook TMDIForm::Look() const {
+    const ProgramSettings& s = services_.settings;
+    DialogLook look;
+    look.valid = true;
+    std::string font =
+        s.DisplayFontName.empty() ? services_.state.language.displayFont : s.DisplayFontName;
+    look.font = ProgramFont(font.empty() ? "DejaVu Sans" : font, 10);
+    look.background = ToColour(ColourIndexRgb(s.options.BackgroundColour));
+    look.text = ToColour(ColourIndexRgb(s.options.TextColour));
+    return look;
+}
+
+bool TMDIForm::RunCommand(int code) {
+    QAction* a = MenuItem(code);
+    if (!a || !a->isEnabled() || Command(code).isMenu) return false;
+    if (a->isCheckable()) {
+        a->trigger();  // toggles the mark, then runs the command
+    } else {
+        Dispatch(code);
+    }
+    return true;
+}
+
+QAction* TMDIForm::MenuItem(int code) const {
+    return code >= 1 && code <= kCommandCount ? actions_[code] : nullptr;
+}
+
+QPushButton* TMDIForm::Button(int k) const {
+    return k >= 1 && k <= 12 ? buttons_[k] : nullptr;
+}
+
+void TMDIForm::Dispatch(int code) {
+    Guarded([&] {
+        switch (code) {
+            case 20:
+                close();
+                break;
+            case 30:
+                EntryDialog(kEntrySearchRange);
+                break;
+            case 32:
+                EntryDialog(kEntryPassage);
+                break;
+            case 40:
+                SelectVersions();
+                break;
+            case 54:
+            case 55:
+            case 56:
+                ToggleDisplayFlag(code);
+                break;
+            case 59:
+            case 60:
+            case 61:
+            case 62:
+            case 63:
+                ArrangementToggle(code);
+                break;
+            case 64:
+                services_.settings.window.SyncScrolling = actions_[64]->isChecked();
+                break;
+            case 65:
+                CloseAllWindowsCommand();
+                break;
+            case 66:
+                ArrangeIcons();
+                break;
+            case 68:
+                DeskTopDialog(static_cast<int>(DeskTopsMode::Load));
+                break;
+            case 69:
+                DeskTopDialog(static_cast<int>(DeskTopsMode::Merge));
+                break;
+            case 70:
+                DeskTopDialog(static_cast<int>(DeskTopsMode::Save));
+                break;
+            case 71:
+                DeskTopCreate();
+                break;
+            case 72:
+                DeskTopDialog(static_cast<int>(DeskTopsMode::Delete));
+                break;
+            case 97:
+                ShowManual(kMainWindowHelp);
+                break;
+            case 98:
+                ShowManual(0);
+                break;
+            case 99:
+                ShowManual(1);
+                break;
+            case 100:
+                About();
+                break;
+            default:
+                break;
+        }
+    });
+    RefreshStatus();
+}
+
+void TMDIForm::EntryDialog(int mode) {
+    FrameEntryWindows windows(*this);
+    EntryDialogModel model(services_.ops, services_.messages, services_.settings, services_.history,
+                           windows, mode);
+    TDialogBox dialog(this, Look(), model);
+    dialog.onHelp = [this, &model] { ShowHelp(model.info().helpContext); };
+    dialogs_->Run(dialog);
+}
+
+void TMDIForm::SelectVersions() {
+    FrameVersionHost host(*this);
+    VersionSelection model(services_.ops, services_.messages, services_.settings, host);
+    TSelectVersion dialog(this, Look(), services_.messages, model);
+    dialog.onHelp = [this] { ShowHelp(kSelectVersionsHelp); };
+    dialogs_->Run(dialog);
+}
+
+void TMDIForm::DeskTopDialog(int mode) {
+    TDeskTops model(ctx_, static_cast<DeskTopsMode>(mode));
+    DeskTopsDialog dialog(this, Look(), services_.messages, model);
+    dialog.onHelp = [this] { ShowHelp(kDeskTopsHelp); };
+    dialogs_->Run(dialog);
+    UpdateDisplayChecks();
+    RefreshStatus();
+}
+
+void TMDIForm::DeskTopCreate() {
+    TNewDeskTop model(ctx_);
+    NewDeskTopDialog dialog(this, Look(), services_.messages, model);
+    dialog.onHelp = [this] { ShowHelp(kNewDeskTopHelp); };
+    dialogs_->Run(dialog);
+    RefreshStatus();
+}
+
+void TMDIForm::SaveDeskTop() {
+    std::string& path = services_.settings.window.DeskTopFileName;
+    if (path.empty()) ResetToDefaultDeskTop(ctx_);
+    WriteDeskTopFile(ctx_, path);
+}
+
+void TMDIForm::CloseAllWindowsCommand() {
+    SaveDeskTop();
+    registry_->CloseAllChildren();
+}
+
+void TMDIForm::About() {
+    std::string title = services_.messages.MessageTitle(5);
+    std::string text = services_.messages.MessageText(5);
+    if (title.empty()) title = "About Velmora Text";
+    services_.platform.messages.Show(MessageKind::Information, title,
+                                     std::string(kApplicationTitle) + " 7.06\n\n" + text);
+}
+
+// ---------------------------------------------------------------- start and end
+
+bool TMDIForm::FormShow(StartupUi* ui) {
+    MainWindowSettings& w = services_.settings.window;
+    w.Initialised = false;
+    ctx_.dataDir = services_.state.hdPath;
+    // Program defaults before the first read of a desktop.
+    w.BookNameMode = 3;
+    w.MenuCaptionMode = 1;
+    w.ToolBarMode = kTextToolBar;
+    w.WordWrap = w.ShowHints = w.ShowToolBar = w.TranslateNotes = true;
+    w.NewWindowFlg = false;
+
+    StartupServices s{services_.engine,
+                      services_.ctl,
+                      services_.messages,
+                      services_.settings,
+                      services_.state,
+                      services_.catalog,
+                      ui};
+    SelectStartupDeskTop(ctx_, services_.state.parameters);
+    const int result = Initialise(s);
+    if (result == -1) {
+        services_.platform.messages.Show(MessageKind::Warning, kInitialisationTitle,
+                                         kInitialisationFailedText);
+        services_.engine.files().DeleteFile(JoinPath(services_.state.hdPath, kConfigFileName));
+        RequestClose();
+        return false;
+    }
+    EnsureDisplaySlots();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(screen->availableGeometry());
+    }
+    const QSize a = ArrangeArea();
+    VlrSizes vlr = DefaultVlrSizes(a.width(), a.height());
+    w.VlrStyleHeight = static_cast<uint16_t>(vlr.height);
+    w.VlrStyleWidth = static_cast<uint16_t>(vlr.width);
+    LayOutToolBar();
+    w.Initialised = true;
+    Guarded([&] { SelectStartupDeskTop(ctx_, services_.state.parameters); });
+    if (closeRequested_) return false;
+
+    // The default version must open.
+    const int version = w.DefaultVersion;
+    int opened = kUseFailed;
+    if (version >= 0 &&
+        version < static_cast<int>(services_.engine.registry().displaySlots.size())) {
+        Guarded([&] {
+            opened = services_.ops.SetVOpt(version, w.DefaultFootNotes, w.DefaultVariants,
+                                           w.DefaultStrongs);
+        });
+    }
+    if (opened != kUseOk) {
+        services_.messages.ShowNumberedMessage(968, "");
+        services_.engine.files().DeleteFile(JoinPath(services_.state.hdPath, kConfigFileName));
+        RequestClose();
+        return false;
+    }
+    services_.settings.modules.Range(kBibleVersion).current = version;
+    if (services_.settings.options.Versions[0] < 0 &&
+        services_.settings.modules.Count(kBibleVersion) > 0) {
+        services_.settings.options.Versions[0] = version;
+    }
+    RefreshNamedRanges();
+    UpdateCommandStates();
+    RefreshCaptions();
+    CheckArrangement(w.WindowArrangement);
+    CheckSyncScrolling(w.SyncScrolling);
+    UpdateDisplayChecks();
+    arrangeOnResize_ = true;
+    vlrArrangement_ = w.WindowArrangement == kArrangeVlrStyle;
+    started_ = true;
+    RefreshStatus();
+    return true;
+}
+
+void TMDIForm::FormClose() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    try {
+        services_.settings.window.Initialised = false;
+        if (started_) SaveDeskTop();
+        registry_->CloseAllWindows();
+    } catch (...) {
+        services_.platform.messages.Show(MessageKind::Warning, kApplicationTitle,
+                                         "Forced Shutdown in Progress");
+    }
+    help_->close();
+}
+
+void TMDIForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace velmora

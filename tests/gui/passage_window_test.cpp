@@ -1,0 +1,247 @@
+// Passage windows: opening through the entry dialog, the page keys, the
+// block slots across chapter boundaries, display flags, synchronisation.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include "tests/gui/program_fixture.h"
+
+namespace velmora {
+namespace {
+
+using testing::GuiProgram;
+using testing::SaveScreenshot;
+using testing::SevenChapterSource;
+
+class PassageWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        p.AddVersion("ALPHA", SevenChapterSource("ALPHA", true, true));
+        p.AddVersion("BETA", SevenChapterSource("BETA"));
+        ASSERT_TRUE(p.Start());
+    }
+    std::string Caption(TMdiChild* w) { return w->windowTitle().toStdString(); }
+    std::string Text(TMdiChild* w) { return w->mwpBox()->document()->toPlainText().toStdString(); }
+
+    GuiProgram p;
+};
+
+TEST_F(PassageWindowTest, EntryDialogOpensAPassageWindow) {
+    EXPECT_TRUE(p.ViewPassage("Gen 2:3", false, "entry_dialog_passage"));
+    ASSERT_EQ(p.Windows().size(), 1u);
+    TMdiChild* w = p.Windows()[0];
+    EXPECT_EQ(w->kind(), kPassageWindow);
+    EXPECT_EQ(w->CurrentVerse(), 8);
+    EXPECT_EQ(Caption(w), "<Genesis 2:3> (ALPHA)");
+    EXPECT_EQ(w->blocks()[0], (PassageBlock{6, 9}));
+    EXPECT_TRUE(w->blocks()[1].empty());
+    EXPECT_NE(Text(w).find("3 ALPHA text of Gen 2:3"), std::string::npos);
+    // The scroll bar counts the loaded verses: 0 before, 1..4, 5 after.
+    EXPECT_EQ(w->verseScrollBar()->minimum(), 0);
+    EXPECT_EQ(w->verseScrollBar()->maximum(), 5);
+    EXPECT_EQ(w->verseScrollBar()->value(), 3);
+    SaveScreenshot(*p.window, "passage_window_open");
+
+    // The same dialog again moves the window instead of opening another.
+    EXPECT_TRUE(p.ViewPassage("Exod 1:2"));
+    ASSERT_EQ(p.Windows().size(), 1u);
+    EXPECT_EQ(w->CurrentVerse(), 17);
+    // Ticking "new window" opens a second one.
+    EXPECT_TRUE(p.ViewPassage("Matt 1:1", true));
+    EXPECT_EQ(p.Windows().size(), 2u);
+    // The history offers what was typed.
+    EXPECT_EQ(p.objects->history.Cell(0, 3), "Matt 1:1");
+}
+
+TEST_F(PassageWindowTest, BadReferenceKeepsTheDialogOpenWithMessage918) {
+    p.messages.ClearShown();
+    bool stillOpen = false;
+    std::string entry;
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& box = static_cast<TDialogBox&>(d);
+        box.text()->setEditText("Nowhere 9:9");
+        box.PressOk();
+        stillOpen = box.isVisible();
+        entry = box.text()->currentText().toStdString();
+        testing::SaveScreenshot(box, "entry_dialog_bad_reference");
+    });
+    p.window->RunCommand(32);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(entry, "Nowhere 9:9");
+    ASSERT_FALSE(p.messages.shown().empty());
+    EXPECT_EQ(p.messages.shown().back().title, "Invalid Reference");
+    EXPECT_NE(p.messages.shown().back().text.find("->Nowhere 9:9<-"), std::string::npos);
+    EXPECT_EQ(p.messages.shown().back().kind, MessageKind::Warning);
+    EXPECT_TRUE(p.Windows().empty());
+    EXPECT_EQ(p.objects->history.Cell(0, 3), "");  // a refused entry is not remembered
+}
+
+TEST_F(PassageWindowTest, PageKeysAndChapterBoundaries) {
+    p.ViewPassage("Gen 1:1");
+    TMdiChild* w = p.Windows()[0];
+    EXPECT_EQ(w->blocks()[0], (PassageBlock{1, 5}));
+
+    p.Key(w, Qt::Key_PageDown);  // five verses on: the first verse of chapter 2
+    EXPECT_EQ(w->CurrentVerse(), 6);
+    EXPECT_EQ(w->blocks()[0], (PassageBlock{1, 5}));
+    EXPECT_EQ(w->blocks()[1], (PassageBlock{6, 9}));  // loaded into the second slot
+    EXPECT_EQ(Caption(w), "<Genesis 2:1> (ALPHA)");
+
+    p.Key(w, Qt::Key_Down);
+    EXPECT_EQ(w->CurrentVerse(), 7);
+    p.Key(w, Qt::Key_PageDown);  // 7 + 5 = 12: into chapter 3, chapter 1 goes
+    EXPECT_EQ(w->CurrentVerse(), 10);
+    EXPECT_EQ(w->blocks()[0], (PassageBlock{6, 9}));
+    EXPECT_EQ(w->blocks()[1], (PassageBlock{10, 15}));
+
+    p.Key(w, Qt::Key_PageDown, Qt::ControlModifier);  // next chapter: Exodus 1
+    EXPECT_EQ(w->CurrentVerse(), 16);
+    EXPECT_EQ(w->blocks()[0], (PassageBlock{10, 15}));
+    EXPECT_EQ(w->blocks()[1], (PassageBlock{16, 18}));
+
+    p.Key(w, Qt::Key_PageUp, Qt::ControlModifier);  // at verse 1: the chapter before
+    EXPECT_EQ(w->CurrentVerse(), 10);
+    p.Key(w, Qt::Key_Up);  // back over the boundary: chapter 2 comes in above
+    EXPECT_EQ(w->CurrentVerse(), 9);
+    EXPECT_EQ(w->blocks()[0], (PassageBlock{6, 9}));
+    EXPECT_EQ(w->blocks()[1], (PassageBlock{10, 15}));
+    p.Key(w, Qt::Key_PageUp, Qt::ControlModifier);  // start of the chapter
+    EXPECT_EQ(w->CurrentVerse(), 6);
+
+    p.Key(w, Qt::Key_PageDown, Qt::AltModifier);  // next book
+    EXPECT_EQ(w->CurrentVerse(), 16);
+    EXPECT_EQ(Caption(w), "<Exodus 1:1> (ALPHA)");
+    p.Key(w, Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(w->CurrentVerse(), 22);
+    p.Key(w, Qt::Key_PageDown, Qt::AltModifier);  // in the last book: nothing
+    EXPECT_EQ(w->CurrentVerse(), 22);
+    p.Key(w, Qt::Key_PageUp, Qt::AltModifier);  // the book before
+    EXPECT_EQ(w->CurrentVerse(), 16);
+    p.Key(w, Qt::Key_PageUp, Qt::AltModifier);
+    EXPECT_EQ(w->CurrentVerse(), 1);
+    p.Key(w, Qt::Key_PageUp, Qt::AltModifier);  // in the first book: nothing
+    EXPECT_EQ(w->CurrentVerse(), 1);
+    p.Key(w, Qt::Key_PageUp, Qt::ControlModifier);  // verse 1 of the Bible: nothing
+    EXPECT_EQ(w->CurrentVerse(), 1);
+    p.Key(w, Qt::Key_Up);
+    EXPECT_EQ(w->CurrentVerse(), 1);
+
+    // A jump far away replaces both blocks.
+    p.ViewPassage("Matt 2:2");
+    EXPECT_EQ(w->CurrentVerse(), 27);
+    EXPECT_EQ(w->blocks()[0], (PassageBlock{26, 29}));
+    EXPECT_TRUE(w->blocks()[1].empty());
+    p.Key(w, Qt::Key_PageDown, Qt::ControlModifier);  // past the last chapter: nothing
+    EXPECT_EQ(w->CurrentVerse(), 27);
+    // Shift with a page key does nothing.
+    p.Key(w, Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(w->CurrentVerse(), 27);
+    SaveScreenshot(*p.window, "passage_window_paged");
+}
+
+TEST_F(PassageWindowTest, StrongsNumbersToggle) {
+    p.ViewPassage("Gen 1:2");
+    TMdiChild* w = p.Windows()[0];
+    EXPECT_EQ(Text(w).find("0430"), std::string::npos);
+    EXPECT_FALSE(p.window->MenuItem(54)->isChecked());
+    p.window->RunCommand(54);
+    p.Settle();
+    EXPECT_TRUE(w->state().strongs);
+    EXPECT_TRUE(p.window->MenuItem(54)->isChecked());
+    EXPECT_TRUE(p.objects->settings.window.DefaultStrongs);  // the new default too
+    EXPECT_EQ(w->CurrentVerse(), 2);                         // at the same verse
+    EXPECT_EQ(Caption(w), "<Genesis 1:2> (ALPHA) {#} ");
+    EXPECT_NE(Text(w).find("0430"), std::string::npos);
+    SaveScreenshot(*p.window, "passage_window_strongs");
+    p.window->RunCommand(54);
+    p.Settle();
+    EXPECT_FALSE(w->state().strongs);
+    EXPECT_EQ(Text(w).find("0430"), std::string::npos);
+
+    // Footnotes through the window's own menu.
+    w->PreparePopup();
+    QAction* footnotes = w->popupMenu()->findChild<QAction*>("PopMenuFootnotes");
+    ASSERT_NE(footnotes, nullptr);
+    EXPECT_TRUE(footnotes->isVisible());
+    footnotes->trigger();
+    p.Settle();
+    EXPECT_TRUE(w->state().footNotes);
+    EXPECT_NE(Text(w).find("Or, a note"), std::string::npos);
+    EXPECT_EQ(Caption(w), "<Genesis 1:2> (ALPHA) {+} ");
+}
+
+TEST_F(PassageWindowTest, NewWindowOnAVersionWithoutAFeatureStartsWithItOff) {
+    p.objects->settings.window.DefaultFootNotes = true;
+    p.objects->settings.window.DefaultStrongs = true;
+    TMdiChild* beta = p.window->OpenPassageWindow(p.VersionId("BETA"), 3, {true, true, false});
+    ASSERT_NE(beta, nullptr);
+    p.Settle();
+    EXPECT_FALSE(beta->state().footNotes);
+    EXPECT_FALSE(beta->state().strongs);
+    beta->PreparePopup();
+    EXPECT_FALSE(beta->popupMenu()->findChild<QAction*>("PopMenuStrongs")->isVisible());
+}
+
+TEST_F(PassageWindowTest, SynchronisedScrolling) {
+    TMdiChild* a = p.window->OpenPassageWindow(p.VersionId("ALPHA"), 1, {});
+    TMdiChild* b = p.window->OpenPassageWindow(p.VersionId("BETA"), 20, {});
+    p.Settle();
+    p.window->RunCommand(64);  // on
+    EXPECT_TRUE(p.objects->settings.window.SyncScrolling);
+    EXPECT_TRUE(p.window->MenuItem(64)->isChecked());
+    p.Key(a, Qt::Key_Down);
+    EXPECT_EQ(a->CurrentVerse(), 2);
+    EXPECT_EQ(b->CurrentVerse(), 2);
+    p.Key(b, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(b->CurrentVerse(), 6);
+    EXPECT_EQ(a->CurrentVerse(), 6);
+    EXPECT_TRUE(p.objects->settings.window.SyncScrolling);  // back on after the pass
+    p.window->RunCommand(64);                               // off
+    p.Key(a, Qt::Key_Down);
+    EXPECT_EQ(a->CurrentVerse(), 7);
+    EXPECT_EQ(b->CurrentVerse(), 6);
+    SaveScreenshot(*p.window, "synchronised_windows");
+}
+
+TEST_F(PassageWindowTest, CarouselGoesToTheNextChosenVersion) {
+    auto& versions = p.objects->settings.options.Versions;
+    versions.fill(-1);
+    versions[0] = p.VersionId("ALPHA");
+    versions[1] = p.VersionId("BETA");
+    TMdiChild* w = p.window->OpenPassageWindow(p.VersionId("ALPHA"), 8, {});
+    p.Settle();
+    QTest::keyClick(w->mwpBox(), Qt::Key_F2, Qt::ControlModifier);
+    p.Settle();
+    EXPECT_EQ(w->state().versionId, p.VersionId("BETA"));
+    EXPECT_EQ(w->CurrentVerse(), 8);
+    EXPECT_EQ(Caption(w), "<Genesis 2:3> (BETA)");
+    w->RotateCarousel();
+    p.Settle();
+    EXPECT_EQ(w->state().versionId, p.VersionId("ALPHA"));
+}
+
+TEST_F(PassageWindowTest, EscapeClosesAndRegistryVisitsInNumberOrder) {
+    TMdiChild* one = p.window->OpenPassageWindow(0, 1, {});
+    TMdiChild* two = p.window->OpenPassageWindow(0, 2, {});
+    TMdiChild* three = p.window->OpenPassageWindow(0, 3, {});
+    p.Settle();
+    EXPECT_EQ(one->windowNumber() + 1, two->windowNumber());
+    QTest::keyClick(two->mwpBox(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p.Settle();
+    std::vector<TMdiChild*> left = p.Windows();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0], one);
+    EXPECT_EQ(left[1], three);
+    TMdiChild* four = p.window->OpenPassageWindow(0, 4, {});
+    EXPECT_EQ(four->windowNumber(), three->windowNumber() + 1);
+    TMdiChild* gone = two;
+    (void)gone;
+}
+
+}  // namespace
+}  // namespace velmora
