@@ -1,0 +1,68 @@
+#pragma once
+// The word index of the current version: the sorted word dictionary (read by
+// position through ReadWord), the normalisation that makes a typed word
+// comparable with it, the binary search over it and the word wheel step that
+// lists dictionary words sounding like a typed one.
+//
+// Dictionary word w (from 0) is token 257 + w. The dictionary is sorted in
+// its normalised form: lower case with a capital first letter, words
+// beginning with "LORD" or "GOD" kept apart unless the version folds them,
+// and words left as they are in versions with a case-sensitive index.
+
+#include <cstdint>
+#include <string>
+
+#include "search/occurrence_list.h"
+
+namespace velmora {
+
+class Engine;
+
+constexpr int kFirstWordToken = 257;
+
+// The last dictionary position of the current version (the word count less
+// one); -1 when it has no dictionary.
+int LastWordPosition(Engine& engine);
+
+// The text of dictionary word w as the index compares it (ReadWord's text;
+// valid until the next decoding call). Also leaves the word's dictionary
+// entry in the engine (WordListLocation).
+const std::string& WordAt(Engine& engine, int w);
+
+// Where the occurrence list of the word WordAt read last lies.
+ListLocation WordListLocation(Engine& engine);
+
+// Normalise word: unchanged in a version with a case-sensitive index, and
+// for words beginning "LORD" or "GOD" unless the version folds them;
+// otherwise lower case with the first character raised (the version's maps).
+void NormaliseWord(Engine& engine, std::string& word);
+
+// Find word: binary search of the dictionary for key (already normalised).
+// Returns the word's token with found = true, or the token of the position
+// where the search ended with found = false (257 when there is no
+// dictionary at all).
+int FindWord(Engine& engine, const std::string& key, bool& found);
+
+// Results of WordWheel::Step.
+constexpr int kWheelDelivered = 0;
+constexpr int kWheelEnd = 1;         // end of the dictionary
+constexpr int kWheelLetterDone = 2;  // the first letter changed
+
+// Lists the dictionary words that sound like a word (same first character,
+// same sound code), from the start of that character's section of the
+// dictionary to its end.
+class WordWheel {
+  public:
+    // first = true sets up from word (returns kWheelDelivered, word
+    // unchanged); each later call with first = false puts the next word that
+    // sounds alike into word and returns kWheelDelivered, or kWheelEnd /
+    // kWheelLetterDone.
+    int Step(Engine& engine, std::string& word, bool first);
+
+  private:
+    char firstChar_ = 0;
+    uint16_t sound_ = 0;
+    int position_ = -1;
+};
+
+}  // namespace velmora
