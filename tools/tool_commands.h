@@ -30,6 +30,7 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunBuildVersionCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunPassageCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunRefCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunImportBibleCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunMessageCommand(ToolContext& ctx, const std::vector<std::string>& args);

@@ -1,0 +1,262 @@
+// One query word that is not an operator: its matching dictionary words (or
+// Strong's number, or wildcard) become term descriptors, and the union of
+// their occurrence lists restricts the current group list.
+
+#include <algorithm>
+
+#include "engine/case_routines.h"
+#include "engine/strongs_kind.h"
+#include "engine/text_utils.h"
+#include "engine/xref_layout.h"
+#include "search/list_ops.h"
+#include "search/search_engine.h"
+#include "search/word_index.h"
+
+namespace velmora {
+
+using namespace search_layout;
+
+namespace {
+
+constexpr int kMaxRangeToken = 32767;
+constexpr int kMaxWideToken = 65535;
+
+int16_t AsWord(int value) {
+    return static_cast<int16_t>(static_cast<uint16_t>(value));
+}
+int AsToken(int16_t word) {
+    return static_cast<uint16_t>(word);
+}
+
+}  // namespace
+
+int SearchEngine::NewDescriptor() {
+    SearchState& s = ws_.state;
+    if (s.freeCounter - ListEnd(ws_, s.currentList) < kDescriptorWords) return 0;
+    s.freeCounter -= kDescriptorWords;
+    const int d = s.freeCounter;
+    std::fill_n(ws_.words.begin() + d, kDescriptorWords, int16_t{0});
+    if (s.currentDescriptor != 0) {
+        ws_.words[static_cast<size_t>(s.currentDescriptor + kLink)] = AsWord(d);
+    } else {
+        s.chainHead = d;
+    }
+    s.currentDescriptor = d;
+    ++s.descriptorCount;
+    if (groupFirstDescriptor_ == 0) groupFirstDescriptor_ = d;
+    return d;
+}
+
+void SearchEngine::DiscardDescriptors() {
+    SearchState& s = ws_.state;
+    std::fill(ws_.words.begin() + s.freeCounter, ws_.words.end(), kFillWord);
+    s.freeCounter = kTop;
+    s.chainHead = 0;
+    s.currentDescriptor = 0;
+    s.descriptorCount = 0;
+    groupFirstDescriptor_ = 0;
+}
+
+void SearchEngine::CollapseTerm() {
+    SearchState& s = ws_.state;
+    if (termDescriptors_ <= 1) return;
+    auto w = [&](int i) -> int16_t& { return ws_.words[static_cast<size_t>(i)]; };
+    w(termFirstDescriptor_ + kLastToken) = w(s.currentDescriptor + kLastToken);
+    w(termFirstDescriptor_ + kLink) = 0;
+    std::fill(ws_.words.begin() + s.freeCounter, ws_.words.begin() + termFirstDescriptor_,
+              kFillWord);
+    s.freeCounter = termFirstDescriptor_;
+    s.currentDescriptor = termFirstDescriptor_;
+    s.descriptorCount -= termDescriptors_ - 1;
+    termDescriptors_ = 1;
+}
+
+int SearchEngine::AddMatch(int token, int term, const ListLocation& where) {
+    auto w = [&](int i) -> int16_t& { return ws_.words[static_cast<size_t>(i)]; };
+    SearchState& s = ws_.state;
+    termMatched_ = true;
+    int d = 0;
+    if (termDescriptors_ > 0) {
+        const int cur = s.currentDescriptor;
+        const int last = AsToken(w(cur + kLastToken));
+        // Neighbouring words share one range. Words further on get a
+        // descriptor of their own while there is room, so that verification
+        // does not take the words between them for matches; without room
+        // the range is widened.
+        if ((AsToken(w(cur + kFirstToken)) >= 256 && token >= 256 && token == last + 1) ||
+            (d = NewDescriptor()) == 0) {
+            w(cur + kLastToken) = AsWord(std::max(token, last));
+            return 0;
+        }
+    } else {
+        d = NewDescriptor();
+        if (d == 0) return -1;
+        termFirstDescriptor_ = d;
+    }
+    ++termDescriptors_;
+    w(d + kFirstToken) = AsWord(token);
+    w(d + kLastToken) = AsWord(token);
+    w(d + kTermNumber) = AsWord(term);
+    w(d + kFlag) = where.flag;
+    w(d + kOffsetLow) = AsWord(static_cast<int>(where.offset & 0xFFFF));
+    w(d + kOffsetHigh) = AsWord(static_cast<int>(where.offset >> 16));
+    return d;
+}
+
+int SearchEngine::ReadIntoBitmap(const ListLocation& where, int first, int last, int& entries) {
+    int taken = 0;
+    const int r = ReadOccurrenceStream(engine_, where, MaxVerse(), kMaxListEntries,
+                                       ws_.readBuffer.data(), ws_.readBuffer.size(), [&](int v) {
+                                           ++taken;
+                                           if (v >= first && v <= last) ws_.SetVerse(v);
+                                       });
+    entries = taken;
+    return r == kReadListOk ? kSearchOk : kSearchOverflow;
+}
+
+int SearchEngine::FinishTerm(int first, int last) {
+    SearchState& s = ws_.state;
+    int16_t* group = &ws_.words[static_cast<size_t>(s.currentList)];
+    if (group[0] >= 0) {
+        FilterList(group, [&](int v) { return ws_.HasVerse(v); });
+        return kSearchOk;
+    }
+    if (BitmapToList(ws_, s.currentList, s.freeCounter, first, last)) return kSearchOk;
+    if (termDescriptors_ > 1) {
+        CollapseTerm();
+        if (BitmapToList(ws_, s.currentList, s.freeCounter, first, last)) return kSearchOk;
+    }
+    return kSearchOverflow;
+}
+
+// One matching word or number: its descriptor and its list in the bitmap.
+int SearchEngine::TakeMatch(int token, int term, const ListLocation& where, int first, int last) {
+    const int d = AddMatch(token, term, where);
+    if (d < 0) return kSearchNoRoom;
+    int entries = 0;
+    if (where.length > 0) {
+        if (int r = ReadIntoBitmap(where, first, last, entries); r != kSearchOk) return r;
+    }
+    if (d > 0) ws_.words[static_cast<size_t>(d + kEntries)] = static_cast<int16_t>(entries);
+    return kSearchOk;
+}
+
+int SearchEngine::WildcardTerm(bool gap, int term) {
+    const int d = NewDescriptor();
+    if (d == 0) return kSearchNoRoom;
+    const int atToken = Limits().atToken;
+    auto w = [&](int i) -> int16_t& { return ws_.words[static_cast<size_t>(i)]; };
+    w(d + kFirstToken) = AsWord(gap ? 0 : (atToken ? atToken : 1));
+    w(d + kLastToken) =
+        AsWord(LastWordPosition(engine_) + 1 > kMaxRangeToken ? kMaxWideToken : kMaxRangeToken);
+    w(d + kTermNumber) = AsWord(term);
+    return kSearchOk;
+}
+
+int SearchEngine::StrongsSearch(const std::string& word, int term) {
+    const VersionHeader& h = engine_.header();
+    SearchState& s = ws_.state;
+    const int kind = StrongsKind(word);
+    if (kind == kStrongsInvalid) return kSearchNotFound;
+    const int n = IntegerValue(word);
+    IndexEntry loc;
+    if (!ReadStrongsListLocation(engine_, n, loc)) return kSearchNotFound;
+    ListLocation where{loc.offset, loc.length, kind == kStrongsHebrew ? kHebrewFlag : kGreekFlag};
+    // Hebrew numbers belong to the Old Testament, Greek ones to the New.
+    int first = std::max(1, s.rangeFirst);
+    int last = std::min<int>(MaxVerse(), s.rangeLast);
+    if (kind == kStrongsHebrew) {
+        last = std::min(last, h.ntStart() - 1);
+    } else {
+        first = std::max<int>(first, h.ntStart());
+    }
+    ws_.ClearBitmap();
+    if (int r = TakeMatch(h.firstStrongs() + n, term, where, first, last); r != kSearchOk) return r;
+    s.strongsSearch = true;
+    return FinishTerm(first, last);
+}
+
+int SearchEngine::TermSearch(std::string word, int term) {
+    const VersionHeader& h = engine_.header();
+    const SearchState& s = ws_.state;
+    termFirstDescriptor_ = 0;
+    termDescriptors_ = 0;
+    termMatched_ = false;
+    bool many = false;
+    if (word.size() > 1 && word.back() == '*') {
+        word.pop_back();
+        many = true;
+    }
+    if (AllDigits(word) && (h.flags() & header_layout::kFlagStrongs)) {
+        return StrongsSearch(word, term);
+    }
+    if (word.find("...") != std::string::npos) return WildcardTerm(true, term);
+    // "*" alone, and a word made of nothing but stars, is any one word.
+    if (word.find_first_not_of('*') == std::string::npos) return WildcardTerm(false, term);
+
+    const int first = std::max(1, s.rangeFirst);
+    const int last = std::min<int>(MaxVerse(), s.rangeLast);
+    const int lastWord = LastWordPosition(engine_);
+    const bool caseSensitive = h.caseRule() != 0;
+    const CharTables& tables = engine_.ctx().tables;
+    ws_.ClearBitmap();
+
+    if (word[0] == '*') {
+        // Words ending in the text (or containing it, with a trailing star).
+        const size_t from = word.find_first_not_of('*');
+        const size_t to = word.find_last_not_of('*');
+        std::string pattern = TrimBlanks(std::string_view(word).substr(from, to - from + 1));
+        if (!caseSensitive) pattern = LowerString(tables, pattern);
+        if (pattern.empty()) return WildcardTerm(false, term);
+        for (int p = 0; p <= lastWord; ++p) {
+            scratch_ = WordAt(engine_, p);
+            if (!caseSensitive) {
+                for (char& c : scratch_)
+                    c = static_cast<char>(ToLower(tables, static_cast<uint8_t>(c)));
+            }
+            const bool match = many ? scratch_.find(pattern) != std::string::npos
+                                    : scratch_.size() >= pattern.size() &&
+                                          scratch_.compare(scratch_.size() - pattern.size(),
+                                                           pattern.size(), pattern) == 0;
+            if (!match) continue;
+            const ListLocation where = WordListLocation(engine_);
+            if (int r = TakeMatch(p + kFirstWordToken, term, where, first, last); r != kSearchOk) {
+                return r;
+            }
+        }
+    } else {
+        if (word[0] == '#') {
+            word.erase(0, 1);
+        } else {
+            NormaliseWord(engine_, word);
+        }
+        if (word.empty()) return kSearchNotFound;
+        bool found = false;
+        const int token = FindWord(engine_, word, found);
+        if (!many) {
+            if (found) {
+                WordAt(engine_, token - kFirstWordToken);
+                const ListLocation where = WordListLocation(engine_);
+                if (int r = TakeMatch(token, term, where, first, last); r != kSearchOk) return r;
+            }
+        } else {
+            for (int p = token - kFirstWordToken; p <= lastWord; ++p) {
+                scratch_ = WordAt(engine_, p);
+                NormaliseWord(engine_, scratch_);
+                if (scratch_.compare(0, word.size(), word) != 0) {
+                    if (scratch_.compare(word) > 0) break;  // past the words it begins
+                    continue;
+                }
+                const ListLocation where = WordListLocation(engine_);
+                if (int r = TakeMatch(p + kFirstWordToken, term, where, first, last);
+                    r != kSearchOk) {
+                    return r;
+                }
+            }
+        }
+    }
+    if (!termMatched_) return kSearchNotFound;
+    return FinishTerm(first, last);
+}
+
+}  // namespace velmora

@@ -1,0 +1,277 @@
+// Verification of one verse against the query's descriptors: the decoded
+// tokens of the verse are matched group by group, word search wanting every
+// term of a group somewhere in the verse, phrase search wanting the terms on
+// consecutive words (tokens that carry no word are skipped). Matched
+// positions are marked for highlighting.
+
+#include <algorithm>
+
+#include "engine/text_utils.h"
+#include "engine/verse_decoder.h"
+#include "search/list_ops.h"
+#include "search/search_engine.h"
+#include "search/word_index.h"
+
+namespace velmora {
+
+using namespace search_layout;
+
+namespace {
+
+// Header byte 3: the dictionary ends with words made only of digits, which
+// are not words of the text.
+constexpr uint8_t kFlagDigitWordsLast = 0x10;
+
+int AsToken(int16_t word) {
+    return static_cast<uint16_t>(word);
+}
+
+}  // namespace
+
+const SearchEngine::ModuleLimits& SearchEngine::Limits() {
+    const EngineContext& c = engine_.ctx();
+    const VersionHeader& h = engine_.header();
+    ModuleLimits& m = limits_[c.versionNumber < kMaxVersions ? c.versionNumber : 0];
+    if (m.known && m.words == c.extraWordTokens && m.verses == h.verseCount() &&
+        m.firstStrongs == h.firstStrongs()) {
+        return m;
+    }
+    m = ModuleLimits{};
+    m.words = c.extraWordTokens;
+    m.verses = h.verseCount();
+    m.firstStrongs = h.firstStrongs();
+    for (int t = h.controlTokens(); t < 128; ++t) {
+        const std::string text = h.SmallTokenText(t);
+        if (text.empty() || text[0] != ' ') {
+            m.firstPunctuation = t;
+            break;
+        }
+    }
+    for (int t = h.controlTokens(); t < 128; ++t) {
+        if (h.SmallTokenText(t) == "@") {
+            m.atToken = t;
+            break;
+        }
+    }
+    const int last = LastWordPosition(engine_);
+    m.firstWord = last + 1 + kFirstWordToken;
+    for (int p = 0; p <= last; ++p) {
+        const std::string& w = WordAt(engine_, p);
+        if (w.empty() || w[0] != ' ') {
+            m.firstWord = p + kFirstWordToken;
+            break;
+        }
+    }
+    m.lastWord = last + kFirstWordToken;
+    if (h.flags() & kFlagDigitWordsLast) {
+        for (int p = last; p >= 0; --p) {
+            if (!AllDigits(WordAt(engine_, p))) {
+                m.lastWord = p + kFirstWordToken;
+                break;
+            }
+        }
+    }
+    m.known = true;
+    return m;
+}
+
+bool SearchEngine::Ignorable(uint16_t token, const ModuleLimits& limits) const {
+    if (token < 128) return token < limits.firstPunctuation;
+    const VersionHeader& h = engine_.header();
+    if ((h.flags() & header_layout::kFlagStrongs) && token >= h.firstStrongs()) {
+        return !ws_.state.strongsSearch;
+    }
+    return token < limits.firstWord || token > limits.lastWord;
+}
+
+int SearchEngine::VerifyVerse(int verse) {
+    try {
+        return VerifyFrom(verse, ws_.state.chainHead);
+    } catch (const std::exception&) {
+        return kSearchFailure;
+    }
+}
+
+void SearchEngine::VerifyGroupList() {
+    int16_t* group = &ws_.words[static_cast<size_t>(ws_.state.currentList)];
+    const int from = groupFirstDescriptor_;
+    FilterList(group, [&](int v) { return VerifyFrom(v, from) == 0; });
+}
+
+int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {
+    SearchState& s = ws_.state;
+    ClearHighlights();
+    // A Strong's search needs the numbers in the decoded text. Shown without
+    // them, the verse is decoded again afterwards as its display has it, and
+    // the marks (made on other token positions) are dropped.
+    EngineContext& c = engine_.ctx();
+    const uint8_t strongsOption = c.strongsOption;
+    const bool withNumbers = s.strongsSearch && strongsOption != 1 && firstDescriptor != 0;
+    struct Restore {
+        EngineContext& c;
+        uint8_t option;
+        ~Restore() { c.strongsOption = option; }
+    } restore{c, strongsOption};
+    if (withNumbers) c.strongsOption = 1;
+    GETEXT(engine_, static_cast<int16_t>(verse));
+    if (firstDescriptor == 0) return 0;
+    s.highlightsDirty = true;
+    const int result = VerifyDecoded(firstDescriptor);
+    if (withNumbers) {
+        c.strongsOption = strongsOption;
+        ClearHighlights();
+        GETEXT(engine_, static_cast<int16_t>(verse));
+    }
+    return result;
+}
+
+int SearchEngine::VerifyDecoded(int firstDescriptor) {
+    SearchState& s = ws_.state;
+    const ModuleLimits& limits = Limits();
+    const VerseBuffer& vb = engine_.decoder().verse;
+    wordPositions_ = 0;
+    for (int p = 0; p < vb.count; ++p) {
+        if (!Ignorable(vb.tokens[static_cast<size_t>(p)], limits)) {
+            positions_[static_cast<size_t>(wordPositions_++)] = static_cast<uint16_t>(p);
+        }
+    }
+    // Walk the chain group by group; a group ends where term numbers jump.
+    bool pass = true;
+    int d = firstDescriptor;
+    int steps = 0;
+    while (d != 0) {
+        int descs = 0;
+        int terms = 0;
+        int previousTerm = 0;
+        while (d != 0) {
+            if (d < s.freeCounter || d > kTop - kDescriptorWords ||
+                (kTop - d) % kDescriptorWords != 0 || ++steps > s.descriptorCount) {
+                return 1;  // not a chain this search made
+            }
+            const int term = ws_.words[static_cast<size_t>(d + kTermNumber)];
+            if (descs > 0 && (term - previousTerm > 1 || term < previousTerm)) break;
+            if (descs == 0 || term != previousTerm) {
+                if (terms >= static_cast<int>(termStarts_.size()) - 1) break;
+                termStarts_[static_cast<size_t>(terms++)] = descs;
+            }
+            groupDescs_[static_cast<size_t>(descs++)] = d;
+            previousTerm = term;
+            d = ws_.words[static_cast<size_t>(d + kLink)];
+        }
+        termStarts_[static_cast<size_t>(terms)] = descs;
+        if (!VerifyGroup(terms)) pass = false;
+    }
+    return pass ? 0 : 1;
+}
+
+bool SearchEngine::TermMatches(int term, int position, bool& any) const {
+    const VerseBuffer& vb = engine_.decoder().verse;
+    const int token = vb.tokens[static_cast<size_t>(position)];
+    any = false;
+    for (int i = termStarts_[static_cast<size_t>(term)];
+         i < termStarts_[static_cast<size_t>(term) + 1]; ++i) {
+        const int d = groupDescs_[static_cast<size_t>(i)];
+        const int first = AsToken(ws_.words[static_cast<size_t>(d + kFirstToken)]);
+        const int last = AsToken(ws_.words[static_cast<size_t>(d + kLastToken)]);
+        if (first < kFirstWordToken) {
+            any = true;  // a wildcard: any word (the caller only offers words)
+            return true;
+        }
+        if (token >= first && token <= last) return true;
+    }
+    return false;
+}
+
+bool SearchEngine::TermIsGap(int term) const {
+    const int d = groupDescs_[static_cast<size_t>(termStarts_[static_cast<size_t>(term)])];
+    return ws_.words[static_cast<size_t>(d + kFirstToken)] == 0;
+}
+
+bool SearchEngine::VerifyGroup(int terms) {
+    const VerseBuffer& vb = engine_.decoder().verse;
+    const ModuleLimits& limits = Limits();
+    if (!ws_.state.phrase) {
+        // Every term somewhere in the verse.
+        const VersionHeader& h = engine_.header();
+        const bool strongsVersion = h.flags() & header_layout::kFlagStrongs;
+        bool all = true;
+        for (int t = 0; t < terms; ++t) {
+            if (TermIsGap(t)) continue;
+            bool found = false;
+            for (int p = 0; p < vb.count; ++p) {
+                bool any = false;
+                if (!TermMatches(t, p, any)) continue;
+                const uint16_t token = vb.tokens[static_cast<size_t>(p)];
+                if (any) {
+                    if (Ignorable(token, limits)) continue;
+                    found = true;
+                    continue;  // a wildcard marks nothing
+                }
+                // A Strong's number counts only when the number 0 does not follow it.
+                if (strongsVersion && token >= h.firstStrongs() && p + 1 < vb.count &&
+                    vb.tokens[static_cast<size_t>(p) + 1] == h.firstStrongs()) {
+                    continue;
+                }
+                found = true;
+                engine_.decoder().verse.MarkHighlight(p);
+            }
+            if (!found) all = false;
+        }
+        return all;
+    }
+    // Phrase: leading and trailing gaps match anything; each stretch between
+    // gaps must follow the one before it, the first one starting the match.
+    int begin = 0;
+    int end = terms;
+    while (begin < end && TermIsGap(begin)) ++begin;
+    while (end > begin && TermIsGap(end - 1)) --end;
+    if (begin == end) return true;
+    bool matched = false;
+    for (int start = 0; start < wordPositions_; ++start) {
+        int at = start;
+        int t = begin;
+        int marks = 0;
+        bool ok = true;
+        bool anchored = true;
+        while (t < end && ok) {
+            int segEnd = t;
+            while (segEnd < end && !TermIsGap(segEnd)) ++segEnd;
+            const int len = segEnd - t;
+            int q = at;
+            bool found = false;
+            for (; q + len <= wordPositions_; ++q) {
+                int j = 0;
+                bool any = false;
+                while (j < len && TermMatches(t + j, positions_[static_cast<size_t>(q + j)], any)) {
+                    ++j;
+                }
+                if (j == len) {
+                    found = true;
+                    break;
+                }
+                if (anchored) break;
+            }
+            if (!found) {
+                ok = false;
+                break;
+            }
+            for (int j = 0; j < len; ++j) {
+                bool any = false;
+                const int p = positions_[static_cast<size_t>(q + j)];
+                TermMatches(t + j, p, any);
+                if (!any) marked_[static_cast<size_t>(marks++)] = static_cast<uint16_t>(p);
+            }
+            at = q + len;
+            t = segEnd;
+            while (t < end && TermIsGap(t)) ++t;
+            anchored = false;
+        }
+        if (!ok) continue;
+        matched = true;
+        for (int i = 0; i < marks; ++i)
+            engine_.decoder().verse.MarkHighlight(marked_[static_cast<size_t>(i)]);
+    }
+    return matched;
+}
+
+}  // namespace velmora
