@@ -19,6 +19,17 @@ bool Has(FileSystem& fs, const std::string& root, const char* marker) {
     return fs.Exists(JoinPath(root, marker));
 }
 
+// The marker file, or else any file in the marker's directory (the first
+// group of a collection whose first records are not in use).
+bool HasCollection(FileSystem& fs, const std::string& root, const char* marker) {
+    if (Has(fs, root, marker)) return true;
+    std::string dir(DirName(JoinPath(root, marker)));
+    for (const DirEntry& e : fs.List(dir)) {
+        if (!e.isDirectory && !e.name.empty() && e.name[0] != '.') return true;
+    }
+    return false;
+}
+
 // A name for a module line: printable, without the characters that end or
 // split the quoted value, blanks trimmed, cut to the capacity.
 std::string SafeName(const std::string& text) {
@@ -97,14 +108,15 @@ std::vector<ModuleLine> DiscoverModules(Platform& platform, const std::string& h
     // Each collection from the first root that holds it.
     auto findCollection = [&](const Collection& c) -> std::string {
         for (const auto& root : roots) {
-            if (Has(fs, root, c.marker)) return root + c.name;
+            if (HasCollection(fs, root, c.marker)) return root + c.name;
         }
         return {};
     };
     int lexicons = 0;
     std::string greek;
     for (const auto& root : roots) {
-        if (greek.empty() && (Has(fs, root, "greek03/g05900") || Has(fs, root, "greek00/g00000"))) {
+        if (greek.empty() &&
+            (Has(fs, root, "greek03/g05900") || HasCollection(fs, root, "greek00/g00000"))) {
             greek = root + "greek";
         }
     }

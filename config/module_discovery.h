@@ -14,6 +14,8 @@
 //            whose short name is taken already is left out
 //   n / 2n   note sets: every "*.map" of those folders, the value being the
 //            folder and the map's base name ("notes" first)
+// Where a collection lacks its marker file, any file in the marker's folder
+// (greek00, hebrew00, topics00, ...) shows it is there.
 // The first line of a kind takes the short key, the others the key with "2".
 
 #include <string>

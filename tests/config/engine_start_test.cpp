@@ -207,6 +207,20 @@ TEST_F(DiscoveryTest, ModuleLinesForWhatTheLibraryHolds) {
                      }));
 }
 
+TEST_F(DiscoveryTest, CollectionsWithoutTheirFirstRecords) {
+    std::string hd = tmp.File("data") + "/";
+    tmp.Write("data/3topic00/t00012", "");  // records from 12 on
+    tmp.Write("data/hebrew00/h00050", "");
+    tmp.Write("data/image00/.keep", "");        // nothing but a hidden file: no
+    tmp.Write("data/topics00/sub/t00000", "");  // a folder is not a record file
+    std::vector<std::string> lines;
+    for (const auto& m : DiscoverModules(tp.platform, hd, "")) {
+        lines.push_back(TBibleCtl::FormatModuleLine(m));
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"l=\"" + hd + "hebrew\"", "t=\"" + hd + "3topics\""}));
+}
+
 TEST_F(DiscoveryTest, NamesAreMadeSafe) {
     std::string hd = tmp.File("data") + "/";
     Version("data/biblea", "",
