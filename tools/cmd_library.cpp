@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/library_builder.h"
+#include "tools/study_library.h"
 #include "tools/tool_commands.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         !a.positional.empty()) {
         if (!bad.empty()) std::fprintf(ctx.err, "unknown option %s\n", bad.c_str());
         std::fprintf(ctx.err,
-                     "usage: velmora-tool library [--only KJV,WEB,...] [--quiet-if-current]\n");
+                     "usage: velmora-tool library [--only KJV,WEB,...,study] [--quiet-if-current]\n");
         return 2;
     }
     LibraryOptions options;
@@ -40,6 +41,19 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         }
         std::string error;
         if (!BuildLibraryBible(ctx.platform, bible, options, progress, error)) {
+            std::fprintf(ctx.err, "%s\n", error.c_str());
+            ++failures;
+        }
+    }
+    // The lexicons, topics, cross references and the note set, after the KJV.
+    bool study = options.only.empty();
+    for (const auto& name : options.only) study |= name == "study";
+    if (study) {
+        StudyLibraryOptions studyOptions;
+        studyOptions.dataDir = options.dataDir;
+        studyOptions.onlyWhenOutdated = options.onlyWhenOutdated;
+        std::string error;
+        if (!ImportStudyModules(ctx.platform, studyOptions, progress, error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());
             ++failures;
         }

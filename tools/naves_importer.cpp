@@ -1,0 +1,225 @@
+#include "tools/naves_importer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <set>
+
+#include "engine/verse_reference.h"
+#include "tools/bible_books.h"
+#include "tools/study_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr size_t kReferenceWidth = 200;
+constexpr size_t kProseWidth = 76;
+
+int OsisBook(const std::string& code) {
+    for (int b = 0; b < kCanonBooks; ++b) {
+        if (code == CanonBookAt(b).code) return b;
+    }
+    return -1;
+}
+
+// "Exod.6.16" -> book, chapter, verse (verse 0 when absent).
+bool ParseOsisPoint(const std::string& s, int& book, int& chapter, int& verse) {
+    size_t a = s.find('.');
+    if (a == std::string::npos) return false;
+    book = OsisBook(s.substr(0, a));
+    size_t b = s.find('.', a + 1);
+    chapter =
+        std::atoi(s.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1).c_str());
+    verse = b == std::string::npos ? 0 : std::atoi(s.substr(b + 1).c_str());
+    return book >= 0 && chapter > 0;
+}
+
+std::string Squeeze(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out.push_back(c);
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+// The prose of a sub-entry: text with letters, without the leading arrow
+// and the punctuation between references.
+std::string CleanProse(const std::string& text) {
+    std::string s = Squeeze(text);
+    size_t start = s.find_first_not_of(" -;,.:");
+    s = start == std::string::npos ? std::string() : s.substr(start);
+    while (!s.empty() && std::string(" ;,").find(s.back()) != std::string::npos) s.pop_back();
+    for (char& c : s) {
+        if (c == '\\' || c == '#') c = ' ';  // no escapes, no reference lines
+    }
+    return s;
+}
+
+std::string UnitText(const NaveUnit& u, bool withBook) {
+    std::string s;
+    if (withBook) s = std::string(StandardAbbreviation(u.book)) + " ";
+    s += std::to_string(u.chapter);
+    if (u.verse == 0) return s;
+    s += ":" + std::to_string(u.verse);
+    if (u.toChapter != u.chapter) {
+        s += "-" + std::to_string(u.toChapter) + ":" + std::to_string(u.toVerse);
+    } else if (u.toVerse != u.verse) {
+        s += "-" + std::to_string(u.toVerse);
+    }
+    return s;
+}
+
+}  // namespace
+
+bool ParseOsisUnit(const std::string& osisRef, NaveUnit& unit) {
+    size_t dash = osisRef.find('-');
+    std::string from = osisRef.substr(0, dash);
+    std::string to = dash == std::string::npos ? from : osisRef.substr(dash + 1);
+    int b2 = 0;
+    if (!ParseOsisPoint(from, unit.book, unit.chapter, unit.verse)) return false;
+    if (!ParseOsisPoint(to, b2, unit.toChapter, unit.toVerse)) return false;
+    if (b2 != unit.book || unit.toChapter < unit.chapter) return false;
+    if ((unit.verse == 0) != (unit.toVerse == 0)) return false;
+    if (unit.verse == 0) {
+        // A run of whole chapters is kept as its first chapter.
+        unit.toChapter = unit.chapter;
+        return true;
+    }
+    return unit.toChapter > unit.chapter || unit.toVerse >= unit.verse;
+}
+
+std::vector<NaveTopic> ReadNaveTopics(const ImpReadResult& imp) {
+    std::vector<NaveTopic> topics;
+    for (const ImpEntry& e : imp.entries) {
+        NaveTopic topic;
+        topic.name = CleanProse(ToDosText(e.key));
+        if (topic.name.empty()) continue;
+        NaveSubEntry current;
+        std::string prose;
+        bool inRef = false;
+        std::string osis;
+        auto flush = [&]() {
+            current.prose = CleanProse(ToDosText(prose));
+            if (!current.prose.empty() || !current.units.empty()) {
+                topic.entries.push_back(std::move(current));
+            }
+            current = NaveSubEntry{};
+            prose.clear();
+        };
+        for (const MarkupPiece& p : SplitMarkup(e.body)) {
+            if (p.isTag) {
+                if (p.name == "lb") {
+                    flush();
+                } else if (p.name == "ref" && !p.closing) {
+                    inRef = true;
+                    osis = p.Attribute("osisRef");
+                } else if (p.name == "ref" && p.closing) {
+                    inRef = false;
+                    NaveUnit u;
+                    if (ParseOsisUnit(osis, u)) current.units.push_back(u);
+                }
+                continue;
+            }
+            if (inRef) continue;
+            // Text between references is punctuation unless it holds letters.
+            bool letters = std::any_of(p.text.begin(), p.text.end(), [](char c) {
+                return std::isalpha(static_cast<unsigned char>(c));
+            });
+            if (letters || current.units.empty()) prose += p.text;
+        }
+        flush();
+        topics.push_back(std::move(topic));
+    }
+    return topics;
+}
+
+std::vector<std::string> ReferenceLines(const std::vector<NaveUnit>& units, size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    int book = -1;
+    for (const NaveUnit& u : units) {
+        bool withBook = line.empty() || u.book != book || u.verse == 0;
+        std::string piece = UnitText(u, withBook);
+        if (!line.empty() && line.size() + 2 + piece.size() > width) {
+            lines.push_back(line);
+            line.clear();
+            piece = UnitText(u, true);
+        }
+        line += line.empty() ? "# " + piece : "; " + piece;
+        book = u.book;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::map<int, std::vector<std::string>> NaveTopicRecords(const std::vector<NaveTopic>& topics) {
+    std::map<int, std::vector<std::string>> records;
+    std::vector<std::string>& index = records[0];
+    for (size_t t = 0; t < topics.size(); ++t) {
+        int key = static_cast<int>(t) + 1;
+        index.push_back(std::to_string(key) + " " + topics[t].name);
+        std::vector<std::string>& lines = records[key];
+        lines.push_back(topics[t].name);
+        for (const NaveSubEntry& e : topics[t].entries) {
+            for (std::string& l : WrapWords(e.prose, kProseWidth)) lines.push_back(std::move(l));
+            for (std::string& l : ReferenceLines(e.units, kReferenceWidth))
+                lines.push_back(std::move(l));
+        }
+    }
+    return records;
+}
+
+std::map<int, std::vector<std::string>> NaveCrossReferences(Engine& engine,
+                                                            const std::vector<NaveTopic>& topics,
+                                                            const CrossReferenceLimits& limits) {
+    std::map<int, std::vector<std::string>> records;
+    std::map<int, size_t> groups;
+    const VersionHeader& h = engine.header();
+    auto verses = [&](const NaveUnit& u) {
+        std::vector<int> out;
+        int first = VerseInBook(engine, u.book, u.chapter, u.verse == 0 ? 1 : u.verse);
+        if (first <= 0) return out;
+        int last = first;
+        if (u.verse == 0) {
+            last = first + h.ChapterVerses(h.BookFirstChapter(u.book) + u.chapter - 1) - 1;
+        } else {
+            int end = VerseInBook(engine, u.book, u.toChapter, u.toVerse);
+            last = end > 0 ? end : first;
+        }
+        for (int v = first; v <= last && static_cast<int>(out.size()) < limits.maxVersesPerUnit;
+             ++v) {
+            out.push_back(v);
+        }
+        return out;
+    };
+    for (const NaveTopic& topic : topics) {
+        for (const NaveSubEntry& e : topic.entries) {
+            if (e.units.size() < 2 || e.units.size() > limits.maxUnitsPerEntry) continue;
+            std::string title = topic.name;
+            if (!e.prose.empty()) title += ": " + e.prose;
+            if (title.size() > 120) title.resize(120);
+            for (size_t i = 0; i < e.units.size(); ++i) {
+                std::vector<NaveUnit> others;
+                for (size_t j = 0; j < e.units.size(); ++j) {
+                    if (j != i && !(e.units[j] == e.units[i])) others.push_back(e.units[j]);
+                }
+                if (others.empty()) continue;
+                std::vector<std::string> refLines = ReferenceLines(others, kReferenceWidth);
+                for (int v : verses(e.units[i])) {
+                    if (groups[v] >= limits.maxGroupsPerVerse) continue;
+                    ++groups[v];
+                    std::vector<std::string>& lines = records[v];
+                    for (std::string& l : WrapWords(title, kProseWidth))
+                        lines.push_back(std::move(l));
+                    lines.insert(lines.end(), refLines.begin(), refLines.end());
+                }
+            }
+        }
+    }
+    return records;
+}
+
+}  // namespace velmora

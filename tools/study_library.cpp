@@ -1,0 +1,186 @@
+#include "tools/study_library.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/verse_reference.h"
+#include "notes/note_sets.h"
+#include "notes/presence_map.h"
+#include "notes/store_builder.h"
+#include "notes/store_keys.h"
+#include "platform/path_util.h"
+#include "tools/imp_file.h"
+#include "tools/library_builder.h"
+#include "tools/naves_importer.h"
+#include "tools/strongs_importer.h"
+
+namespace velmora {
+namespace {
+
+// Raised when the importers change what they write.
+constexpr int kStudyFormat = 1;
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string ModuleVersion(const std::string& module) {
+    std::istringstream in(ReadText("/usr/share/sword/mods.d/" + AsciiLower(module) + ".conf"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Version=", 0) == 0) return line.substr(8);
+    }
+    return "unknown";
+}
+
+class StudyBuilder {
+  public:
+    StudyBuilder(Platform& platform, const StudyLibraryOptions& options,
+                 const std::function<void(const std::string&)>& progress)
+        : platform_(platform), options_(options), progress_(progress), engine_(platform) {
+        work_ = JoinPath(options.dataDir, ".import-study");
+        platform.fs.CreateDirectory(options.dataDir);
+        platform.fs.CreateDirectory(work_);
+    }
+
+    bool Export(const std::string& module, ImpReadResult& imp, std::string& error) {
+        progress_("study: exporting " + module);
+        std::string path = JoinPath(work_, AsciiLower(module) + ".imp");
+        std::vector<std::string> env;
+        if (!options_.swordPath.empty()) env.push_back("SWORD_PATH=" + options_.swordPath);
+        int rc = RunToFile(options_.mod2imp, {module}, path, env);
+        imp = rc == 0 ? ReadImpFile(path) : ImpReadResult{};
+        platform_.fs.Remove(path);
+        if (rc != 0 || imp.entries.empty()) {
+            error = "study: could not export " + module +
+                    (rc < 0 ? " (mod2imp is missing: install libsword-utils)"
+                            : " (is its Debian package installed?)");
+            return false;
+        }
+        return true;
+    }
+
+    bool Lexicon(const std::string& module, bool hebrew, std::string& error) {
+        ImpReadResult imp;
+        if (!Export(module, imp, error)) return false;
+        LexiconImport lex = ImportStrongsLexicon(imp, hebrew);
+        progress_("study: writing " + std::to_string(lex.records.size()) +
+                  (hebrew ? " Hebrew" : " Greek") + " lexicon entries");
+        StoreBuild build;
+        build.moduleDir = JoinPath(options_.dataDir, hebrew ? "hebrew" : "greek");
+        build.kind = hebrew ? kStoreHebrew : kStoreGreek;
+        build.records = std::move(lex.records);
+        return WriteStore(engine_.files(), build, &error);
+    }
+
+    bool Naves(std::string& error) {
+        ImpReadResult imp;
+        if (!Export("Nave", imp, error)) return false;
+        std::vector<NaveTopic> topics = ReadNaveTopics(imp);
+        progress_("study: writing " + std::to_string(topics.size()) + " topics");
+        StoreBuild build;
+        build.moduleDir = JoinPath(options_.dataDir, "topics");
+        build.kind = kStoreTopics;
+        build.records = NaveTopicRecords(topics);
+        if (!WriteStore(engine_.files(), build, &error)) return false;
+        return CrossReferences(topics, error);
+    }
+
+    bool CrossReferences(const std::vector<NaveTopic>& topics, std::string& error) {
+        std::string kjv = JoinPath(options_.dataDir, "bibleKJV");
+        int n = engine_.registry().Register(kjv);
+        if (engine_.UseVersion(n) != kUseOk || engine_.header().verseCount() == 0) {
+            error = "study: the cross references need the KJV (" + kjv + ")";
+            return false;
+        }
+        std::map<int, std::vector<std::string>> byVerse = NaveCrossReferences(engine_, topics);
+        progress_("study: writing cross references of " + std::to_string(byVerse.size()) +
+                  " verses");
+        const int maxVerse = engine_.header().verseCount();
+        const int ntStart = engine_.header().ntStart();
+        StoreBuild build;
+        build.moduleDir = JoinPath(options_.dataDir, "tsk");
+        build.kind = kStoreNotes;
+        PresenceMap map;
+        map.path = build.moduleDir + ".map";
+        for (auto& [verse, lines] : byVerse) {
+            int record = VerseToRecord(verse, maxVerse, ntStart);
+            map.Set(record, true);
+            build.records[record] = std::move(lines);
+        }
+        build.keyReference = [&](int record) {
+            return VerseToReference(engine_, RecordToVerse(record, maxVerse, ntStart), kNameAbbrev);
+        };
+        if (!WriteStore(engine_.files(), build, &error)) return false;
+        if (!WritePresenceMap(platform_.fs, map)) {
+            error = "study: cannot write " + map.path;
+            return false;
+        }
+        return true;
+    }
+
+    bool NoteSet(std::string& error) {
+        CreateResult r = CreateNoteSet(engine_.files(), WithTrailingSlash(options_.dataDir),
+                                       "notes", kRadixCode50, true, nullptr);
+        if (r == CreateResult::Failed) {
+            error = "study: cannot create the note set " + JoinPath(options_.dataDir, "notes");
+            return false;
+        }
+        progress_(r == CreateResult::Created ? "study: created the note set \"notes\""
+                                             : "study: the note set \"notes\" is kept as it is");
+        return true;
+    }
+
+    std::string Stamp() const {
+        std::string s = "velmora-study " + std::to_string(kStudyFormat) + "\n";
+        for (const char* m : {"StrongsGreek", "StrongsHebrew", "Nave"}) {
+            s += std::string(m) + " " + ModuleVersion(m) + "\n";
+        }
+        return s;
+    }
+
+    const std::string& work() const { return work_; }
+
+  private:
+    Platform& platform_;
+    const StudyLibraryOptions& options_;
+    const std::function<void(const std::string&)>& progress_;
+    Engine engine_;
+    std::string work_;
+};
+
+}  // namespace
+
+bool ImportStudyModules(Platform& platform, const StudyLibraryOptions& options,
+                        const std::function<void(const std::string&)>& progress,
+                        std::string& error) {
+    StudyBuilder builder(platform, options, progress);
+    const std::string stampPath = JoinPath(builder.work(), "study.stamp");
+    const std::string stamp = builder.Stamp();
+    bool ok = builder.NoteSet(error);
+    if (options.onlyWhenOutdated && ReadText(platform.fs.Resolve(stampPath)) == stamp &&
+        platform.fs.Exists(JoinPath(options.dataDir, "tsk.map"))) {
+        return ok;
+    }
+    std::string e;
+    if (!builder.Lexicon("StrongsGreek", false, e)) {
+        ok = false;
+        error = e;
+    }
+    if (!builder.Lexicon("StrongsHebrew", true, e)) {
+        ok = false;
+        error = e;
+    }
+    if (!builder.Naves(e)) {
+        ok = false;
+        error = e;
+    }
+    if (ok) std::ofstream(platform.fs.Resolve(stampPath), std::ios::binary) << stamp;
+    return ok;
+}
+
+}  // namespace velmora
