@@ -4,6 +4,7 @@
 #include "tests/support/run_command.h"
 #include "tests/support/small_token_version.h"
 #include "tests/support/test_platform.h"
+#include "tests/support/version_fixture.h"
 #include "tools/tool_version.h"
 
 namespace velmora {
@@ -116,6 +117,54 @@ TEST_F(PassageCommand, RefPrintsBothEndsOfTheRange) {
     r = RunTool({"--data", tmp.path(), "ref", dir});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("usage: velmora-tool ref"), std::string::npos);
+}
+
+TEST(PassageCommandOptions, StrongsFootnotesAndVariants) {
+    TempDir tmp;
+    testing::TestPlatform tp;
+    const std::string first = testing::BuildVersion(
+        tp.platform, tmp.File("biblea"),
+        testing::SourceWithBooks(
+            {"Gen 1:1 In the beginning <S7225> God <S430> created.",
+             "Gen 1:2 Let there be light: <var>and<|>but</var> there was light.",
+             "Matt 1:1 Jesus <S2424> Christ, <fn>Or, the genealogy</fn> the son of David."}));
+    const std::string second = testing::BuildVersion(
+        tp.platform, tmp.File("bibleb"),
+        testing::SourceWithBooks({"Gen 1:1 He said <alt>yes<|>no</alt> today."}));
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    struct Case {
+        std::string dir;
+        std::vector<std::string> options;
+        std::string out;
+    } cases[] = {
+        {first,
+         {},
+         " Genesis 1:1 In the beginning God created.\n"
+         " Genesis 1:2 Let there be light: and there was light.\n"
+         " Matthew 1:1 Jesus Christ, the son of David.\n"},
+        {first,
+         {"--strongs"},
+         " Genesis 1:1 In the beginning <07225> God <0430> created.\n"
+         " Genesis 1:2 Let there be light: and there was light.\n"
+         " Matthew 1:1 Jesus <2424> Christ, the son of David.\n"},
+        {first,
+         {"--footnotes"},
+         " Genesis 1:1 In the beginning God created.\n"
+         " Genesis 1:2 Let there be light: but there was light.\n"
+         " Matthew 1:1 Jesus Christ, Or, the genealogy the son of David.\n"},
+        {second, {}, " Genesis 1:1 He said yes today.\n"},
+        {second, {"--variants"}, " Genesis 1:1 He said no today.\n"},
+        {second, {"--footnotes"}, " Genesis 1:1 He said yes today.\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--data", tmp.path(), "passage", c.dir};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        args.push_back(c.dir == first ? "gen 1:1-mat 1:1" : "gen 1:1");
+        auto r = RunTool(args);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
 }
 
 TEST(PrintableVerseLine, LineBreaksBecomeBlanksAndCharactersAreShown) {
