@@ -9,18 +9,9 @@
 
 #include "engine/strongs_sets.h"
 #include "engine/verse_buffer.h"
+#include "engine/word_cache.h"
 
 namespace velmora {
-
-// The dictionary entry of one word (ReadWord).
-struct WordEntry {
-    uint32_t occurrenceOffset = 0;  // of its occurrence list in xref.dat
-    uint16_t occurrenceLength = 0;  // bytes
-    // Characters of the text; negative when the stored word begins with a
-    // small letter (front-coded dictionaries only).
-    int16_t textLength = 0;
-    uint32_t textOffset = 0;  // in tokens.dat
-};
 
 struct DecoderState {
     VerseBuffer verse;

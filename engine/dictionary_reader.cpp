@@ -76,6 +76,12 @@ void ReadWord(Engine& engine, int w) {
     const VersionHeader& h = engine.header();
     WordEntry& e = engine.decoder().word;
     c.lastToken = 0xFFFF;  // the current-token string is about to change
+    const std::string* known = nullptr;
+    if (const WordEntry* kept = c.wordCache.Find(w, &known)) {
+        e = *kept;
+        c.currentToken = *known;
+        return;
+    }
     const uint8_t* x = c.slots.MemoryData(kSlotXrefIndex);
     const uint64_t size = static_cast<uint64_t>(c.slots.Size(kSlotXrefIndex));
     if (w < 0 || !x || size < static_cast<uint64_t>(kHeaderSize)) {
@@ -85,6 +91,7 @@ void ReadWord(Engine& engine, int w) {
     std::string text;
     if (c.xrefIndexRecordSize == kFlatEntrySize) {
         ReadFlatEntry(engine, x, size, w, e, text);
+        c.wordCache.Store(w, e, text);
         c.currentToken = text;
         return;
     }
@@ -127,6 +134,7 @@ void ReadWord(Engine& engine, int w) {
                 text[0] = static_cast<char>(ToUpper(c.tables, static_cast<uint8_t>(text[0])));
         }
     }
+    c.wordCache.Store(w, e, text);
     c.currentToken = text;
 }
 

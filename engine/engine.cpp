@@ -51,6 +51,7 @@ int Engine::OpenVersion(const std::string& dirIn) {
     EngineContext& c = *current_;
     VersionHeader& h = *currentHeader_;
     c.directory = dir;
+    c.wordCache.Clear();
     c.slots.CloseSlot(0);
     for (int slot = 1; slot < kSlotCount; ++slot) {
         c.slotRecordSize[slot] = 0;

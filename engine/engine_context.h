@@ -8,6 +8,7 @@
 
 #include "engine/font_map.h"
 #include "engine/module_slots.h"
+#include "engine/word_cache.h"
 
 namespace velmora {
 
@@ -39,6 +40,8 @@ struct EngineContext {
     std::array<uint8_t, kTextOptionSize> textOptions{};
     std::string fontName;            // up to 32 characters
     CharTables tables;
+    // Dictionary words already read (ReadWord).
+    WordCache wordCache;
     std::string directory;           // the version directory, ending in "/"
 };
 
