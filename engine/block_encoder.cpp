@@ -102,16 +102,20 @@ std::vector<uint8_t> BlockEncoder::RunLengthTokens(const uint8_t* data, size_t s
 void BlockEncoder::Follow(const BlockCodeModel::Change& change) {
     if (change.entry == 0) return;
     if (change.reused) {
-        int16_t& old = Slot(change.oldPrefix, change.oldSuffix);
+        int16_t& old = children_[SlotIndex(change.oldPrefix, change.oldSuffix)];
         if (old == change.entry) old = 0;
     }
     // A string the dictionary already holds keeps its first entry.
-    int16_t& slot = Slot(model_.prefix[change.entry], model_.suffix[change.entry]);
-    if (slot == 0) slot = static_cast<int16_t>(change.entry);
+    uint32_t index = SlotIndex(model_.prefix[change.entry], model_.suffix[change.entry]);
+    if (children_[index] == 0) {
+        children_[index] = static_cast<int16_t>(change.entry);
+        used_.push_back(index);
+    }
 }
 
 EncodedStream BlockEncoder::Encode(const uint8_t* data, size_t size) {
-    std::fill(children_.begin(), children_.end(), 0);
+    for (uint32_t index : used_) children_[index] = 0;
+    used_.clear();
     model_.Start();
     std::vector<uint8_t> tokens = RunLengthTokens(data, size);
     EncodedStream result;

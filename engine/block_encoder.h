@@ -40,14 +40,15 @@ class BlockEncoder {
     int Lookup(int prefix, uint8_t suffix) const {
         return children_[static_cast<size_t>(prefix + block_code::kPlainBias) * 256 + suffix];
     }
-    int16_t& Slot(int prefix, uint8_t suffix) {
-        return children_[static_cast<size_t>(prefix + block_code::kPlainBias) * 256 + suffix];
+    static uint32_t SlotIndex(int prefix, uint8_t suffix) {
+        return static_cast<uint32_t>(prefix + block_code::kPlainBias) * 256 + suffix;
     }
     void Follow(const BlockCodeModel::Change& change);
 
     BlockCodeModel model_;
     // (prefix code, suffix byte) -> the entry standing for that string, 0: none.
     std::vector<int16_t> children_;
+    std::vector<uint32_t> used_;  // slots of children_ set since the last clearing
 };
 
 }  // namespace velmora

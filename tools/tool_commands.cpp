@@ -39,6 +39,14 @@ const ToolCommand* ToolCommands() {
          "export VERSION FILE REF... [--query TEXT] [--line-size N] | import VERSION FILE  "
          "write or read a verse list file",
          RunVerseListCommand},
+        {"calendar", "DAY MONTH YEAR [bc|am|auc|op] [--time am|pm] | YYYY-MM-DD | --jd N  "
+         "print the Julian Day, date, cycles and eras", RunCalendarCommand},
+        {"picture", "compress IN OUT.VLR | expand IN.VLR OUT  compress or expand a picture file",
+         RunPictureCommand},
+        {"cd-summary", "ROOT  write Filechk.Lst and Filechk.CRC for the files below ROOT",
+         RunCdSummaryCommand},
+        {"verify-cd", "ROOT  check the files below ROOT against Filechk.Lst and Filechk.CRC",
+         RunVerifyCdCommand},
         {nullptr, nullptr, nullptr},
     };
     return kCommands;

@@ -21,6 +21,10 @@ struct ToolCommand {
 const ToolCommand* ToolCommands();
 
 int RunHeaderCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunCalendarCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunPictureCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunCdSummaryCommand(ToolContext& ctx, const std::vector<std::string>& args);
+int RunVerifyCdCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunLexiconCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunTopicCommand(ToolContext& ctx, const std::vector<std::string>& args);
 int RunNoteCommand(ToolContext& ctx, const std::vector<std::string>& args);

@@ -19,6 +19,10 @@
 
 namespace {
 
+// Damaged streams may stand for far more output than input; past this the
+// rest is not worth the time.
+constexpr uint64_t kOutputLimit = 64u << 20;
+
 void RawStream(const uint8_t* data, size_t size) {
     if (size < 2) return;
     size_t piece = 1 + data[0] % 64;
@@ -28,20 +32,39 @@ void RawStream(const uint8_t* data, size_t size) {
     velmora::BlockDecoder decoder;
     std::vector<uint8_t> out(area);
     size_t offset = 0;
-    for (int calls = 0; calls < 1000000; ++calls) {
+    uint64_t total = 0;
+    while (total < kOutputLimit) {
         size_t n = piece < size - offset ? piece : size - offset;
         bool final = offset + n == size;
         size_t in = n, space = area;
         bool finished = decoder.Decode(data + offset, in, out.data(), space, final);
         if (in > n || space > area) std::abort();
         offset += n - in;
+        total += area - space;
         if (finished) break;
     }
 }
 
 void PictureFile(const uint8_t* data, size_t size) {
     velmora::BlockDecoder decoder;
-    velmora::ExpandVlrBytes(decoder, data, size);
+    std::vector<uint8_t> area;
+    uint64_t total = 0;
+    velmora::VlrOutput count = [&](const uint8_t*, size_t n) {
+        total += n;
+        return total < kOutputLimit;
+    };
+    size_t pos = 0;
+    bool ended = false;
+    while (!ended && pos + 2 <= size) {
+        size_t n = static_cast<size_t>(data[pos] | (data[pos + 1] << 8));
+        pos += 2;
+        n = n < size - pos ? n : size - pos;
+        const uint8_t* block = data + pos;
+        pos += n;
+        if (!velmora::DecodeVlrBlock(decoder, block, n, pos + 2 > size, area, count, &ended)) {
+            break;
+        }
+    }
 }
 
 void RoundTrip(const uint8_t* data, size_t size) {
