@@ -145,7 +145,7 @@ int SearchEngine::VerifyDecoded(int firstDescriptor) {
         int previousTerm = 0;
         while (d != 0) {
             if (d < s.freeCounter || d > kTop - kDescriptorWords ||
-                (kTop - d) % kDescriptorWords != 0 || ++steps > s.descriptorCount) {
+                (kTop - d) % kDescriptorWords != 0 || steps >= s.descriptorCount) {
                 return 1;  // not a chain this search made
             }
             const int term = ws_.words[static_cast<size_t>(d + kTermNumber)];
@@ -154,6 +154,7 @@ int SearchEngine::VerifyDecoded(int firstDescriptor) {
                 if (terms >= static_cast<int>(termStarts_.size()) - 1) break;
                 termStarts_[static_cast<size_t>(terms++)] = descs;
             }
+            ++steps;
             groupDescs_[static_cast<size_t>(descs++)] = d;
             previousTerm = term;
             d = ws_.words[static_cast<size_t>(d + kLink)];

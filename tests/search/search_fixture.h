@@ -1,0 +1,98 @@
+#pragma once
+// A small compiled Bible for the search tests, with an engine, a search
+// workspace and a search engine on it, and helpers that run a query and give
+// back the verses found.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/verse_text.h"
+#include "search/search_engine.h"
+#include "tests/support/test_platform.h"
+#include "tests/support/version_fixture.h"
+
+namespace velmora::testing {
+
+// Verses 1..5 Genesis, 6..8 Exodus, 9..11 Matthew (the New Testament).
+inline std::vector<std::string> SearchBibleVerses() {
+    return {
+        "Gen 1:1 In the beginning God <S430> created the heaven and the earth.",
+        "Gen 1:2 The LORD <S3068> saw that faith was good and loved the light.",
+        "Gen 1:3 Love worketh no ill; he loveth the Lord.",
+        "Gen 1:4 Faith without works is dead, and the lovely works abide.",
+        "Gen 1:5 And the evening and the morning were the first day, without form, and void.",
+        "Exod 1:1 These are the names of the children, and faith.",
+        "Exod 1:2 Reuben, Simeon, Levi, and Judah, who goeth forth.",
+        "Exod 1:3 Works of the hand, the LORD <S3068> of hosts.",
+        "Matt 1:1 The book of the generation of Jesus Christ <S5547> the son of David, faith in "
+        "God <S2316>.",
+        "Matt 1:2 Abraham begat Isaac in Bethlehem; and Isaac begat Jacob, and works.",
+        "Matt 1:3 And Judas begat Phares <S5329> and the LORD <S3068>.",
+    };
+}
+
+class SearchFixture : public ::testing::Test {
+  protected:
+    // Builds the version from the verse lines (and directives) and makes it
+    // current.
+    void Open(const std::vector<std::string>& verses,
+              const std::vector<std::string>& directives = {}, const CompileOptions& options = {}) {
+        dir_ = BuildVersion(tp_.platform, tmp_.File("bible" + std::to_string(++builds_)),
+                            SourceWithBooks(verses, directives), options);
+        ASSERT_FALSE(dir_.empty());
+        engine_ = std::make_unique<Engine>(tp_.platform);
+        ASSERT_GE(UseBuiltVersion(*engine_, dir_), 0);
+        search_ = std::make_unique<SearchEngine>(*engine_, *workspace_);
+    }
+
+    // The verses found (empty with the code in *code on a failure); phrase
+    // searches are verified as the result display would.
+    std::vector<int> Find(const std::string& query, bool phrase = false, int* code = nullptr) {
+        std::vector<int16_t> saved;
+        const int r =
+            phrase ? search_->PhraseSearch(query, saved) : search_->WordSearch(query, saved);
+        if (code) *code = r;
+        if (r != kSearchOk) return {};
+        std::vector<int> verses;
+        for (int i = 1; i <= saved[0]; ++i) {
+            const int v = saved[static_cast<size_t>(i)];
+            if (search_->state().verifyNow && search_->VerifyVerse(v) != 0) continue;
+            verses.push_back(v);
+        }
+        return verses;
+    }
+    int Code(const std::string& query, bool phrase = false) {
+        int code = -1;
+        Find(query, phrase, &code);
+        return code;
+    }
+
+    // The words that verifying verse v marks, as the decoder shows them.
+    std::vector<std::string> Marked(int verse) {
+        search_->VerifyVerse(verse);
+        std::string line;
+        VerseToText(*engine_, line, "");
+        std::vector<std::string> words;
+        for (size_t at = line.find("\\_"); at != std::string::npos;) {
+            const size_t end = line.find("\\_", at + 2);
+            if (end == std::string::npos) break;
+            words.push_back(line.substr(at + 2, end - at - 2));
+            at = line.find("\\_", end + 2);
+        }
+        return words;
+    }
+
+    TestPlatform tp_;
+    TempDir tmp_;
+    std::string dir_;
+    int builds_ = 0;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<SearchWorkspace> workspace_ = std::make_unique<SearchWorkspace>();
+    std::unique_ptr<SearchEngine> search_;
+};
+
+}  // namespace velmora::testing
