@@ -234,7 +234,8 @@ ConvertedVerse ConvertOsisVerse(std::string_view markup, const OsisConvertOption
                 footnote += ' ';
                 continue;
             }
-            if (IsDroppedContainer(item)) {
+            // A speaker label before the verse's words heads it; inside the verse it is text.
+            if (IsDroppedContainer(item) || (name == "speaker" && !wordsSeen)) {
                 dropDepth = 1;
                 dropName = name;
                 out += ' ';

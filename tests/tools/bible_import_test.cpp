@@ -28,6 +28,7 @@ TEST(OsisVerse, MarkupBecomesSourceText) {
         {R"(name <divineName>Jah</divineName>, <divineName>Lord's</divineName>)",
          "name Jah, LORD's"},
         {"name’s sake — selah…", "name's sake -- selah..."},
+        {R"(<speaker>Friends</speaker> Return, <speaker>Lover</speaker> Why)", "Return, Lover Why"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.osis);
