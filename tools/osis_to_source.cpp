@@ -105,23 +105,32 @@ std::string CollapseBlanks(const std::string& s) {
     return out;
 }
 
-// " <H7225> <H0430>" for lemma="strong:H7225 strong:H0430".
+// " <H7225> <H0430>" for lemma="strong:H7225 strong:H0430"; a further number
+// without the prefix ("strong:H5315 H2416") belongs to the same list.
 std::string StrongsTags(const std::string& lemma, std::vector<std::string>& warnings) {
     std::string out;
+    bool inStrongs = false;
     size_t pos = 0;
-    while ((pos = lemma.find("strong:", pos)) != std::string::npos) {
-        pos += 7;
-        size_t end = pos;
-        while (end < lemma.size() && lemma[end] != ' ') ++end;
-        std::string number = lemma.substr(pos, end - pos);
-        bool ok = number.size() >= 2 && (number[0] == 'H' || number[0] == 'G');
-        for (size_t i = 1; ok && i < number.size(); ++i) ok = number[i] >= '0' && number[i] <= '9';
-        if (ok && number.size() <= 6 && std::stoi(number.substr(1)) <= 8853) {
-            out += " <" + number + ">";
-        } else {
-            warnings.push_back("Strong's number '" + number + "' is out of range; left out");
+    while (pos < lemma.size()) {
+        size_t end = lemma.find(' ', pos);
+        if (end == std::string::npos) end = lemma.size();
+        std::string item = lemma.substr(pos, end - pos);
+        pos = end + 1;
+        if (item.empty()) continue;
+        if (item.rfind("strong:", 0) == 0) {
+            inStrongs = true;
+            item = item.substr(7);
+        } else if (!inStrongs || item.find(':') != std::string::npos) {
+            inStrongs = false;
+            continue;
         }
-        pos = end;
+        bool ok = item.size() >= 2 && item.size() <= 6 && (item[0] == 'H' || item[0] == 'G');
+        for (size_t i = 1; ok && i < item.size(); ++i) ok = item[i] >= '0' && item[i] <= '9';
+        if (ok && std::stoi(item.substr(1)) <= 8853) {
+            out += " <" + item + ">";
+        } else {
+            warnings.push_back("Strong's number '" + item + "' is out of range; left out");
+        }
     }
     return out;
 }

@@ -204,3 +204,50 @@ INSTANTIATE_TEST_SUITE_P(DefaultLibrary, PeerComparison,
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The Strong's numbers of a verse in order: "<H0430>" / "<G2316>" from
+// diatheke, "<0430>", "<2316>", "(5625)" from us.
+std::vector<int> StrongsNumbers(const std::string& text) {
+    std::vector<int> numbers;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '<' && text[i] != '(') continue;
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == 'H' || text[j] == 'G')) ++j;
+        size_t digits = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        if (j > digits && j < text.size() && (text[j] == '>' || text[j] == ')')) {
+            numbers.push_back(std::stoi(text.substr(digits, j - digits)));
+            i = j;
+        }
+    }
+    return numbers;
+}
+
+TEST(PeerComparisonStrongs, SampleChaptersCarryTheSameNumbersInOrder) {
+    const std::string library = VELMORA_LIBRARY_DIR;
+    if (!std::ifstream(library + "/bibleKJV/version.dat")) GTEST_SKIP() << "no library";
+    for (const char* chapter :
+         {"Gen 1", "Exod 20", "Ps 23", "Isa 53", "Matt 5", "John 3", "Rom 8", "Rev 22"}) {
+        SCOPED_TRACE(chapter);
+        auto theirs = RunProgram("/usr/bin/diatheke",
+                                 {"-b", "engKJV2006eb", "-f", "plain", "-o", "n", "-k", chapter});
+        if (theirs.exitCode != 0) GTEST_SKIP() << "diatheke is not available";
+        auto ours = RunTool({"--data", library, "passage", "KJV", "--strongs", "--form", "plain",
+                             "--style", "3", chapter});
+        ASSERT_EQ(ours.exitCode, 0) << ours.err;
+        auto a = ParseOurs(ours.out);
+        auto b = ParseDiatheke(theirs.out);
+        ASSERT_FALSE(a.empty());
+        ASSERT_EQ(a.size(), b.size());
+        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+            EXPECT_EQ(StrongsNumbers(ia->second), StrongsNumbers(ib->second))
+                << ia->first.chapter << ":" << ia->first.verse;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
