@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "notes/note_store.h"
+#include "platform/text_encoding.h"
 #include "tools/study_stores.h"
 #include "tools/tool_commands.h"
 
@@ -34,7 +35,10 @@ int PrintRecord(ToolContext& ctx, int kind, const std::string& number) {
         std::fprintf(ctx.err, "no record %ld\n", key);
         return 1;
     }
-    for (const std::string& line : lines) PrintLine(ctx.out, line.substr(1));
+    // Record text is in the DOS character set.
+    for (const std::string& line : lines) {
+        std::fprintf(ctx.out, "%s\n", Cp437ToUtf8(line.substr(1)).c_str());
+    }
     return 0;
 }
 

@@ -2,9 +2,11 @@
 // note of a note set, read or written.
 
 #include <cstdio>
+#include <fstream>
 
 #include "engine/verse_reference.h"
 #include "notes/note_store.h"
+#include "platform/text_encoding.h"
 #include "tools/study_stores.h"
 #include "tools/tool_commands.h"
 #include "tools/tool_version.h"
@@ -46,7 +48,10 @@ int RunNoteCommand(ToolContext& ctx, const std::vector<std::string>& args) {
                      VerseToReference(engine, verse, kNameFull).c_str());
         return 1;
     }
-    for (const std::string& line : lines) PrintLine(ctx.out, line.substr(1));
+    // Record text is in the DOS character set.
+    for (const std::string& line : lines) {
+        std::fprintf(ctx.out, "%s\n", Cp437ToUtf8(line.substr(1)).c_str());
+    }
     return 0;
 }
 
@@ -65,7 +70,27 @@ int RunNoteWriteCommand(ToolContext& ctx, const std::vector<std::string>& args) 
     NoteStore store(engine);
     store.SetReferenceFormatter(
         [&engine](int v) { return VerseToReference(engine, v, kNameAbbrev); });
-    int code = store.WriteRecord(kStoreNotes, 0, verse, a.positional.back(), a.Has("--append"));
+    // The file is UTF-8 text; the note is kept in the DOS character set, so a
+    // character that set cannot hold is refused rather than lost.
+    std::ifstream in(a.positional.back(), std::ios::binary);
+    if (!in) {
+        std::fprintf(ctx.err, "cannot open %s\n", a.positional.back().c_str());
+        return 2;
+    }
+    std::vector<std::string> text;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        bool valid = true;
+        std::string dos = Utf8ToCp437(line, &valid);
+        if (!valid) {
+            std::fprintf(ctx.err, "line %zu holds a character notes cannot keep\n",
+                         text.size() + 1);
+            return 2;
+        }
+        text.push_back(dos);
+    }
+    int code = store.WriteRecordLines(kStoreNotes, 0, verse, text, a.Has("--append"));
     if (code != kWriteOk) {
         std::fprintf(ctx.err, "write failed: %d\n", code);
         return 1;

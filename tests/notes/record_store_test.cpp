@@ -205,3 +205,38 @@ TEST_F(RecordStore, MapsAreCachedMostRecentFirst) {
 
 }  // namespace
 }  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+TEST_F(RecordStore, HostileFilesNeverCrashTheReader) {
+    // Random bytes, long lines, stray key lines and no final line break.
+    std::string cases[] = {
+        std::string(70000, 'x'),
+        "00003" + std::string(5000, '9') + "\r\n " + std::string(9000, 'y') + "\r\n",
+        std::string("00003\r\n \\"),
+        std::string("\0\0\0\r\n00003\0\r\n \0\\\r\n", 18),
+        "00003\r\n a\n\r\n\r\r\n b",
+    };
+    unsigned seed = 7;
+    std::string noise;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise.push_back(static_cast<char>(seed >> 16));
+    }
+    for (const std::string& bytes : {cases[0], cases[1], cases[2], cases[3], cases[4], noise}) {
+        tmp.Write("greek00/g00000", bytes);
+        std::vector<std::string> lines;
+        store.ReadRecord(kStoreGreek, 0, 3, lines);
+        for (const std::string& l : lines) {
+            EXPECT_LE(l.size(), 255u);
+            EXPECT_EQ(l[0], ' ');
+        }
+        // Writing into such a file still works.
+        EXPECT_EQ(store.WriteRecordLines(kStoreGreek, 0, 40, {"new"}, false), kWriteOk);
+        EXPECT_LE(Lines(kStoreGreek, 0, 40).size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -69,6 +69,13 @@ TEST_F(StudyCommands, NotesAreWrittenAndReadBack) {
     ASSERT_EQ(Tool({"note-write", "notes", "Gen 1:3", more}).exitCode, 0);
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:3"}).out, "Appended\n");
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:2"}).exitCode, 1);
+    // Letters of the DOS character set come back; others are refused, not lost.
+    std::string accents = tmp.Write("accents.txt", "caf\xC3\xA9 \xC3\xB1\n");
+    ASSERT_EQ(Tool({"note-write", "notes", "Gen 1:1", accents}).exitCode, 0);
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:1"}).out, "caf\xC3\xA9 \xC3\xB1\n");
+    std::string euro = tmp.Write("euro.txt", "5 \xE2\x82\xAC\n");
+    EXPECT_EQ(Tool({"note-write", "notes", "Gen 1:1", euro}).exitCode, 2);
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:1"}).out, "caf\xC3\xA9 \xC3\xB1\n");
     EXPECT_EQ(Tool({"note", "nosuchset", "Gen 1:2"}).exitCode, 2);
     EXPECT_EQ(Tool({"note", "notes", "Gen 9:9"}).exitCode, 2);
 }
