@@ -50,6 +50,16 @@ void BlockDecoder::Walk(int code) {
 }
 
 bool BlockDecoder::Emit(uint8_t*& out, uint8_t* outEnd) {
+    // The usual case: no run under way, no escape in the string and room for
+    // all of it.
+    if (!runPending_ && runCount_ == 0 && stackDepth_ <= outEnd - out &&
+        std::memchr(stack_.data(), kRunEscape, static_cast<size_t>(stackDepth_)) == nullptr) {
+        for (int i = stackDepth_ - 1; i >= 0; --i) *out++ = stack_[static_cast<size_t>(i)];
+        if (stackDepth_ > 0) lastByte_ = stack_[0];
+        stackDepth_ = 0;
+        resume_ = kCodeStart;
+        return true;
+    }
     for (;;) {
         if (runCount_ > 0) {
             size_t n = std::min(static_cast<size_t>(runCount_), static_cast<size_t>(outEnd - out));
