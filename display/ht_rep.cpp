@@ -1,6 +1,6 @@
 #include "display/ht_rep.h"
 
-#include <bitset>
+#include <algorithm>
 
 #include "display/run_glyphs.h"
 #include "engine/engine.h"
@@ -40,6 +40,14 @@ void HTRep::ClearCodes(uint16_t group) {
         if (group == 0 || e.group == group) e = CodeEntry{};
     }
     if (group == 0) highestUsed_ = -1;
+    NoteKeyCharacters();
+}
+
+void HTRep::NoteKeyCharacters() {
+    keyCharacters_.fill(false);
+    for (int i = 0; i <= highestUsed_; ++i) {
+        for (char c : entries_[i].key) keyCharacters_[static_cast<uint8_t>(c)] = true;
+    }
 }
 
 void HTRep::AddCode(std::string_view key, std::string_view onText, std::string_view offText) {
@@ -53,6 +61,7 @@ void HTRep::AddCode(std::string_view key, std::string_view onText, std::string_v
         e.offText = Cut(offText);
         e.toggle = 1;
         if (i > highestUsed_) highestUsed_ = i;
+        NoteKeyCharacters();
         return;
     }
     FatalMessage(engine_.platform(), "HTRep - Out of String Space");
@@ -125,13 +134,11 @@ void HTRep::SetOutputMode(int mode) {
 }
 
 uint8_t HTRep::ChoosePlaceholder(const std::string& line) const {
-    std::bitset<256> taken;
-    for (char c : line) taken[static_cast<uint8_t>(c)] = true;
     // A placeholder that is part of a key could combine with its neighbours
-    // into a false match.
-    for (int i = 0; i <= highestUsed_; ++i) {
-        for (char c : entries_[i].key) taken[static_cast<uint8_t>(c)] = true;
-    }
+    // into a false match, so key characters are never taken.
+    if (!keyCharacters_[255] && line.find('\xff') == std::string::npos) return 255;
+    std::array<bool, 256> taken = keyCharacters_;
+    for (char c : line) taken[static_cast<uint8_t>(c)] = true;
     for (int v = 255; v >= 1; --v) {
         if (!taken[v]) return static_cast<uint8_t>(v);
     }
@@ -142,9 +149,7 @@ int HTRep::TranslateCodes(std::string& line, int capacity) {
     if (size_t end = line.find('\0'); end != std::string::npos) line.resize(end);
     const uint8_t charset = engine_.header().charset();
     if (charset == kCharsetLiteralBackslash) {
-        for (char& c : line) {
-            if (c == '\\') c = kBackslashStandIn;
-        }
+        std::replace(line.begin(), line.end(), '\\', kBackslashStandIn);
     }
     if (mask_ & kGroupGlyphs) {
         const CharTables& own = engine_.ctx().tables;
@@ -161,7 +166,7 @@ int HTRep::TranslateCodes(std::string& line, int capacity) {
     // Key pass: every occurrence of an active key becomes the placeholder
     // followed by (entry index + 1). Entries go in index order, so an earlier
     // entry takes the occurrences of a key that a later entry shares.
-    std::string work;
+    std::string& work = work_;
     for (int i = 0; i <= highestUsed_; ++i) {
         CodeEntry& e = entries_[i];
         e.toggle = 1;
@@ -169,6 +174,20 @@ int HTRep::TranslateCodes(std::string& line, int capacity) {
         size_t pos = line.find(e.key);
         if (pos == std::string::npos) continue;
         const int64_t growth = 2 - static_cast<int64_t>(e.key.size());
+        if (growth == 0) {
+            // A two-character key: the pair takes its place.
+            while (pos != std::string::npos) {
+                if (length >= limit) {
+                    full = true;
+                    break;
+                }
+                line[pos] = static_cast<char>(placeholder);
+                line[pos + 1] = static_cast<char>(i + 1);
+                placed = true;
+                pos = line.find(e.key, pos + 2);
+            }
+            continue;
+        }
         work.clear();
         size_t from = 0;
         while (pos != std::string::npos) {
@@ -191,15 +210,14 @@ int HTRep::TranslateCodes(std::string& line, int capacity) {
     // Code pass: each placeholder pair becomes its entry's on or off text in
     // turn. Once the capacity is reached the remaining pairs are dropped.
     if (placed) {
+        const char mark = static_cast<char>(placeholder);
         work.clear();
-        work.reserve(line.size() + 64);
-        for (size_t k = 0; k < line.size(); ++k) {
-            const char c = line[k];
-            if (static_cast<uint8_t>(c) != placeholder || k + 1 >= line.size()) {
-                work.push_back(c);
-                continue;
-            }
-            const int index = static_cast<uint8_t>(line[++k]) - 1;
+        size_t from = 0;
+        for (size_t k = line.find(mark); k != std::string::npos && k + 1 < line.size();
+             k = line.find(mark, from)) {
+            work.append(line, from, k - from);
+            from = k + 2;
+            const int index = static_cast<uint8_t>(line[k + 1]) - 1;
             if (index < 0 || index > highestUsed_) continue;
             CodeEntry& e = entries_[index];
             const std::string& text = e.toggle == 1 ? e.onText : e.offText;
@@ -213,18 +231,15 @@ int HTRep::TranslateCodes(std::string& line, int capacity) {
             length += growth;
             e.toggle = e.toggle == 1 ? 2 : 1;
         }
+        work.append(line, from, std::string::npos);
         line.swap(work);
     }
 
-    if (mask_ & kGroupGlyphs) {
-        for (char& c : line) {
-            if (c == kBracketStandIn) c = '[';
-        }
+    if ((mask_ & kGroupGlyphs) && line.find(kBracketStandIn) != std::string::npos) {
+        std::replace(line.begin(), line.end(), kBracketStandIn, '[');
     }
     if (charset == kCharsetLiteralBackslash) {
-        for (char& c : line) {
-            if (c == kBackslashStandIn) c = '\\';
-        }
+        std::replace(line.begin(), line.end(), kBackslashStandIn, '\\');
     }
     return static_cast<int>(line.size());
 }

@@ -80,6 +80,7 @@ class HTRep : public CodeTranslation {
 
   private:
     uint8_t ChoosePlaceholder(const std::string& line) const;
+    void NoteKeyCharacters();
 
     Engine& engine_;
     uint16_t mask_ = 0;
@@ -90,6 +91,10 @@ class HTRep : public CodeTranslation {
     // text that is not itself Greek or Hebrew (definitions, topics).
     GlyphMap greekGlyphs_{};
     GlyphMap hebrewGlyphs_{};
+    // The characters of the keys in use (a placeholder must not be one).
+    std::array<bool, 256> keyCharacters_{};
+    // Work space of TranslateCodes, kept to spare an allocation per line.
+    std::string work_;
 };
 
 }  // namespace velmora

@@ -3,10 +3,19 @@
 namespace velmora {
 
 void RemapRunGlyphs(std::string& line, const GlyphMap& greek, const GlyphMap& hebrew) {
+    // Nothing before the first run marker changes.
+    size_t start = 0;
+    for (;;) {
+        start = line.find('\\', start);
+        if (start == std::string::npos || start + 1 >= line.size()) return;
+        const char next = line[start + 1];
+        if (next == kGreekRun[1] || next == kHebrewRun[1]) break;
+        start += 2;
+    }
     bool inGreek = false;
     bool inHebrew = false;
     const size_t n = line.size();
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = start; i < n; ++i) {
         char c = line[i];
         if (c == '\\' && i + 1 < n) {
             char next = line[++i];
