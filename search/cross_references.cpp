@@ -55,6 +55,24 @@ std::string CrossReferenceCaption(NoteStore& store, const CrossReferenceCaptionI
     return caption;
 }
 
+CrossReferenceVerse FetchCrossReferenceVerse(EngineInterface& ops, const std::vector<int>& list,
+                                             size_t position, int prefixMode) {
+    CrossReferenceVerse out;
+    if (position >= list.size()) return out;
+    int verse = list[position];
+    if (verse < 1 || verse > kStandardVerses) return out;
+    int status = ops.GetVerseText(verse, out.text, prefixMode);
+    if (status == kVerseTextOk) {
+        out.shown = true;
+    } else if (status == kVerseTextFailed) {
+        out.errorContext = "Cross Reference Display";
+    } else {
+        out.message = 949;
+    }
+    if (!out.shown) out.text.clear();
+    return out;
+}
+
 std::string CrossReferenceTitle(NoteStore& store, int module, int sourceVerse, int referenceForm) {
     module = ModuleOf(store, kStoreNotes, module);
     const StoreSlot* slot = store.engine().stores().Get(kStoreNotes, module);

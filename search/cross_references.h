@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine_interface.h"
 #include "notes/note_store.h"
 
 namespace velmora {
@@ -42,6 +43,18 @@ struct CrossReferenceCaptionInput {
 // "source<-shown (version) (p/count)" or "shown CR (version) (p/count)", at
 // most 64 characters; kinds other than 4 and 5 are converted for display.
 std::string CrossReferenceCaption(NoteStore& store, const CrossReferenceCaptionInput& in);
+
+struct CrossReferenceVerse {
+    bool shown = false;  // text holds the verse's line
+    std::string text;
+    int message = 0;           // 949 for a failed fetch
+    std::string errorContext;  // "Cross Reference Display" for an unexpected failure (999)
+};
+
+// The line of list entry `position` (from 0) for the window: an entry of
+// 31103 or more is no verse and shows nothing.
+CrossReferenceVerse FetchCrossReferenceVerse(EngineInterface& ops, const std::vector<int>& list,
+                                             size_t position, int prefixMode);
 
 // The window title: the source verse's reference, " (Cross References ",
 // the module's short name and ")".

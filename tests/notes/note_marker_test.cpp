@@ -32,3 +32,43 @@ TEST_F(NoteMarkers, LabelsOfNotedVersesAreEnclosed) {
 
 }  // namespace
 }  // namespace velmora::testing
+
+#include "engine/code_translation.h"
+#include "engine/engine_interface.h"
+#include "notes/note_sets.h"
+#include "tests/support/version_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+class PassThrough : public CodeTranslation {
+  public:
+    int OutputMode() const override { return kOutputPlain; }
+    int TranslateCodes(std::string& line, int) override { return static_cast<int>(line.size()); }
+};
+
+TEST(NoteMarkerInVerseLines, TheLabelOfANotedVerseIsMarked) {
+    TestPlatform tp;
+    TempDir tmp;
+    Engine engine(tp.platform);
+    PassThrough codes;
+    EngineInterface ops(engine, codes);
+    std::string dir = BuildVersion(tp.platform, tmp.File("bible1"),
+                                   SourceWithBooks({"Gen 1:1 In the beginning", "Gen 1:2 And"}));
+    ASSERT_GE(UseBuiltVersion(engine, dir), 0);
+    ASSERT_EQ(CreateNoteSet(engine.files(), tmp.path() + "/", "notes", kRadixCode50, true, nullptr),
+              CreateResult::Created);
+    engine.stores().Register(kStoreNotes, tmp.path() + "/notes");
+    NoteStore store(engine);
+    NoteMarker marker(store);
+    ops.SetNoteMarker(&marker);
+    ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, 2, {"a note"}, false), kWriteOk);
+    std::string line;
+    ASSERT_EQ(ops.GetVerseText(2, line, kLabelVerseNumber), kVerseTextOk);
+    EXPECT_NE(line.find("\\\\2\\\\"), std::string::npos) << line;
+    ASSERT_EQ(ops.GetVerseText(1, line, kLabelVerseNumber), kVerseTextOk);
+    EXPECT_EQ(line.find("\\\\"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace velmora::testing

@@ -79,3 +79,40 @@ TEST_F(CrossReferences, Title) {
 
 }  // namespace
 }  // namespace velmora::testing
+
+#include "engine/code_translation.h"
+#include "tests/support/version_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+class PlainCodes : public CodeTranslation {
+  public:
+    int OutputMode() const override { return kOutputPlain; }
+    int TranslateCodes(std::string& line, int) override { return static_cast<int>(line.size()); }
+};
+
+TEST(CrossReferenceVerses, FetchingTheShownVerse) {
+    TestPlatform tp;
+    TempDir tmp;
+    Engine engine(tp.platform);
+    PlainCodes codes;
+    EngineInterface ops(engine, codes);
+    std::string dir = BuildVersion(tp.platform, tmp.File("bible1"),
+                                   SourceWithBooks({"Gen 1:1 In the beginning", "Gen 1:2 And"}));
+    ASSERT_GE(UseBuiltVersion(engine, dir), 0);
+    std::vector<int> list = {2, 31103, 40000, 31101};
+    CrossReferenceVerse v = FetchCrossReferenceVerse(ops, list, 0, kLabelNone);
+    EXPECT_TRUE(v.shown);
+    EXPECT_NE(v.text.find("And"), std::string::npos);
+    EXPECT_FALSE(FetchCrossReferenceVerse(ops, list, 1, kLabelNone).shown);  // no verse
+    EXPECT_FALSE(FetchCrossReferenceVerse(ops, list, 2, kLabelNone).shown);
+    EXPECT_FALSE(FetchCrossReferenceVerse(ops, list, 9, kLabelNone).shown);
+    // A verse of the standard numbering the version lacks shows its number.
+    v = FetchCrossReferenceVerse(ops, list, 3, kLabelNone);
+    EXPECT_TRUE(v.shown);
+    EXPECT_EQ(v.message, 0);
+}
+
+}  // namespace
+}  // namespace velmora::testing
