@@ -76,7 +76,7 @@ TEST(ConfigCommand, StartsUpAFreshDataDirectory) {
                          "bible/topics\"\n"
                          "2d=\"" +
                          hd + "biblekjv/|KJV\"\n");
-    EXPECT_FALSE(tmp.Read("data/Davuv.Ira").empty());
+    EXPECT_NE(tmp.Read("data/Davuv.Ira").find("\r\n; CDPATH " + cd + "\r\n"), std::string::npos);
     EXPECT_FALSE(tmp.Read("data/DeskTop.000").empty());
     EXPECT_EQ(RunTool({"config", "extra"}).exitCode, 2);
 }
