@@ -1,7 +1,9 @@
 // velmora-tool library: builds the default library into the data directory.
 
+#include <algorithm>
 #include <cstdio>
 
+#include "platform/path_util.h"
 #include "tools/library_builder.h"
 #include "tools/study_library.h"
 #include "tools/tool_commands.h"
@@ -14,8 +16,9 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     if (!ParseToolArgs(args, {"--only"}, {"--quiet-if-current"}, a, &bad) ||
         !a.positional.empty()) {
         if (!bad.empty()) std::fprintf(ctx.err, "unknown option %s\n", bad.c_str());
-        std::fprintf(ctx.err,
-                     "usage: velmora-tool library [--only KJV,WEB,...,study] [--quiet-if-current]\n");
+        std::fprintf(
+            ctx.err,
+            "usage: velmora-tool library [--only KJV,WEB,...,study] [--quiet-if-current]\n");
         return 2;
     }
     LibraryOptions options;
@@ -32,6 +35,15 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         PrintLine(ctx.out, line);
         std::fflush(ctx.out);
     };
+    auto moduleNames = [&]() {
+        std::vector<std::string> names;
+        for (const auto& e : ctx.platform.fs.List(ctx.dataDir)) {
+            if (e.isDirectory && !e.name.empty() && e.name[0] != '.') names.push_back(e.name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = moduleNames();
     int failures = 0;
     for (const LibraryBible& bible : DefaultLibraryBibles()) {
         if (!options.only.empty()) {
@@ -56,6 +68,19 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         if (!ImportStudyModules(ctx.platform, studyOptions, progress, error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());
             ++failures;
+        }
+    }
+    // The configuration lists the modules found when it was made: with new
+    // modules it is set aside, so that the next start finds them all.
+    const std::string config = JoinPath(ctx.dataDir, "Davuv.Ira");
+    if (moduleNames() != before && ctx.platform.fs.Exists(config)) {
+        const std::string old = config + ".old";
+        ctx.platform.fs.Remove(old);
+        if (ctx.platform.fs.Rename(config, old)) {
+            progress(
+                "new modules: the configuration will be rebuilt at the next start (the old one "
+                "is " +
+                old + ")");
         }
     }
     return failures == 0 ? 0 : 1;
