@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "search/word_index.h"
+#include "tests/search/search_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+using V = std::vector<int>;
+
+class BadInput : public SearchFixture {
+  protected:
+    void SetUp() override { Open(SearchBibleVerses()); }
+
+    // The workspace as a reset leaves it.
+    void ExpectReset() {
+        const SearchState& s = search_->state();
+        EXPECT_EQ(s.descriptorCount, 0);
+        EXPECT_EQ(s.freeCounter, 31102);
+        EXPECT_EQ(s.chainHead, 0);
+        EXPECT_FALSE(s.verifyNow);
+        EXPECT_EQ(workspace_->words[0], -1);
+        for (int i : {1, 2, 100, 31094, 31101, 31102}) {
+            EXPECT_EQ(workspace_->words[static_cast<size_t>(i)], 0x7F7F) << i;
+        }
+    }
+
+    // Overwrites bytes of a file of the version; the version is opened again.
+    void Patch(const std::string& file, int64_t offset, const std::vector<uint8_t>& bytes) {
+        std::fstream f(dir_ + file, std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(f.is_open());
+        f.seekp(offset);
+        f.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+        f.close();
+        engine_ = std::make_unique<Engine>(tp_.platform);
+        ASSERT_GE(UseBuiltVersion(*engine_, dir_), 0);
+        search_ = std::make_unique<SearchEngine>(*engine_, *workspace_);
+    }
+
+    ListLocation ListOf(const std::string& word) {
+        bool found = false;
+        const int token = FindWord(*engine_, word, found);
+        EXPECT_TRUE(found) << word;
+        WordAt(*engine_, token - kFirstWordToken);
+        return WordListLocation(*engine_);
+    }
+};
+
+TEST_F(BadInput, LongQueriesAreCutTo255Characters) {
+    std::string query;
+    while (query.size() + 6 <= 255) query += "faith ";
+    query.resize(255, ' ');
+    EXPECT_EQ(Find(query), (V{2, 4, 6, 9}));
+    EXPECT_EQ(search_->state().queryText.size(), 255u);
+    EXPECT_EQ(Find(query, true), V{});  // faith faith ... is not in the text
+    // Beyond 255 characters the query is cut, here inside a word.
+    query.resize(252);
+    while (query.size() < 300) query += "faith ";
+    EXPECT_EQ(Code(query), kSearchNotFound);
+    EXPECT_EQ(search_->currentTerm(), "fai");
+
+    const std::string word(255, 'q');
+    EXPECT_EQ(Code(word), kSearchNotFound);
+    EXPECT_EQ(search_->currentTerm().size(), 255u);
+    ExpectReset();
+    EXPECT_EQ(Code(std::string(400, 'q')), kSearchNotFound);
+    EXPECT_EQ(search_->currentTerm().size(), 255u);
+    EXPECT_EQ(Code(std::string(255, '*')), kSearchOk);
+    EXPECT_EQ(Code(std::string(254, '&') + "x"), kSearchOk);
+}
+
+TEST_F(BadInput, StarsAndOperatorsInOddPlaces) {
+    struct Case {
+        const char* query;
+        int code;
+        V verses;
+    } cases[] = {
+        {"**", kSearchOk, {}},  // any one word
+        {"***", kSearchOk, {}},
+        {"**love", kSearchOk, {3}},  // ending in love: Love
+        {"*lo*ve", kSearchNotFound, {}},
+        {"lo*ve", kSearchNotFound, {}},
+        {"love**", kSearchNotFound, {}},
+        {"*love**", kSearchOk, {2, 3, 4}},  // containing love
+        {"faith * *", kSearchOk, {2, 4, 6, 9}},
+        {"faith ...", kSearchOk, {2, 4, 6, 9}},
+        {"... ...", kSearchOk, {}},
+        {"&", kSearchOk, {}},
+        {"@", kSearchOk, {}},
+        {"@@@ ~~ ||", kSearchOk, {}},
+        {"faith @1x2 works", kSearchOk, {4, 9}},
+        {"faith @+2 works", kSearchOk, {2, 4, 6, 9}},
+        {"faith @2147483648 works", kSearchOk, {4, 9}},
+        {"faith @-2147483648 works", kSearchOk, {4}},
+        {"faith 2717", kSearchNotFound, {}},
+        {"08854", kSearchNotFound, {}},
+        {"0", kSearchOk, {}},  // Hebrew 0: a number without verses
+        {"00000000000000000000000000000000430", kSearchOk, {1}},
+    };
+    for (const Case& c : cases) {
+        int code = -1;
+        EXPECT_EQ(Find(c.query, false, &code), c.verses) << c.query;
+        EXPECT_EQ(code, c.code) << c.query;
+        if (code != kSearchOk) ExpectReset();
+        Find(c.query, true, &code);
+        EXPECT_EQ(code, c.code) << c.query << " (phrase)";
+    }
+}
+
+TEST_F(BadInput, ACorruptListEndsTheSearchWithCode2AndAResetWorkspace) {
+    const ListLocation faith = ListOf("Faith");
+    ASSERT_GE(faith.length, 2u);
+    Patch("xref.dat", faith.offset, {0xFF, 0xFF});  // verse 32767 of 11
+    EXPECT_EQ(Code("faith"), kSearchOverflow);
+    ExpectReset();
+    EXPECT_EQ(Code("works | faith"), kSearchOverflow);
+    ExpectReset();
+    EXPECT_EQ(Code("fai*"), kSearchOverflow);
+    EXPECT_EQ(Code("*ith"), kSearchOverflow);
+    EXPECT_EQ(Find("works"), (V{4, 8, 10}));
+    // A verse 0.
+    Patch("xref.dat", faith.offset, {0x00, 0x00});
+    EXPECT_EQ(Code("faith"), kSearchOverflow);
+    ExpectReset();
+}
+
+TEST_F(BadInput, ACorruptDictionaryFailsWith999) {
+    // Word texts that run past the end of tokens.dat.
+    tmp_.Write(dir_.substr(tmp_.path().size() + 1) + "tokens.dat", "");
+    Patch("tokens.dat", 0, {});
+    EXPECT_EQ(Code("faith"), kSearchFailure);
+    ExpectReset();
+    EXPECT_EQ(search_->currentTerm(), "faith");
+    EXPECT_EQ(Code("*ith"), kSearchFailure);
+    EXPECT_FALSE(tp_.messages.shown.empty());
+}
+
+TEST_F(BadInput, AVerseThatCannotBeDecodedFailsVerificationWith999) {
+    Find("the morning", true);
+    // Verse 5 begins with a two-byte token far beyond the dictionary.
+    IndexEntry where;
+    ASSERT_TRUE(engine_->ReadNdx(kSlotTextIndex, 5, false, where));
+    std::vector<int16_t> saved;
+    Patch("text.dat", where.offset, {0xFF, 0x7F});
+    ASSERT_EQ(search_->PhraseSearch("the morning", saved), kSearchOk);
+    EXPECT_EQ(search_->VerifyVerse(5), kSearchFailure);
+    // Verified at once (operators), the failure is the search's.
+    EXPECT_EQ(Code("the morning | faith", true), kSearchFailure);
+    ExpectReset();
+}
+
+// A version of 31200 verses: "a" in the first 31090, "b" in the other 110,
+// "c" in all of them.
+class FullWorkspace : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        tmp_ = new TempDir;
+        TestPlatform tp;
+        std::vector<std::string> verses;
+        for (int n = 1; n <= 31200; ++n) {
+            verses.push_back("Gen 1:" + std::to_string(n) + (n <= 31090 ? " a c" : " b c"));
+        }
+        dir_ =
+            new std::string(BuildVersion(tp.platform, tmp_->File("big"), SourceWithBooks(verses)));
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        delete tmp_;
+    }
+    void SetUp() override {
+        ASSERT_FALSE(dir_->empty());
+        ASSERT_GE(UseBuiltVersion(engine_, *dir_), 0);
+    }
+    int Search(const std::string& query, std::vector<int16_t>& saved) {
+        return search_.WordSearch(query, saved);
+    }
+
+    static TempDir* tmp_;
+    static std::string* dir_;
+    TestPlatform tp_;
+    Engine engine_{tp_.platform};
+    std::unique_ptr<SearchWorkspace> workspace_ = std::make_unique<SearchWorkspace>();
+    SearchEngine search_{engine_, *workspace_};
+};
+
+TempDir* FullWorkspace::tmp_ = nullptr;
+std::string* FullWorkspace::dir_ = nullptr;
+
+TEST_F(FullWorkspace, ListsUpToWhatTheWorkspaceHolds) {
+    std::vector<int16_t> saved;
+    ASSERT_EQ(Search("a", saved), kSearchOk);
+    EXPECT_EQ(saved[0], 31090);
+    EXPECT_EQ(saved[31090], 31090);
+    EXPECT_EQ(saved[31091], 9);  // one descriptor
+    // More than 31102 entries in one occurrence list.
+    EXPECT_EQ(Search("c", saved), kSearchOverflow);
+    EXPECT_EQ(search_.state().descriptorCount, 0);
+    // The second word finds no room for its descriptor.
+    EXPECT_EQ(Search("a b", saved), kSearchNoRoom);
+    EXPECT_EQ(workspace_->words[0], -1);
+    // Nor does the group after an operator.
+    EXPECT_EQ(Search("a | b", saved), kSearchNoRoom);
+    // A list that does not fit in the space left.
+    EXPECT_EQ(Search("b | a", saved), kSearchOverflow);
+    EXPECT_EQ(Search("b ~ a", saved), kSearchOverflow);
+    ASSERT_EQ(Search("b", saved), kSearchOk);
+    EXPECT_EQ(saved[0], 110);
+}
+
+}  // namespace
+}  // namespace velmora::testing
