@@ -12,9 +12,8 @@ constexpr size_t kMaxPieces = 1000;
 constexpr int kMessageUnreadable = 947;
 
 bool ContinuesLists(const std::string& shortName) {
-    std::string upper = AsciiLower(shortName);
-    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    return upper.find("TSK") != std::string::npos || upper.find("TOPIC") != std::string::npos;
+    std::string lower = AsciiLower(shortName);
+    return lower.find("tsk") != std::string::npos || lower.find("topic") != std::string::npos;
 }
 
 }  // namespace
