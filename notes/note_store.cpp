@@ -10,7 +10,7 @@ namespace velmora {
 namespace {
 
 // Lines of record files are copied whole, however long a hand-edited line is.
-constexpr size_t kCopyCapacity = 65535;
+constexpr size_t kCopyCapacity = size_t{1} << 24;
 // Lines read for display: a blank and 254 characters.
 constexpr size_t kReadCapacity = kRecordTextWidth + 1;
 
