@@ -319,15 +319,21 @@ void TMdiChild::Refresh(int item) {
     });
 }
 
-void TMdiChild::GoToVerse(int verse) {
+void TMdiChild::MoveToVerse(int verse) {
     Guarded([&] {
-        host_.SyncWindows(this, verse);
         if (state_.formId != kPassageWindow) return Refresh(verse);
         if (VerseLoaded(verse)) {
             ScrollToVerse(verse);
         } else {
             ShowPassageAt(verse);
         }
+    });
+}
+
+void TMdiChild::GoToVerse(int verse) {
+    Guarded([&] {
+        host_.SyncWindows(this, verse);
+        MoveToVerse(verse);
     });
 }
 

@@ -48,6 +48,8 @@ class TMdiChild : public QMdiSubWindow {
     void Refresh(int item);
     // Kind 5: makes the verse current, loading blocks as needed.
     void ShowPassageAt(int verse);
+    // Moves to the verse: within the loaded blocks when it is there.
+    void MoveToVerse(int verse);
     // Synchronises the other windows, then moves to the verse.
     void GoToVerse(int verse);
     // Shows the verse in another version (or moves, when it is the same).

@@ -85,10 +85,12 @@ void HelpViewer::Render(const HelpPage* page, int context, bool manual) {
     html += "<h2>" + ToQt(page->title).toHtmlEscaped() + "</h2>";
     bool inList = false;
     bool inPara = false;
+    bool inItem = false;
     auto closeBlocks = [&] {
+        if (inItem) html += "</li>";
         if (inPara) html += "</p>";
         if (inList) html += "</ul>";
-        inPara = inList = false;
+        inPara = inList = inItem = false;
     };
     auto inline_ = [&](std::string_view text) {
         QString out;
@@ -107,20 +109,26 @@ void HelpViewer::Render(const HelpPage* page, int context, bool manual) {
     };
     for (const std::string& raw : page->lines) {
         std::string_view line = raw;
-        if (line.find_first_not_of(" \t") == std::string_view::npos) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos) {
             closeBlocks();
         } else if (line.starts_with("== ")) {
             closeBlocks();
             html += "<h3>" + inline_(line.substr(3)) + "</h3>";
         } else if (line.starts_with("* ")) {
             if (inPara) html += "</p>";
+            if (inItem) html += "</li>";
             inPara = false;
             if (!inList) html += "<ul>";
-            inList = true;
-            html += "<li>" + inline_(line.substr(2)) + "</li>";
+            inList = inItem = true;
+            html += "<li>" + inline_(line.substr(2));
+        } else if (inItem && first > 0) {
+            // An indented line continues the item above.
+            html += " " + inline_(line.substr(first));
         } else {
+            if (inItem) html += "</li>";
             if (inList) html += "</ul>";
-            inList = false;
+            inList = inItem = false;
             if (!inPara)
                 html += "<p>";
             else

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFrame>
 #include <QWheelEvent>
 
 #include "platform/qt/qt_text.h"
@@ -18,9 +19,16 @@ MwpBox::MwpBox(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setContextMenuPolicy(Qt::NoContextMenu);
+    setCursorWidth(0);
+    // The layout runs on after a change (in steps, and again at a new
+    // width): the paragraph put at the top is kept there.
+    connect(
+        document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+        [this] { ApplyTop(); });  // the view has no caret of its own; the top verse is the place
 }
 
 void MwpBox::ShowSource(const std::string& source, const RichTextOptions& options) {
+    top_ = -1;
     RichTextReader::Read(source, *document(), map_, options);
     QTextCursor c(document());
     setTextCursor(c);
@@ -59,19 +67,43 @@ void MwpBox::SetCaretDisplay(int display) {
 }
 
 void MwpBox::TopAt(int display) {
+    top_ = display;
     SetCaretDisplay(display);
-    QTextBlock block = textCursor().block();
-    QRectF r = document()->documentLayout()->blockBoundingRect(block);
+    ApplyTop();
+}
+
+void MwpBox::ApplyTop() {
+    if (top_ < 0 || applyingTop_) return;
+    applyingTop_ = true;
+    QTextDocument* doc = document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    // Room below the last line, so that any paragraph can come to the top
+    // however tall the view is (the trailer's empty lines cover only 30).
+    QTextFrameFormat frame = doc->rootFrame()->frameFormat();
+    if (static_cast<int>(frame.bottomMargin()) != viewport()->height()) {
+        frame.setBottomMargin(viewport()->height());
+        doc->rootFrame()->setFrameFormat(frame);
+    }
+    // Lay the whole document out at the view's width before measuring.
+    layout->blockBoundingRect(doc->lastBlock());
+    QTextCursor c(doc);
+    c.setPosition(std::clamp(map_.DocPosition(top_), 0, doc->characterCount() - 1));
+    QRectF r = layout->blockBoundingRect(c.block());
     QScrollBar* bar = verticalScrollBar();
-    // The scroll range follows the layout; make sure it is current.
     bar->setRange(
-        0, std::max(0, static_cast<int>(document()->size().height()) - viewport()->height()));
+        0, std::max(0, static_cast<int>(layout->documentSize().height()) - viewport()->height()));
     bar->setValue(static_cast<int>(r.top()));
+    applyingTop_ = false;
 }
 
 int MwpBox::TopDisplayPosition() const {
     QTextCursor c = cursorForPosition(QPoint(2, 2));
     return map_.DisplayPosition(c.block().position());
+}
+
+void MwpBox::resizeEvent(QResizeEvent* event) {
+    QTextEdit::resizeEvent(event);
+    ApplyTop();
 }
 
 void MwpBox::wheelEvent(QWheelEvent* event) {

@@ -38,10 +38,15 @@ class MwpBox : public QTextEdit {
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
+    // A new width lays the text out again: the paragraph at the top stays there.
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     RichTextMap map_;
     int wheelRemainder_ = 0;
+    void ApplyTop();
+    int top_ = -1;
+    bool applyingTop_ = false;  // the display position put at the top last (-1: none)
 };
 
 }  // namespace velmora

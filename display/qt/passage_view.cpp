@@ -8,6 +8,7 @@
 
 #include "config/settings_module_names.h"
 #include "display/colour_index.h"
+#include "display/font_characters.h"
 #include "display/qt/mwp_box.h"
 #include "display/rtf_header.h"
 #include "display/text_window.h"
@@ -107,6 +108,7 @@ void TMdiChild::ShowPassageAt(int verse) {
 void TMdiChild::LoadBlock(int slot, PassageBlock block, int insertAt) {
     if (UseVersion() != kUseOk) return;
     services_.codes.SetOutputMode(kOutputWindow);
+    const bool throughMap0 = ShowsThroughMap0(services_.engine.header().charset());
     int last = -1;
     std::string line;
     for (int verse = block.first; verse <= block.last; ++verse) {
@@ -120,6 +122,7 @@ void TMdiChild::LoadBlock(int slot, PassageBlock block, int insertAt) {
             if (verse == block.first) services_.messages.ShowNumberedMessage(948, "");
             break;
         }
+        if (throughMap0) line = ToFontCharacters(line, services_.engine.ctx().tables.map0);
         if (!box_.ParaInsert(insertAt, line)) break;
         ++insertAt;
         last = verse;

@@ -130,7 +130,7 @@ void WindowRegistry::SyncWindows(TMdiChild* source, int verse) {
             if (w == source) continue;
             switch (w->kind()) {
                 case kPassageWindow:
-                    if (w->CurrentVerse() != verse) w->Refresh(verse);
+                    if (w->CurrentVerse() != verse) w->MoveToVerse(verse);
                     break;
                 case kRecordWindow:
                 case kVerseListWindow:

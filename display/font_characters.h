@@ -1,0 +1,19 @@
+#pragma once
+// Verse lines hold the version's internal character codes; the screen shows
+// the characters of the version's font. This passes the text of a rich-text
+// line through the version's map 0 (internal code -> font character) and
+// leaves the rich-text syntax (control words, escapes, braces) alone.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+std::string ToFontCharacters(const std::string& line, const std::array<uint8_t, 256>& map0);
+
+// Whether lines of a character set are shown through map 0 (code 1 is
+// converted by the engine itself, Greek and Hebrew runs by the decoder).
+bool ShowsThroughMap0(int charset);
+
+}  // namespace velmora
