@@ -120,30 +120,44 @@ int OccurrenceDecoder::Finish(Sink&& sink) {
     return status_;
 }
 
-// Reads a list through the engine's xref.dat slot in pieces of the given
-// buffer, passing each verse to sink. A location that reaches past the end of
-// xref.dat reads as a corrupt list (kReadListBadVerse) without reading.
-template <class Sink>
-int ReadOccurrenceStream(Engine& engine, const ListLocation& where, int maxVerse, int maxEntries,
-                         uint8_t* buffer, size_t bufferSize, Sink&& sink);
+// A window of xref.dat bytes over a caller's buffer: lists read one after
+// the other from nearby places (a dictionary scan reads them in file order)
+// come out of one read.
+class XrefWindow {
+  public:
+    XrefWindow(uint8_t* buffer, size_t capacity) : buffer_(buffer), capacity_(capacity) {}
+    // Forget what was read (another version, or the file changed).
+    void Invalidate() { size_ = 0; }
+    // Bytes of xref.dat from offset on: a pointer to at most count of them,
+    // with their number in *got (at least 1 for an offset inside the file).
+    const uint8_t* At(Engine& engine, uint32_t offset, size_t count, size_t* got);
+
+  private:
+    uint8_t* buffer_;
+    size_t capacity_;
+    uint32_t start_ = 0;
+    size_t size_ = 0;
+};
 
 // Whether a location lies inside the current version's xref.dat.
 bool ListInsideXref(Engine& engine, const ListLocation& where);
-// Positioned read of xref.dat bytes.
-void ReadXrefBytes(Engine& engine, uint32_t offset, size_t count, uint8_t* buffer);
 
+// Reads a list of the current version through the window, passing each
+// verse to sink. A location that reaches past the end of xref.dat reads as a
+// corrupt list (kReadListBadVerse) without reading.
 template <class Sink>
 int ReadOccurrenceStream(Engine& engine, const ListLocation& where, int maxVerse, int maxEntries,
-                         uint8_t* buffer, size_t bufferSize, Sink&& sink) {
+                         XrefWindow& window, Sink&& sink) {
     if (where.length == 0) return kReadListOk;
     if (!ListInsideXref(engine, where)) return kReadListBadVerse;
     OccurrenceDecoder decoder(maxVerse, maxEntries);
     uint32_t done = 0;
     while (done < where.length) {
-        const size_t piece = where.length - done < bufferSize ? where.length - done : bufferSize;
-        ReadXrefBytes(engine, where.offset + done, piece, buffer);
-        if (int r = decoder.Feed(buffer, piece, sink); r != kReadListOk) return r;
-        done += static_cast<uint32_t>(piece);
+        size_t got = 0;
+        const uint8_t* bytes = window.At(engine, where.offset + done, where.length - done, &got);
+        if (got == 0) return kReadListBadVerse;
+        if (int r = decoder.Feed(bytes, got, sink); r != kReadListOk) return r;
+        done += static_cast<uint32_t>(got);
     }
     return decoder.Finish(sink);
 }
@@ -153,6 +167,6 @@ int ReadOccurrenceStream(Engine& engine, const ListLocation& where, int maxVerse
 // workspace). 0 success; 1 more than capacity verses; 2 a verse outside
 // 1..maxVerse (the list keeps the verses before it, its count stays -1).
 int ReadOccurrenceList(Engine& engine, const ListLocation& where, int maxVerse, int16_t* list,
-                       int capacity, uint8_t* buffer, size_t bufferSize);
+                       int capacity, XrefWindow& window);
 
 }  // namespace velmora

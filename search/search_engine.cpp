@@ -58,6 +58,7 @@ void SearchEngine::Reset() {
     s.verifiedUpTo = 0;
     s.descriptorCount = 0;
     s.strongsSearch = false;
+    ws_.xref.Invalidate();
     havePrevious_ = false;
     operatorUsed_ = false;
     groupFirstDescriptor_ = 0;
@@ -68,6 +69,7 @@ void SearchEngine::Reset() {
 void SearchEngine::ClearHighlights() {
     engine_.decoder().verse.ClearHighlights();
     ws_.state.highlightsDirty = false;
+    markedExtent_ = 0;
 }
 
 int SearchEngine::MaxVerse() const {

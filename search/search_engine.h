@@ -93,7 +93,7 @@ class SearchEngine {
     void Reset();
 
     // Highlight marks of the decoded verse.
-    void MarkHighlight(int position) { engine_.decoder().verse.MarkHighlight(position); }
+    void MarkHighlight(int position) { Mark(position); }
     bool Highlighted(int position) const { return engine_.decoder().verse.Highlighted(position); }
     void ClearHighlights();
 
@@ -143,6 +143,9 @@ class SearchEngine {
     int NewDescriptor();
     void DiscardDescriptors();
     // verse_verify.cpp
+    void Mark(int position);
+    // Clears the marks made since the last clearing.
+    void ClearMarks();
     const ModuleLimits& Limits();
     bool Ignorable(uint16_t token, const ModuleLimits& limits) const;
     int VerifyFrom(int verse, int firstDescriptor);
@@ -176,6 +179,8 @@ class SearchEngine {
     std::array<int, search_layout::kWords / search_layout::kDescriptorWords + 2> groupDescs_{};
     std::array<int, 257> termStarts_{};
     std::array<uint16_t, 257> marked_{};
+    // Marks lie below this position (the whole array until the first clearing).
+    int markedExtent_ = kMaxVerseTokens + 1;
 };
 
 }  // namespace velmora

@@ -27,6 +27,8 @@
 #include <cstring>
 #include <string>
 
+#include "search/occurrence_list.h"
+
 namespace velmora {
 
 namespace search_layout {
@@ -49,7 +51,7 @@ constexpr int kGroupStep = 1024;
 // Flag bytes of Strong's lists.
 constexpr int8_t kHebrewFlag = -1;  // 0xFF
 constexpr int8_t kGreekFlag = -2;   // 0xFE
-constexpr size_t kReadBufferSize = 4096;
+constexpr size_t kReadBufferSize = 16384;
 constexpr int kBitmapVerses = 32768;
 }  // namespace search_layout
 
@@ -95,6 +97,7 @@ class SearchWorkspace {
     // Scratch: a bit per verse number 0..32767, and the read buffer.
     std::array<uint64_t, search_layout::kBitmapVerses / 64> bitmap{};
     std::array<uint8_t, search_layout::kReadBufferSize> readBuffer{};
+    XrefWindow xref{readBuffer.data(), readBuffer.size()};
 
     void ClearBitmap() { bitmap.fill(0); }
     void SetVerse(int v) { bitmap[static_cast<size_t>(v) >> 6] |= uint64_t{1} << (v & 63); }

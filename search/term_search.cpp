@@ -105,11 +105,11 @@ int SearchEngine::AddMatch(int token, int term, const ListLocation& where) {
 
 int SearchEngine::ReadIntoBitmap(const ListLocation& where, int first, int last, int& entries) {
     int taken = 0;
-    const int r = ReadOccurrenceStream(engine_, where, MaxVerse(), kMaxListEntries,
-                                       ws_.readBuffer.data(), ws_.readBuffer.size(), [&](int v) {
-                                           ++taken;
-                                           if (v >= first && v <= last) ws_.SetVerse(v);
-                                       });
+    const int r =
+        ReadOccurrenceStream(engine_, where, MaxVerse(), kMaxListEntries, ws_.xref, [&](int v) {
+            ++taken;
+            if (v >= first && v <= last) ws_.SetVerse(v);
+        });
     entries = taken;
     return r == kReadListOk ? kSearchOk : kSearchOverflow;
 }
@@ -212,7 +212,7 @@ int SearchEngine::TermSearch(std::string word, int term) {
             scratch_ = WordAt(engine_, p);
             if (!caseSensitive) {
                 for (char& c : scratch_)
-                    c = static_cast<char>(ToLower(tables, static_cast<uint8_t>(c)));
+                    c = static_cast<char>(tables.lower[static_cast<uint8_t>(c)]);
             }
             const bool match = many ? scratch_.find(pattern) != std::string::npos
                                     : scratch_.size() >= pattern.size() &&

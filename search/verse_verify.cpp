@@ -84,6 +84,22 @@ bool SearchEngine::Ignorable(uint16_t token, const ModuleLimits& limits) const {
     return token < limits.firstWord || token > limits.lastWord;
 }
 
+void SearchEngine::Mark(int position) {
+    engine_.decoder().verse.MarkHighlight(position);
+    markedExtent_ = std::max(markedExtent_, position + 1);
+    ws_.state.highlightsDirty = true;
+}
+
+void SearchEngine::ClearMarks() {
+    if (ws_.state.highlightsDirty || markedExtent_ > 0) {
+        auto& marks = engine_.decoder().verse.highlight;
+        std::fill_n(marks.begin(),
+                    std::min<size_t>(static_cast<size_t>(markedExtent_), marks.size()), uint8_t{0});
+    }
+    ws_.state.highlightsDirty = false;
+    markedExtent_ = 0;
+}
+
 int SearchEngine::VerifyVerse(int verse) {
     try {
         return VerifyFrom(verse, ws_.state.chainHead);
@@ -100,7 +116,7 @@ void SearchEngine::VerifyGroupList() {
 
 int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {
     SearchState& s = ws_.state;
-    ClearHighlights();
+    ClearMarks();
     // A Strong's search needs the numbers in the decoded text. Shown without
     // them, the verse is decoded again afterwards as its display has it, and
     // the marks (made on other token positions) are dropped.
@@ -115,11 +131,10 @@ int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {
     if (withNumbers) c.strongsOption = 1;
     GETEXT(engine_, static_cast<int16_t>(verse));
     if (firstDescriptor == 0) return 0;
-    s.highlightsDirty = true;
     const int result = VerifyDecoded(firstDescriptor);
     if (withNumbers) {
         c.strongsOption = strongsOption;
-        ClearHighlights();
+        ClearMarks();
         GETEXT(engine_, static_cast<int16_t>(verse));
     }
     return result;
@@ -127,12 +142,15 @@ int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {
 
 int SearchEngine::VerifyDecoded(int firstDescriptor) {
     SearchState& s = ws_.state;
-    const ModuleLimits& limits = Limits();
-    const VerseBuffer& vb = engine_.decoder().verse;
-    wordPositions_ = 0;
-    for (int p = 0; p < vb.count; ++p) {
-        if (!Ignorable(vb.tokens[static_cast<size_t>(p)], limits)) {
-            positions_[static_cast<size_t>(wordPositions_++)] = static_cast<uint16_t>(p);
+    // Phrases are matched on the positions that hold words.
+    if (s.phrase) {
+        const ModuleLimits& limits = Limits();
+        const VerseBuffer& vb = engine_.decoder().verse;
+        wordPositions_ = 0;
+        for (int p = 0; p < vb.count; ++p) {
+            if (!Ignorable(vb.tokens[static_cast<size_t>(p)], limits)) {
+                positions_[static_cast<size_t>(wordPositions_++)] = static_cast<uint16_t>(p);
+            }
         }
     }
     // Walk the chain group by group; a group ends where term numbers jump.
@@ -168,17 +186,29 @@ int SearchEngine::VerifyDecoded(int firstDescriptor) {
 bool SearchEngine::TermMatches(int term, int position, bool& any) const {
     const VerseBuffer& vb = engine_.decoder().verse;
     const int token = vb.tokens[static_cast<size_t>(position)];
-    any = false;
-    for (int i = termStarts_[static_cast<size_t>(term)];
-         i < termStarts_[static_cast<size_t>(term) + 1]; ++i) {
-        const int d = groupDescs_[static_cast<size_t>(i)];
-        const int first = AsToken(ws_.words[static_cast<size_t>(d + kFirstToken)]);
-        const int last = AsToken(ws_.words[static_cast<size_t>(d + kLastToken)]);
-        if (first < kFirstWordToken) {
-            any = true;  // a wildcard: any word (the caller only offers words)
-            return true;
+    auto first = [&](int i) {
+        return AsToken(
+            ws_.words[static_cast<size_t>(groupDescs_[static_cast<size_t>(i)] + kFirstToken)]);
+    };
+    auto last = [&](int i) {
+        return AsToken(
+            ws_.words[static_cast<size_t>(groupDescs_[static_cast<size_t>(i)] + kLastToken)]);
+    };
+    int lo = termStarts_[static_cast<size_t>(term)];
+    int hi = termStarts_[static_cast<size_t>(term) + 1];
+    any = first(lo) < kFirstWordToken;  // a wildcard: any word (the caller only offers words)
+    if (any) return true;
+    // A term's descriptors follow the dictionary: ascending, apart.
+    while (hi - lo > 4) {
+        const int mid = (lo + hi) / 2;
+        if (first(mid) <= token) {
+            lo = mid;
+        } else {
+            hi = mid;
         }
-        if (token >= first && token <= last) return true;
+    }
+    for (int i = lo; i < hi; ++i) {
+        if (token >= first(i) && token <= last(i)) return true;
     }
     return false;
 }
@@ -199,10 +229,18 @@ bool SearchEngine::VerifyGroup(int terms) {
         for (int t = 0; t < terms; ++t) {
             if (TermIsGap(t)) continue;
             bool found = false;
+            // One range (a word, a prefix, a number): compare directly.
+            const int d = groupDescs_[static_cast<size_t>(termStarts_[static_cast<size_t>(t)])];
+            const bool single =
+                termStarts_[static_cast<size_t>(t) + 1] - termStarts_[static_cast<size_t>(t)] ==
+                    1 &&
+                AsToken(ws_.words[static_cast<size_t>(d + kFirstToken)]) >= kFirstWordToken;
+            const int first = AsToken(ws_.words[static_cast<size_t>(d + kFirstToken)]);
+            const int last = AsToken(ws_.words[static_cast<size_t>(d + kLastToken)]);
             for (int p = 0; p < vb.count; ++p) {
-                bool any = false;
-                if (!TermMatches(t, p, any)) continue;
                 const uint16_t token = vb.tokens[static_cast<size_t>(p)];
+                bool any = false;
+                if (single ? token < first || token > last : !TermMatches(t, p, any)) continue;
                 if (any) {
                     if (Ignorable(token, limits)) continue;
                     found = true;
@@ -214,7 +252,7 @@ bool SearchEngine::VerifyGroup(int terms) {
                     continue;
                 }
                 found = true;
-                engine_.decoder().verse.MarkHighlight(p);
+                Mark(p);
             }
             if (!found) all = false;
         }
@@ -269,8 +307,7 @@ bool SearchEngine::VerifyGroup(int terms) {
         }
         if (!ok) continue;
         matched = true;
-        for (int i = 0; i < marks; ++i)
-            engine_.decoder().verse.MarkHighlight(marked_[static_cast<size_t>(i)]);
+        for (int i = 0; i < marks; ++i) Mark(marked_[static_cast<size_t>(i)]);
     }
     return matched;
 }

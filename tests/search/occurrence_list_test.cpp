@@ -100,8 +100,9 @@ class ReadList : public SearchFixture {
     int Read(const ListLocation& where, std::vector<int16_t>& list) {
         list.assign(31103, 0x7F7F);
         std::array<uint8_t, 16> buffer{};
+        XrefWindow window(buffer.data(), buffer.size());
         return ReadOccurrenceList(*engine_, where, engine_->header().verseCount(), list.data(),
-                                  31102, buffer.data(), buffer.size());
+                                  31102, window);
     }
 };
 
