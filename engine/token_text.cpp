@@ -13,6 +13,17 @@ void LowerFirst(const CharTables& tables, std::string& text) {
     if (!text.empty()) text[0] = static_cast<char>(ToLower(tables, static_cast<uint8_t>(text[0])));
 }
 
+// The token's entry in the text option table (-1: none), remembered per word.
+int TextOptionOf(EngineContext& c, uint16_t t) {
+    const int w = static_cast<int>(t) - dictionary_layout::kFirstWordToken;
+    int entry = c.wordCache.TextOption(w);
+    if (entry == WordCache::kUnknown) {
+        entry = FindTextOption(c.textOptions, t);
+        c.wordCache.StoreTextOption(w, entry);
+    }
+    return entry;
+}
+
 // Bit 2 of header byte 3: fold "LORD" and "GOD" like every other word.
 constexpr uint8_t kFlagFoldLordGod = 0x04;
 
@@ -44,7 +55,7 @@ const std::string& GetTokenText(Engine& engine, uint16_t t, bool useTextOptions)
     } else if (t < 128) {
         text = h.SmallTokenText(t);
         if (caseRules && h.SmallTokenCase(t) == 0) LowerFirst(c.tables, text);
-    } else if (int entry = useTextOptions ? FindTextOption(c.textOptions, t) : -1; entry >= 0) {
+    } else if (int entry = useTextOptions ? TextOptionOf(c, t) : -1; entry >= 0) {
         text = TextOptionText(c.textOptions, entry);
         if (caseRules && TextOptionFlag(c.textOptions, entry) == 0) LowerFirst(c.tables, text);
     } else {
