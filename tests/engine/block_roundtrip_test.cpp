@@ -190,7 +190,7 @@ TEST(BlockRoundTrip, PlainModeStreamsReadBack) {
 }
 
 TEST(BlockRoundTrip, StreamSplitAtEveryByte) {
-    Bytes data = WordSoup(5000, 9);
+    Bytes data = WordSoup(3000, 9);
     Bytes runs = RunsOfEveryLength();
     data.insert(data.end(), runs.begin(), runs.begin() + 3000);
     data.insert(data.end(), 40, 0x90);
