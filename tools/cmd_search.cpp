@@ -59,6 +59,36 @@ std::string HighlightedLine(Engine& engine, EngineInterface& ops, HTRep& codes) 
     return start == std::string::npos ? std::string() : result.substr(start);
 }
 
+// References of ascending verses in the full-name form, the chapter's part
+// formatted once per chapter.
+class ReferenceCursor {
+  public:
+    explicit ReferenceCursor(Engine& engine) : engine_(engine) {}
+
+    std::string Of(int verse) {
+        if (verse >= first_ && verse <= last_) return prefix_ + std::to_string(verse - first_ + 1);
+        std::string text = VerseToReference(engine_, verse, kNameFull);
+        const ReferenceRecord& r = engine_.reference();
+        const VersionHeader& h = engine_.header();
+        const size_t colon = text.rfind(':');
+        if (r.absolute == verse && colon != std::string::npos &&
+            text.compare(colon + 1, std::string::npos, std::to_string(r.verse)) == 0) {
+            first_ = verse - (r.verse - 1);
+            last_ = first_ + h.ChapterVerses(h.BookFirstChapter(r.book) + r.chapter - 1) - 1;
+            prefix_ = text.substr(0, colon + 1);
+        } else {
+            last_ = -1;
+        }
+        return text;
+    }
+
+  private:
+    Engine& engine_;
+    int first_ = 0;
+    int last_ = -1;
+    std::string prefix_;
+};
+
 }  // namespace
 
 int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
@@ -129,9 +159,10 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     }
     std::fprintf(ctx.out, "%d\n", n);
     std::string line;
+    ReferenceCursor references(engine);
     for (int i = 1; i <= n; ++i) {
         const int verse = saved[static_cast<size_t>(i)];
-        line = ops.TranslateCharacters(VerseToReference(engine, verse, kNameFull), kTranslateMap0);
+        line = ops.TranslateCharacters(references.Of(verse), kTranslateMap0);
         if (highlight) {
             if (search.VerifyVerse(verse) == kSearchFailure) {
                 std::fprintf(ctx.err, "%d\n", kSearchFailure);
