@@ -16,6 +16,7 @@
 #include "engine/verse_decoder.h"
 #include "engine/verse_text.h"
 #include "platform/clock.h"
+#include "platform/data_directory.h"
 #include "platform/message_box.h"
 #include "tools/synthetic_source.h"
 #include "tools/version_compiler.h"
@@ -128,6 +129,51 @@ BENCHMARK(BM_DecodeWholeBible)
     ->Args({6, 0, 2, 0})
     ->Args({6, 0, 0, 1})
     ->Unit(benchmark::kMillisecond);
+
+// Every full-size version of the library (the data directory's "bible*"
+// directories of 31102 verses), when there is one.
+void BM_DecodeLibraryVersions(benchmark::State& state) {
+    std::vector<std::string> dirs;
+    const std::string data = ResolveDataDirectory("");
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(data, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_directory() && name.size() > 5 &&
+            (name.rfind("bible", 0) == 0 || name.rfind("Bible", 0) == 0)) {
+            dirs.push_back(e.path().string() + "/");
+        }
+    }
+    Engine engine(Bench().platform);
+    std::vector<int> slots;
+    for (const std::string& dir : dirs) {
+        const int version = engine.registry().Register(dir);
+        const int slot = engine.registry().AddDisplaySlot(version, 1);
+        if (engine.SetVOpt(slot, false, false, false) == kUseOk &&
+            engine.header().verseCount() == 31102) {
+            slots.push_back(slot);
+        }
+    }
+    if (slots.empty()) {
+        state.SkipWithError("no full-size version in the data directory");
+        return;
+    }
+    std::string line;
+    for (auto _ : state) {
+        for (int slot : slots) {
+            engine.SetVOpt(slot, false, false, false);
+            for (int v = 1; v <= 31102; ++v) {
+                line.clear();
+                GETEXT(engine, static_cast<int16_t>(v));
+                VerseToText(engine, line, "");
+            }
+        }
+        benchmark::DoNotOptimize(line);
+    }
+    state.counters["versions"] = static_cast<double>(slots.size());
+    state.counters["verses/s"] = benchmark::Counter(31102.0 * static_cast<double>(slots.size()),
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_DecodeLibraryVersions)->Unit(benchmark::kMillisecond);
 
 // The finished plain line (GetVerseText, output mode 3) of every verse.
 void BM_PlainLinesWholeBible(benchmark::State& state) {
