@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "config/engine_start.h"
+#include "engine/engine.h"
 #include "maintenance/copy_to_disk.h"
 #include "platform/path_util.h"
 #include "tests/support/test_platform.h"
@@ -289,6 +291,28 @@ TEST_F(CopyDisk, VersionsAndNoteSetsBySelection) {
     EXPECT_TRUE(InHd("mynotes.map"));
     EXPECT_EQ(ctl.lines()[13], " 2n=\"" + hd + "mynotes\" ; Moved");
     EXPECT_TRUE(copy.NoteSets().empty());
+}
+
+TEST_F(CopyDisk, EngineStartReadsTheMovedLines) {
+    // The moved lines carry a comment and, for lexicons and topics, "|db":
+    // the engine's command interpreter takes the directory from them.
+    CopyModuleLine image = *ReadCopyModuleLine("i=\"" + cd + "/image\"");
+    CopyModuleLine greek = *ReadCopyModuleLine("l=\"" + cd + "/greek\"");
+    CopyModuleLine topics = *ReadCopyModuleLine("2t=\"" + cd + "/3topics\"");
+    Engine engine(tp.platform);
+    ModuleCatalog catalog;
+    RunEngineCommand(engine, MovedModuleLine(image, CollectionFor(CopyOption::Images), hd),
+                     catalog);
+    RunEngineCommand(engine, MovedModuleLine(greek, CollectionFor(CopyOption::Lexicon), hd),
+                     catalog);
+    RunEngineCommand(engine, MovedModuleLine(topics, CollectionFor(CopyOption::Topics), hd),
+                     catalog);
+    ASSERT_EQ(engine.stores().Count(kStoreImages), 1);
+    EXPECT_EQ(engine.stores().Get(kStoreImages, 0)->directory, hd + "image");
+    ASSERT_EQ(engine.stores().Count(kStoreGreek), 1);
+    EXPECT_EQ(engine.stores().Get(kStoreGreek, 0)->directory, hd + "greek");
+    ASSERT_EQ(engine.stores().Count(kStoreTopics), 1);
+    EXPECT_EQ(engine.stores().Get(kStoreTopics, 0)->directory, hd + "3topics");
 }
 
 TEST_F(CopyDisk, ConfigurationThatCannotBeWrittenKeepsTheOldLines) {
