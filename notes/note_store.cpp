@@ -103,8 +103,12 @@ bool NoteStore::RecordPosition(int kind, int index, int key) {
     index_ = index;
     positionKey_ = key;
     if (!engine_.files().VBOpen(name, kTextRead, file_)) {
+        // A commit that failed halfway left the previous contents in F.%%%.
         file_ = nullptr;
-        return false;
+        if (!engine_.files().VBOpen(name + ".%%%", kTextRead, file_)) {
+            file_ = nullptr;
+            return false;
+        }
     }
     std::string line;
     while (ReadSourceLine(line)) {

@@ -110,6 +110,8 @@ TEST_F(WriteSafety, ALeftOverCopyIsRecoveredByTheNextWrite) {
     tp.fs.ClearFaults();
     ASSERT_FALSE(FileExists(file));
     ASSERT_EQ(Slurp(file + ".%%%"), before);
+    // Until then the records read from the copy.
+    EXPECT_EQ(Lines(kStoreNotes, 0, neighbour), std::vector<std::string>{" neighbour"});
     // The next write to the file puts the copy back first and keeps every record.
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, verse, {"again"}, true), kWriteOk);
     EXPECT_EQ(Lines(kStoreNotes, 0, verse),
