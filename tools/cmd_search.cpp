@@ -13,7 +13,7 @@
 #include "engine/verse_reference.h"
 #include "engine/verse_text.h"
 #include "platform/path_util.h"
-#include "search/list_ops.h"
+#include "search/lazy_elimination.h"
 #include "search/search_engine.h"
 #include "tools/tool_commands.h"
 #include "tools/tool_version.h"
@@ -144,19 +144,15 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         engine.ctx().strongsOption = 1;
         engine.ctx().lastToken = 0xFFFF;
     }
-    int n = saved.empty() ? 0 : saved[0];
-    if (search.state().verifyNow) {
-        int kept = 0;
-        for (int i = 1; i <= n; ++i) {
-            const int v = search.VerifyVerse(saved[static_cast<size_t>(i)]);
-            if (v == kSearchFailure) {
-                std::fprintf(ctx.err, "%d\n", kSearchFailure);
-                return 2;
-            }
-            if (v == 0) saved[static_cast<size_t>(++kept)] = saved[static_cast<size_t>(i)];
+    // The result window would verify each verse as it shows it: all of them.
+    if (search.state().verifyNow && !saved.empty()) {
+        int verifiedUpTo = 1;
+        if (EliminateUpTo(search, saved.data(), verifiedUpTo, saved[0]) != kSearchOk) {
+            std::fprintf(ctx.err, "%d\n", kSearchFailure);
+            return 2;
         }
-        n = kept;
     }
+    const int n = saved.empty() ? 0 : saved[0];
     std::fprintf(ctx.out, "%d\n", n);
     std::string line;
     ReferenceCursor references(engine);
