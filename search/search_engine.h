@@ -138,6 +138,7 @@ class SearchEngine {
     int AddMatch(int token, int term, const ListLocation& where);
     int ReadIntoBitmap(const ListLocation& where, int first, int last, int& entries);
     int TakeMatch(int token, int term, const ListLocation& where, int first, int last);
+    int TakeOnlyMatch(int token, int term, const ListLocation& where, int first, int last);
     int FinishTerm(int first, int last);
     void CollapseTerm();
     int NewDescriptor();

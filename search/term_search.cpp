@@ -141,6 +141,38 @@ int SearchEngine::TakeMatch(int token, int term, const ListLocation& where, int 
     return kSearchOk;
 }
 
+int SearchEngine::TakeOnlyMatch(int token, int term, const ListLocation& where, int first,
+                                int last) {
+    SearchState& s = ws_.state;
+    int16_t* group = &ws_.words[static_cast<size_t>(s.currentList)];
+    if (group[0] >= 0) {
+        ws_.ClearBitmap();
+        if (int r = TakeMatch(token, term, where, first, last); r != kSearchOk) return r;
+        return FinishTerm(first, last);
+    }
+    // The group's first list: decoded straight into it.
+    const int d = AddMatch(token, term, where);
+    if (d < 0) return kSearchNoRoom;
+    const int room = s.freeCounter - s.currentList - 1;
+    int n = 0;
+    int entries = 0;
+    bool full = false;
+    const int r =
+        ReadOccurrenceStream(engine_, where, MaxVerse(), kMaxListEntries, ws_.xref, [&](int v) {
+            ++entries;
+            if (v < first || v > last) return;
+            if (n >= room) {
+                full = true;
+                return;
+            }
+            group[++n] = static_cast<int16_t>(v);
+        });
+    if (r != kReadListOk || full) return kSearchOverflow;
+    group[0] = static_cast<int16_t>(n);
+    ws_.words[static_cast<size_t>(d + kEntries)] = static_cast<int16_t>(entries);
+    return kSearchOk;
+}
+
 int SearchEngine::WildcardTerm(bool gap, int term) {
     const int d = NewDescriptor();
     if (d == 0) return kSearchNoRoom;
@@ -170,10 +202,8 @@ int SearchEngine::StrongsSearch(const std::string& word, int term) {
     } else {
         first = std::max<int>(first, h.ntStart());
     }
-    ws_.ClearBitmap();
-    if (int r = TakeMatch(h.firstStrongs() + n, term, where, first, last); r != kSearchOk) return r;
     s.strongsSearch = true;
-    return FinishTerm(first, last);
+    return TakeOnlyMatch(h.firstStrongs() + n, term, where, first, last);
 }
 
 int SearchEngine::TermSearch(std::string word, int term) {
@@ -199,9 +229,9 @@ int SearchEngine::TermSearch(std::string word, int term) {
     const int lastWord = LastWordPosition(engine_);
     const bool caseSensitive = h.caseRule() != 0;
     const CharTables& tables = engine_.ctx().tables;
-    ws_.ClearBitmap();
 
     if (word[0] == '*') {
+        ws_.ClearBitmap();
         // Words ending in the text (or containing it, with a trailing star).
         const size_t from = word.find_first_not_of('*');
         const size_t to = word.find_last_not_of('*');
@@ -234,12 +264,11 @@ int SearchEngine::TermSearch(std::string word, int term) {
         bool found = false;
         const int token = FindWord(engine_, word, found);
         if (!many) {
-            if (found) {
-                WordAt(engine_, token - kFirstWordToken);
-                const ListLocation where = WordListLocation(engine_);
-                if (int r = TakeMatch(token, term, where, first, last); r != kSearchOk) return r;
-            }
+            if (!found) return kSearchNotFound;
+            WordAt(engine_, token - kFirstWordToken);
+            return TakeOnlyMatch(token, term, WordListLocation(engine_), first, last);
         } else {
+            ws_.ClearBitmap();
             for (int p = token - kFirstWordToken; p <= lastWord; ++p) {
                 scratch_ = WordAt(engine_, p);
                 NormaliseWord(engine_, scratch_);
