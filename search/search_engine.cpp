@@ -40,6 +40,7 @@ SearchEngine::SearchEngine(Engine& engine, SearchWorkspace& workspace)
     query_.reserve(kMaxText + 1);
     word_.reserve(kMaxText + 1);
     scratch_.reserve(kMaxText + 1);
+    pattern_.reserve(kMaxText + 1);
     Reset();
 }
 

@@ -132,7 +132,7 @@ class SearchEngine {
     int MaxVerse() const;
     void WriteSaved(std::vector<int16_t>& saved);
     // term_search.cpp
-    int TermSearch(std::string word, int term);
+    int TermSearch(std::string& word, int term);
     int StrongsSearch(const std::string& word, int term);
     int WildcardTerm(bool gap, int term);
     int AddMatch(int token, int term, const ListLocation& where);
@@ -166,6 +166,7 @@ class SearchEngine {
     std::string query_;
     std::string word_;
     std::string scratch_;
+    std::string pattern_;
     bool havePrevious_ = false;
     bool operatorUsed_ = false;
     int groupFirstDescriptor_ = 0;  // first descriptor of the current group, 0: none yet

@@ -206,7 +206,7 @@ int SearchEngine::StrongsSearch(const std::string& word, int term) {
     return TakeOnlyMatch(h.firstStrongs() + n, term, where, first, last);
 }
 
-int SearchEngine::TermSearch(std::string word, int term) {
+int SearchEngine::TermSearch(std::string& word, int term) {
     const VersionHeader& h = engine_.header();
     const SearchState& s = ws_.state;
     termFirstDescriptor_ = 0;
@@ -235,9 +235,12 @@ int SearchEngine::TermSearch(std::string word, int term) {
         // Words ending in the text (or containing it, with a trailing star).
         const size_t from = word.find_first_not_of('*');
         const size_t to = word.find_last_not_of('*');
-        std::string pattern = TrimBlanks(std::string_view(word).substr(from, to - from + 1));
-        if (!caseSensitive) pattern = LowerString(tables, pattern);
-        if (pattern.empty()) return WildcardTerm(false, term);
+        // (A query word holds no blanks.)
+        std::string& pattern = pattern_;
+        pattern.assign(word, from, to - from + 1);
+        if (!caseSensitive) {
+            for (char& c : pattern) c = static_cast<char>(tables.lower[static_cast<uint8_t>(c)]);
+        }
         for (int p = 0; p <= lastWord; ++p) {
             scratch_ = WordAt(engine_, p);
             if (!caseSensitive) {
