@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <tuple>
 
 #include "engine/engine.h"
@@ -186,6 +187,78 @@ TEST_P(RoundTripTest, RightToLeftWordsComeBackReversed) {
     std::string dir = BuildVersion(tp.platform, tmp.File("biblertl"), source, Options());
     ASSERT_FALSE(dir.empty());
     ExpectRoundTrip(engine, dir, source, true);
+}
+
+// Random text: whatever compiles must come back as the source says.
+TEST(RandomSourceTest, WhateverCompilesDecodesBackToItsSource) {
+    const std::string alphabet[] = {"a",
+                                    "b",
+                                    "e",
+                                    "The",
+                                    "LORD",
+                                    "lord",
+                                    "GOD",
+                                    "x1",
+                                    "7",
+                                    "'",
+                                    "-",
+                                    ",",
+                                    ".",
+                                    ";",
+                                    "(",
+                                    ")",
+                                    "[",
+                                    "]",
+                                    "{",
+                                    "}",
+                                    "#",
+                                    "\"",
+                                    " ",
+                                    " ",
+                                    " ",
+                                    "\\n",
+                                    "\\@",
+                                    "<S5>",
+                                    "<S8700>",
+                                    "<fn>a, b</fn>",
+                                    "<var>x<|>Y z</var>",
+                                    "<var><|>(q</var>",
+                                    "<sep>",
+                                    "<lt>",
+                                    "<gt>",
+                                    "Mc",
+                                    "Don",
+                                    "aLd",
+                                    "ab'c",
+                                    "..."};
+    std::mt19937 rng(31102);
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    int compiled = 0;
+    for (int round = 0; round < 60; ++round) {
+        std::string source =
+            "@name RANDOM\n@book Gen | Genesis | Gen\n@book Matt | Matthew | Mat\n@nt Matt\n";
+        for (int v = 1; v <= 12; ++v) {
+            source += (v <= 6 ? "Gen 1:" : "Matt 1:") + std::to_string(v <= 6 ? v : v - 6) + " ";
+            for (size_t k = pick(25); k > 0; --k) source += alphabet[pick(std::size(alphabet))];
+            source += "\n";
+        }
+        TestPlatform tp;
+        TempDir tmp;
+        std::string error;
+        CompileOptions o;
+        o.layout = static_cast<DictionaryLayout>(round % 3);
+        o.revision = round % 2 ? 7 : 6;
+        if (!CompileVersionText(tp.platform, source, o, tmp.File("bible"), nullptr, error))
+            continue;
+        ++compiled;
+        Engine engine(tp.platform);
+        ExpectRoundTrip(engine, tmp.File("bible") + "/", source);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << source;
+            return;
+        }
+    }
+    EXPECT_GT(compiled, 20);
 }
 
 std::string LayoutName(const ::testing::TestParamInfo<Layout>& info) {
