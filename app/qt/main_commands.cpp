@@ -321,9 +321,19 @@ bool TMDIForm::FormShow(StartupUi* ui) {
         return false;
     }
     services_.settings.modules.Range(kBibleVersion).current = version;
-    if (services_.settings.options.Versions[0] < 0 &&
-        services_.settings.modules.Count(kBibleVersion) > 0) {
-        services_.settings.options.Versions[0] = version;
+    // A first start (no desktop saved yet) works with every installed version.
+    auto& versions = services_.settings.options.Versions;
+    const std::string& desk = w.DeskTopFileName;
+    if (desk.empty() || !services_.platform.fs.Exists(services_.platform.fs.Resolve(desk))) {
+        const int count = std::min<int>(services_.settings.modules.Count(kBibleVersion),
+                                        static_cast<int>(versions.size()));
+        versions.fill(-1);
+        versions[0] = version;
+        for (int id = 0, slot = 1; id < count && slot < static_cast<int>(versions.size()); ++id) {
+            if (id != version) versions[slot++] = id;
+        }
+    } else if (versions[0] < 0 && services_.settings.modules.Count(kBibleVersion) > 0) {
+        versions[0] = version;
     }
     RefreshNamedRanges();
     UpdateCommandStates();

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 
+#include "app/qt/qt_startup_ui.h"
 #include "app/select_version_dialog.h"
 #include "config/desktop_file.h"
 #include "config/desktops_dialog.h"
@@ -191,6 +192,27 @@ TEST(SingleInstance, ASecondCopyAsksTheFirstToComeForward) {
     EXPECT_EQ(asked.count(), 1);
     SingleInstance elsewhere(key + "-other");
     EXPECT_FALSE(elsewhere.AnotherIsRunning());  // another data directory is another program
+}
+
+TEST(SingleInstance, StartUpEndsASecondCopy) {
+    testing::GuiApp();
+    StartupState state;
+    state.hdPath =
+        "/tmp/velmora-single-" + std::to_string(QCoreApplication::applicationPid()) + "/";
+    QtStartupUi running(state);
+    EXPECT_FALSE(running.SignalRunningCopy());
+    QWidget frame;
+    running.SetWindowToRaise(&frame);
+    QtStartupUi second(state);
+    EXPECT_TRUE(second.SignalRunningCopy());
+    QTest::qWait(200);
+    EXPECT_TRUE(frame.isVisible());  // the running copy came forward
+}
+
+TEST_F(DeskTopTest, AFirstStartWorksWithEveryInstalledVersion) {
+    const auto& versions = p.objects->settings.options.Versions;
+    EXPECT_EQ(versions[0], p.objects->settings.window.DefaultVersion);
+    EXPECT_EQ(std::count_if(versions.begin(), versions.end(), [](int v) { return v >= 0; }), 3);
 }
 
 TEST(LanguageDialog, TakesTheSelectedLanguage) {
