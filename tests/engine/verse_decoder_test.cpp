@@ -248,3 +248,30 @@ TEST_F(GetextTest, VerseOutsideTheIndexDecodesEmpty) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// One module keeps the text of its later verses 8 MB further on in text.dat.
+TEST(GetextTopicsTest, LaterVersesOfTheTopicsModuleLieEightMegabytesOn) {
+    testing::TestPlatform tp;
+    testing::TempDir tmp;
+    for (const char* name : {"4Topics", "5Topics"}) {
+        std::vector<std::string> lines;
+        for (int v = 1; v <= 1857; ++v) lines.push_back("Gen 1:" + std::to_string(v) + " word");
+        std::string source = testing::SourceWithBooks(lines, {"@date 4/29/98"});
+        source.replace(source.find("@name TEST"), 10, std::string("@name ") + name);
+        CompileOptions o;
+        o.revision = 7;
+        const std::string dir = testing::BuildVersion(tp.platform, tmp.File(name), source, o);
+        ASSERT_FALSE(dir.empty());
+        Engine engine(tp.platform);
+        ASSERT_GE(testing::UseBuiltVersion(engine, dir), 0);
+        EXPECT_EQ(testing::DecodedLine(engine, 1856), "word||");
+        // Past the end of this small text.dat the bytes read as zeros: nothing to show.
+        EXPECT_EQ(testing::DecodedLine(engine, 1857), name[0] == '4' ? "||" : "word||");
+    }
+}
+
+}  // namespace
+}  // namespace velmora
