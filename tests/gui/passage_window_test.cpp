@@ -243,5 +243,59 @@ TEST_F(PassageWindowTest, EscapeClosesAndRegistryVisitsInNumberOrder) {
     (void)gone;
 }
 
+TEST_F(PassageWindowTest, PopupMenuFollowsTheProfile) {
+    p.ViewPassage("Gen 1:3");
+    TMdiChild* w = p.Windows()[0];
+    w->PreparePopup();
+    QMenu* menu = w->popupMenu();
+    auto item = [&](const char* name) { return menu->findChild<QAction*>(name); };
+    ASSERT_NE(item("PopMenuNext"), nullptr);
+    EXPECT_EQ(item("PopMenuNext")->text().toStdString(), "Next");  // message 801
+    EXPECT_TRUE(item("PopMenuNext")->isVisible());
+    EXPECT_FALSE(item("PopMenuContext")->isVisible());  // not in a passage window
+    EXPECT_TRUE(item("PopMenuStrongs")->isVisible());
+    EXPECT_FALSE(item("PopMenuVariants")->isVisible());  // the version has none
+    EXPECT_FALSE(item("PopMenuPrint")->isEnabled());     // printing comes later
+    EXPECT_EQ(item("PopMenuRotateCarousel")->shortcut(), QKeySequence("Ctrl+F2"));
+    // The version submenu lists the chosen versions and opens one at the verse.
+    QAction* versions = item("PopMenuVrsn");
+    ASSERT_NE(versions->menu(), nullptr);
+    ASSERT_GE(versions->menu()->actions().size(), 2);
+    item("PopMenuNext")->trigger();
+    p.Settle();
+    EXPECT_EQ(w->CurrentVerse(), 4);
+    menu->popup(w->mapToGlobal(QPoint(40, 40)));
+    QApplication::processEvents();
+    SaveScreenshot(*menu, "passage_window_popup");
+    menu->hide();
+    QAction* beta = nullptr;
+    for (QAction* a : versions->menu()->actions()) {
+        if (a->text() == "BETA") beta = a;
+    }
+    ASSERT_NE(beta, nullptr);
+    beta->trigger();
+    p.Settle();
+    ASSERT_EQ(p.Windows().size(), 2u);
+    EXPECT_EQ(Caption(p.Windows()[1]), "<Genesis 1:4> (BETA)");
+}
+
+TEST_F(PassageWindowTest, EntryDialogModulePopupChoosesTheVersion) {
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& box = static_cast<TDialogBox&>(d);
+        QAction* beta = nullptr;
+        for (QAction* a : box.modulePopup()->actions()) {
+            if (a->text() == "BETA") beta = a;
+        }
+        ASSERT_NE(beta, nullptr);
+        beta->trigger();
+        box.text()->setEditText("Exod 2:1");
+        box.PressOk();
+    });
+    p.window->RunCommand(32);
+    p.Settle();
+    ASSERT_EQ(p.Windows().size(), 1u);
+    EXPECT_EQ(Caption(p.Windows()[0]), "<Exodus 2:1> (BETA)");
+}
+
 }  // namespace
 }  // namespace velmora
