@@ -223,3 +223,33 @@ TEST(BuildVersionCommandTest, CompilesAndReports) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(IndexSizeTest, SmallestRecordThatHoldsTheLongestVerse) {
+    testing::TestPlatform tp;
+    testing::TempDir tmp;
+    std::string longVerse = "Gen 1:2";
+    for (int i = 0; i < 200; ++i) longVerse += " w" + std::to_string(i);
+    const std::string source = testing::SourceWithBooks({"Gen 1:1 short", longVerse});
+    CompileSummary summary;
+    std::string error;
+    ASSERT_TRUE(CompileVersionText(tp.platform, source, {}, tmp.File("a"), &summary, error))
+        << error;
+    EXPECT_EQ(summary.indexSize, 51);
+    CompileOptions o;
+    o.indexSize = 35;
+    EXPECT_FALSE(CompileVersionText(tp.platform, source, o, tmp.File("b"), nullptr, error));
+    EXPECT_EQ(error, "a verse is too long for index records of size 35");
+    o.wordTokens = true;  // counted in 16-bit units: 8-bit lengths hold 255 tokens
+    EXPECT_TRUE(CompileVersionText(tp.platform, source, o, tmp.File("c"), &summary, error))
+        << error;
+    o.indexSize = 67;
+    EXPECT_TRUE(CompileVersionText(tp.platform, source, o, tmp.File("d"), &summary, error))
+        << error;
+    EXPECT_EQ(summary.indexSize, 67);
+}
+
+}  // namespace
+}  // namespace velmora
