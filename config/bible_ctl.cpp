@@ -119,19 +119,26 @@ bool TBibleCtl::ParseModuleLine(const std::string& line, ModuleLine& out) {
     std::string key = line.substr(i, eq - i);
     if (key.find(' ') != std::string::npos || key.find('"') != std::string::npos) return false;
     std::string value = line.substr(eq + 1);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-        value = value.substr(1, value.size() - 2);
-    } else if (!value.empty() && value.front() == '"') {
-        value = value.substr(1);  // a closing quote lost to the line length
+    std::string trailer;
+    if (!value.empty() && value.front() == '"') {
+        size_t close = value.find('"', 1);
+        if (close != std::string::npos) {
+            // A comment may follow the quoted value.
+            trailer = value.substr(close + 1);
+            value = value.substr(1, close - 1);
+        } else {
+            value = value.substr(1);  // a closing quote lost to the line length
+        }
     }
     out.leadingBlank = blank;
+    out.trailer = std::move(trailer);
     out.key = std::move(key);
     out.value = std::move(value);
     return true;
 }
 
 std::string TBibleCtl::FormatModuleLine(const ModuleLine& line) {
-    return (line.leadingBlank ? " " : "") + line.key + "=\"" + line.value + "\"";
+    return (line.leadingBlank ? " " : "") + line.key + "=\"" + line.value + "\"" + line.trailer;
 }
 
 std::vector<ModuleLine> TBibleCtl::ModuleLines() const {

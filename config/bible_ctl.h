@@ -39,6 +39,7 @@ struct ModuleLine {
     bool leadingBlank = false;
     std::string key;    // l, t, 2t, i, 2i, n, 2n, 2d ...
     std::string value;  // without the quotes
+    std::string trailer;  // what follows the closing quote (" ; Moved to Hard Disk")
     bool operator==(const ModuleLine&) const = default;
 };
 

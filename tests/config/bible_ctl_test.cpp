@@ -138,6 +138,11 @@ TEST_F(BibleCtlTest, ModuleLineGrammar) {
     EXPECT_EQ(TBibleCtl::FormatModuleLine(m), "2n=\"/data/notes|x=y\"");
     m.leadingBlank = true;
     EXPECT_EQ(TBibleCtl::FormatModuleLine(m), " 2n=\"/data/notes|x=y\"");
+    // A comment after the quoted value stays with the line.
+    ASSERT_TRUE(TBibleCtl::ParseModuleLine(" i=\"/data/image\" ; Moved to Hard Disk", m));
+    EXPECT_EQ(m.value, "/data/image");
+    EXPECT_EQ(m.trailer, " ; Moved to Hard Disk");
+    EXPECT_EQ(TBibleCtl::FormatModuleLine(m), " i=\"/data/image\" ; Moved to Hard Disk");
     EXPECT_EQ(TBibleCtl::LanguageLine("ENG", "A B", "C", true),
               "; LANGUAGE ENG \"A B\" \"C\" TranslateDosToWindows");
     EXPECT_EQ(TBibleCtl::NormaliseHdPath("/Home/Data"), "/Home/Data/");
