@@ -108,6 +108,11 @@ class Parser {
     void TextChar(QChar c);
     void Paragraph();
     void Flush();
+    // Hebrew words come letter-reversed (laid out for a screen without
+    // bidirectional text); they are turned back into reading order here and
+    // Qt lays them out right to left.
+    void FlushHebrew();
+    void FlushRun();
     QTextCharFormat Format(const CharState& s) const;
     QTextBlockFormat BlockFormat() const;
     bool Counted() const { return depth_ == 1; }
@@ -134,6 +139,8 @@ class Parser {
 
     QString run_;
     CharState runState_;
+    QString hebrew_;
+    std::vector<bool> hebrewCounted_;
 };
 
 QTextCharFormat Parser::Format(const CharState& s) const {
@@ -169,7 +176,24 @@ QTextBlockFormat Parser::BlockFormat() const {
     return b;
 }
 
+void Parser::FlushHebrew() {
+    if (hebrew_.isEmpty()) return;
+    if (!(g_.chars == runState_)) {
+        FlushRun();
+        runState_ = g_.chars;
+    }
+    for (qsizetype i = hebrew_.size() - 1; i >= 0; --i) run_.append(hebrew_[i]);
+    for (bool counted : hebrewCounted_) map_.AddText(1, counted);
+    hebrew_.clear();
+    hebrewCounted_.clear();
+}
+
 void Parser::Flush() {
+    FlushHebrew();
+    FlushRun();
+}
+
+void Parser::FlushRun() {
     if (run_.isEmpty()) return;
     cursor_.insertText(run_, Format(runState_));
     run_.clear();
@@ -181,6 +205,7 @@ void Parser::TextChar(QChar c) {
         return;
     }
     if (g_.dest != Dest::Text) return;
+    FlushHebrew();
     if (!(g_.chars == runState_)) {
         Flush();
         runState_ = g_.chars;
@@ -214,6 +239,11 @@ void Parser::TextByte(unsigned char c) {
     auto font = fonts_.find(g_.chars.font);
     LegacyFont legacy = font != fonts_.end() ? font->second.legacy : LegacyFont::None;
     char32_t cp = LegacyFontCodePoint(legacy, c);
+    if (legacy == LegacyFont::Hebrew && c != ' ' && skipChars_ == 0) {
+        hebrew_.append(QChar(static_cast<char16_t>(cp <= 0xFFFF ? cp : 0xFFFD)));
+        hebrewCounted_.push_back(Counted());
+        return;
+    }
     TextChar(QChar(static_cast<char16_t>(cp <= 0xFFFF ? cp : 0xFFFD)));
 }
 
@@ -284,6 +314,7 @@ void Parser::Word(std::string_view w, bool hasParam, int param) {
 
 void Parser::Control() {
     // pos_ is on the backslash.
+    FlushHebrew();
     ++pos_;
     if (pos_ >= src_.size()) return;
     char c = src_[pos_];
@@ -354,6 +385,7 @@ void Parser::Run() {
     runState_ = g_.chars;
     while (pos_ < src_.size()) {
         char c = src_[pos_];
+        if (c == '{' || c == '}') FlushHebrew();
         if (c == '{') {
             stack_.push_back(g_);
             ++depth_;

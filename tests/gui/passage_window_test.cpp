@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include "tests/gui/program_fixture.h"
@@ -295,6 +296,25 @@ TEST_F(PassageWindowTest, EntryDialogModulePopupChoosesTheVersion) {
     p.Settle();
     ASSERT_EQ(p.Windows().size(), 1u);
     EXPECT_EQ(Caption(p.Windows()[0]), "<Exodus 2:1> (BETA)");
+}
+
+TEST(RightToLeftVersion, HebrewIsShownAsUnicodeRightToLeft) {
+    GuiProgram p;
+    p.AddVersion("HEB",
+                 "@name HEB\n@charset 5\n@rtl yes\n@book Gen | Genesis | Gen\n"
+                 "Gen 1:1 bra alhym\nGen 1:2 whars\n");
+    ASSERT_TRUE(p.Start());
+    TMdiChild* w = p.window->OpenPassageWindow(p.VersionId("HEB"), 1, {});
+    p.Settle();
+    ASSERT_NE(w, nullptr);
+    QTextDocument* doc = w->mwpBox()->document();
+    // Reading order: bet resh alef, then alef lamed he yod final mem.
+    EXPECT_TRUE(doc->toPlainText().contains(
+        QString::fromUtf8("\xD7\x91\xD7\xA8\xD7\x90 \xD7\x90\xD7\x9C\xD7\x94\xD7\x99\xD7\x9E")))
+        << doc->toPlainText().toStdString();
+    EXPECT_EQ(doc->firstBlock().blockFormat().layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(w->mwpBox()->lineWrapMode(), QTextEdit::NoWrap);  // right to left: no word wrap
+    SaveScreenshot(*p.window, "hebrew_version");
 }
 
 }  // namespace

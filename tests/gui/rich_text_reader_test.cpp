@@ -76,10 +76,14 @@ TEST(RichTextReader, EscapesAndCodePage) {
 }
 
 TEST(RichTextReader, LegacyFontsBecomeUnicode) {
-    Read r(std::string(kHeader) + "\\f3 logos\\f1  \\f2 ab\\f1  \\f5 Mir\\par }");
-    EXPECT_EQ(r.doc.toPlainText(),
-              QString::fromUtf8("\xCE\xBB\xCE\xBF\xCE\xB3\xCE\xBF\xCF\x83 "
-                                "\xD7\x90\xD7\x91 \xD0\x9C\xD0\xB8\xD1\x80\n"));
+    // Hebrew words come letter-reversed and are put back in reading order:
+    // "ba" is alef bet.
+    Read r(std::string(kHeader) + "\\f3 logos\\f1  \\f2 ba dg\\f1  \\f5 Mir\\par }");
+    EXPECT_EQ(r.doc.toPlainText(), QString::fromUtf8("\xCE\xBB\xCE\xBF\xCE\xB3\xCE\xBF\xCF\x83 "
+                                                     "\xD7\x90\xD7\x91 \xD7\x92\xD7\x93 "
+                                                     "\xD0\x9C\xD0\xB8\xD1\x80\n"));
+    // Every character keeps its place: 15 characters and the paragraph end.
+    EXPECT_EQ(r.map.displayLength(), 17);
     EXPECT_EQ(r.At(0).fontFamilies().toStringList().value(0), "DejaVu Sans");
 }
 
