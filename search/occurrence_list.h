@@ -34,8 +34,9 @@ constexpr int kReadListBadVerse = 2;  // a verse outside 1..max verse, or a list
 // 1..maxVerse and counted against maxEntries before the sink sees it.
 class OccurrenceDecoder {
   public:
+    // Verse numbers are signed 16-bit values: at most 32767 whatever maxVerse says.
     OccurrenceDecoder(int maxVerse, int maxEntries)
-        : maxVerse_(maxVerse), maxEntries_(maxEntries) {}
+        : maxVerse_(maxVerse < 32767 ? maxVerse : 32767), maxEntries_(maxEntries) {}
 
     // Feeds the next bytes of the list; sink(int verse) receives each verse.
     // Returns kReadListOk to go on, or the failure (later feeds are ignored).

@@ -74,7 +74,8 @@ void SearchEngine::ClearHighlights() {
 }
 
 int SearchEngine::MaxVerse() const {
-    return engine_.header().verseCount();
+    // Verse numbers are signed 16-bit values.
+    return std::min<int>(engine_.header().verseCount(), 32767);
 }
 
 int SearchEngine::WordSearch(std::string_view query, std::vector<int16_t>& saved) {
