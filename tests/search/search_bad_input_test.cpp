@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
+
+#include "engine/fatal.h"
 
 #include "search/word_index.h"
 #include "tests/search/search_fixture.h"
@@ -208,6 +211,61 @@ TEST_F(FullWorkspace, ListsUpToWhatTheWorkspaceHolds) {
     EXPECT_EQ(Search("b ~ a", saved), kSearchOverflow);
     ASSERT_EQ(Search("b", saved), kSearchOk);
     EXPECT_EQ(saved[0], 110);
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+TEST_F(BadInput, RandomQueriesAndSavedFormsStayInBounds) {
+    const std::vector<std::string> pieces = {
+        "faith", "works", "the",   "morning", "*",    "**",    "*eth",     "*eth*", "lo*", "#LORD",
+        "03068", "3068",  "2717",  "99999",   "&",    "|",     "~",        "@",     "@2",  "@x",
+        "@-1",   "...",   "a...b", "#",       "lord", "Zebra", "\xff\xfe", "[",     "'",   "0"};
+    std::mt19937 random(2024);
+    std::vector<int16_t> saved;
+    int found = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string query;
+        const int words = static_cast<int>(random() % 8);
+        for (int w = 0; w < words; ++w) {
+            if (random() % 10 == 0) {
+                for (int k = static_cast<int>(random() % 6); k >= 0; --k) {
+                    query.push_back(static_cast<char>(random() % 256));
+                }
+            } else {
+                query += pieces[random() % pieces.size()];
+            }
+            query.push_back(' ');
+        }
+        const bool phrase = random() % 2;
+        const int r =
+            phrase ? search_->PhraseSearch(query, saved) : search_->WordSearch(query, saved);
+        ASSERT_TRUE(r == kSearchOk || r == kSearchNotFound) << query << " gave " << r;
+        if (r != kSearchOk) continue;
+        found += saved[0] > 0;
+        ASSERT_GE(saved.size(), 3u);
+        const int n = saved[0];
+        ASSERT_EQ(saved.size(), static_cast<size_t>(n) + 2 + saved[static_cast<size_t>(n) + 1]);
+        for (int i = 1; i <= n; ++i) {
+            ASSERT_GE(saved[static_cast<size_t>(i)], 1);
+            ASSERT_LE(saved[static_cast<size_t>(i)], 11);
+            if (i > 1) ASSERT_GT(saved[static_cast<size_t>(i)], saved[static_cast<size_t>(i) - 1]);
+        }
+        for (int v = 1; v <= 11; ++v) ASSERT_NE(search_->VerifyVerse(v), kSearchFailure);
+        // The same form with its words disturbed reloads or is refused.
+        std::vector<int16_t> changed = saved;
+        changed[random() % changed.size()] = static_cast<int16_t>(random());
+        try {
+            if (search_->ReloadSearch(changed.data(), changed.size(), phrase)) {
+                for (int v = 1; v <= 11; ++v) search_->VerifyVerse(v);
+            }
+        } catch (const OperationAbort&) {
+        }
+    }
+    EXPECT_GT(found, 300);
 }
 
 }  // namespace
