@@ -82,10 +82,11 @@ struct SearchState {
 
 class SearchWorkspace {
   public:
+    // The word array is filled by the search engine's Reset; the scratch
+    // areas are filled before each use.
     SearchWorkspace() {
         state.currentTerm.reserve(256);
         state.queryText.reserve(256);
-        words.fill(0);
         words[0] = search_layout::kNoList;
     }
     SearchWorkspace(const SearchWorkspace&) = delete;
@@ -95,8 +96,8 @@ class SearchWorkspace {
     SearchState state;
 
     // Scratch: a bit per verse number 0..32767, and the read buffer.
-    std::array<uint64_t, search_layout::kBitmapVerses / 64> bitmap{};
-    std::array<uint8_t, search_layout::kReadBufferSize> readBuffer{};
+    std::array<uint64_t, search_layout::kBitmapVerses / 64> bitmap;
+    std::array<uint8_t, search_layout::kReadBufferSize> readBuffer;
     XrefWindow xref{readBuffer.data(), readBuffer.size()};
 
     void ClearBitmap() { bitmap.fill(0); }
