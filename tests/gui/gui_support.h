@@ -16,8 +16,10 @@ inline QApplication& GuiApp() {
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's own teardown at exit runs after other statics
+    // are gone.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Saves the widget as <name>.png; returns the path (empty when screenshots
