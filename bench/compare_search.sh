@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Our search beside the peers a user would otherwise pick, on the KJV: the
 # same queries as whole processes through velmora-tool search, bible
-# (bible-kjv, concordance based) and diatheke (SWORD). Prints the CPU time
-# (user + system) of one run of each, the verses found and the ratios, then
-# the in-process figures of search_bench.
+# (bible-kjv, concordance based) and diatheke (SWORD). Prints the CPU time of
+# one run of each (perf's task clock of the process, or user + system time),
+# the verses found and the ratios, then the in-process figures of
+# search_bench.
 #   bench/compare_search.sh [BUILD_DIR] [DATA_DIR]
 # BUILD_DIR defaults to build, DATA_DIR to BUILD_DIR/library (the KJV is
 # built there when missing). RUNS (default 30) and DIATHEKE_RUNS (default 2)
@@ -36,10 +37,16 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# CPU milliseconds (user + system) of one run, over n runs.
+# CPU milliseconds of one run, averaged over n runs: the task clock of the
+# process itself when perf is installed, else user + system time from bash.
 cpu_ms() {
     local n=$1
     shift
+    if command -v perf >/dev/null && perf stat -x, -e task-clock -o "$work/perf" true 2>/dev/null; then
+        perf stat -r "$n" -x, -e task-clock -o "$work/perf" -- "$@" >/dev/null 2>&1 || true
+        awk -F, '/task-clock/ { printf "%.2f", $1 }' "$work/perf"
+        return
+    fi
     local t
     TIMEFORMAT='%U %S'
     t=$( { time (for ((i = 0; i < n; i++)); do "$@" >/dev/null 2>&1; done); } 2>&1)
@@ -47,7 +54,6 @@ cpu_ms() {
 }
 
 ours() { "$tool" --data "$data" search KJV "$@"; }
-bible_script() { bible -f <"$1"; }
 theke() { diatheke -b "$module" "$@"; }
 
 # The dictionary words our index expands a wildcard term to (from the
@@ -56,7 +62,8 @@ expansion() {
     ours --highlight "$1" | grep -o '\\_[^\\]*\\_' | sed 's/\\_//g' | tr 'A-Z' 'a-z' | sort -u
 }
 
-# A bible command script: the first word with ??, the others joined by op.
+# bible's commands (given as its arguments): the first word with ??, the
+# others joined by op, then the list of references.
 bible_words() {
     local op=$1 file=$2
     shift 2
@@ -67,10 +74,14 @@ bible_words() {
         echo "?l"
     } >"$file"
 }
+bible_run() { bible -f <"$1"; }
 
 count_ours() { ours "$@" | head -1; }
-count_bible() { bible -f <"$1" | grep -cE '^[0-9A-Za-z]+[0-9]+:[0-9]+$' || true; }
+count_bible() { bible_run "$1" | grep -cE '^[0-9A-Za-z]+[0-9]+:[0-9]+$' || true; }
 count_theke() { theke "$@" | grep -oE '[0-9]+ matches total' | grep -oE '^[0-9]+' || echo 0; }
+
+shell_ms=$(awk -v a="$(cpu_ms "$runs" sh -c 'exec true')" -v b="$(cpu_ms "$runs" true)" \
+    'BEGIN { printf "%.2f", a - b }')
 
 printf '%-18s %9s %9s %11s %8s %8s %10s   %s\n' query ours-ms bible-ms diatheke-ms \
     x-bible x-dia verses "(ours/bible/diatheke)"
@@ -83,9 +94,16 @@ row() {
     shift
     dia_args=("$@")
     local o b d
-    o=$(cpu_ms "$runs" ours "${our_args[@]}")
-    if [[ -n $bible_file ]]; then b=$(cpu_ms "$runs" bible_script "$bible_file"); else b=""; fi
-    d=$(cpu_ms "$druns" theke "${dia_args[@]}")
+    o=$(cpu_ms "$runs" "$tool" --data "$data" search KJV "${our_args[@]}")
+    if [[ -n $bible_file ]]; then
+        # bible reads its commands from standard input: through a shell that
+        # execs it, the shell's share taken off again.
+        b=$(cpu_ms "$runs" sh -c 'exec bible -f <"$1"' sh "$bible_file")
+        b=$(awk -v b="$b" -v s="$shell_ms" 'BEGIN { printf "%.2f", b - s }')
+    else
+        b=""
+    fi
+    d=$(cpu_ms "$druns" diatheke -b "$module" "${dia_args[@]}")
     local nb="-" xb="n/a"
     if [[ -n $b ]]; then
         nb=$(count_bible "$bible_file")
