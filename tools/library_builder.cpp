@@ -24,27 +24,9 @@ namespace {
 // "library --quiet-if-current" rebuilds.
 constexpr int kLibraryFormat = 1;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The Version= line of the module's configuration, to notice updated packages.
-std::string ModuleVersion(const std::string& module) {
-    std::string conf = "/usr/share/sword/mods.d/" + AsciiLower(module) + ".conf";
-    std::istringstream in(ReadText(conf));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("Version=", 0) == 0) return line.substr(8);
-    }
-    return "unknown";
-}
-
 std::string Stamp(const LibraryBible& bible) {
     return "velmora-library " + std::to_string(kLibraryFormat) + "\n" + bible.swordModule + " " +
-           ModuleVersion(bible.swordModule) + "\n";
+           SwordModuleVersion(bible.swordModule) + "\n";
 }
 
 std::string Seconds(std::chrono::steady_clock::time_point start) {
@@ -57,6 +39,22 @@ std::string Seconds(std::chrono::steady_clock::time_point start) {
 }
 
 }  // namespace
+
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string SwordModuleVersion(const std::string& module) {
+    std::istringstream in(ReadWholeFile("/usr/share/sword/mods.d/" + AsciiLower(module) + ".conf"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Version=", 0) == 0) return line.substr(8);
+    }
+    return "unknown";
+}
 
 const std::vector<LibraryBible>& DefaultLibraryBibles() {
     static const std::vector<LibraryBible> kBibles = {
@@ -100,7 +98,7 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
     const std::string stampPath = JoinPath(dir, "import.stamp");
     const std::string stamp = Stamp(bible);
     if (options.onlyWhenOutdated && fs.Exists(JoinPath(dir, "version.dat")) &&
-        ReadText(fs.Resolve(stampPath)) == stamp) {
+        ReadWholeFile(fs.Resolve(stampPath)) == stamp) {
         return true;
     }
     auto start = std::chrono::steady_clock::now();

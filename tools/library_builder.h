@@ -38,6 +38,12 @@ using LibraryProgress = std::function<void(const std::string& line)>;
 bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const LibraryOptions& options,
                        const LibraryProgress& progress, std::string& error);
 
+// The whole content of a file ("" when it cannot be read).
+std::string ReadWholeFile(const std::string& path);
+// The Version= line of an installed SWORD module's configuration ("unknown"
+// when there is none), to notice updated packages.
+std::string SwordModuleVersion(const std::string& module);
+
 // Runs a program with arguments (no shell), its standard output to outPath.
 // Returns its exit code, or -1 when it could not be started.
 int RunToFile(const std::string& program, const std::vector<std::string>& args,

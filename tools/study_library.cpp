@@ -21,22 +21,6 @@ namespace {
 // Raised when the importers change what they write.
 constexpr int kStudyFormat = 1;
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string ModuleVersion(const std::string& module) {
-    std::istringstream in(ReadText("/usr/share/sword/mods.d/" + AsciiLower(module) + ".conf"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("Version=", 0) == 0) return line.substr(8);
-    }
-    return "unknown";
-}
-
 class StudyBuilder {
   public:
     StudyBuilder(Platform& platform, const StudyLibraryOptions& options,
@@ -138,7 +122,7 @@ class StudyBuilder {
     std::string Stamp() const {
         std::string s = "velmora-study " + std::to_string(kStudyFormat) + "\n";
         for (const char* m : {"StrongsGreek", "StrongsHebrew", "Nave"}) {
-            s += std::string(m) + " " + ModuleVersion(m) + "\n";
+            s += std::string(m) + " " + SwordModuleVersion(m) + "\n";
         }
         return s;
     }
@@ -162,7 +146,7 @@ bool ImportStudyModules(Platform& platform, const StudyLibraryOptions& options,
     const std::string stampPath = JoinPath(builder.work(), "study.stamp");
     const std::string stamp = builder.Stamp();
     bool ok = builder.NoteSet(error);
-    if (options.onlyWhenOutdated && ReadText(platform.fs.Resolve(stampPath)) == stamp &&
+    if (options.onlyWhenOutdated && ReadWholeFile(platform.fs.Resolve(stampPath)) == stamp &&
         platform.fs.Exists(JoinPath(options.dataDir, "tsk.map"))) {
         return ok;
     }
