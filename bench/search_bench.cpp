@@ -50,12 +50,14 @@ Searcher& Kjv() {
 
 // Runs the query; with verify, every verse of a deferred verification too.
 int RunQuery(Searcher& s, const char* query, bool phrase, bool verify) {
-    const int r = phrase ? s.search.PhraseSearch(query, s.saved) : s.search.WordSearch(query, s.saved);
+    const int r =
+        phrase ? s.search.PhraseSearch(query, s.saved) : s.search.WordSearch(query, s.saved);
     if (r != kSearchOk) return -r;
     int n = s.saved[0];
     if (verify && s.search.state().verifyNow) {
         int kept = 0;
-        for (int i = 1; i <= n; ++i) kept += s.search.VerifyVerse(s.saved[static_cast<size_t>(i)]) == 0;
+        for (int i = 1; i <= n; ++i)
+            kept += s.search.VerifyVerse(s.saved[static_cast<size_t>(i)]) == 0;
         n = kept;
     }
     return n;
