@@ -210,7 +210,15 @@ ConvertedVerse ConvertOsisVerse(std::string_view markup, const OsisConvertOption
     bool wordsSeen = false;
     std::set<std::string> unknown;
 
+    // Strong's numbers wait until the word is complete: some texts end the
+    // word's element inside the word ("<w>afrai</w>d").
+    std::string pendingStrongs;
+    auto flushStrongs = [&]() {
+        out += pendingStrongs;
+        pendingStrongs.clear();
+    };
     for (const OsisItem& item : scan.items) {
+        if (item.kind != OsisItem::Text) flushStrongs();
         if (item.kind == OsisItem::Text) {
             if (dropDepth > 0 || labelDepth > 0) continue;
             if (footDepth > 0) {
@@ -225,6 +233,17 @@ ConvertedVerse ConvertOsisVerse(std::string_view markup, const OsisConvertOption
                 if (!wordsSeen && !before) result.pilcrow = true;
             }
             if (text.find_first_not_of(" \t\r\n") != std::string::npos) wordsSeen = true;
+            if (!pendingStrongs.empty()) {
+                size_t tail = 0;
+                while (tail < text.size() &&
+                       (std::isalnum(static_cast<unsigned char>(text[tail])) ||
+                        static_cast<unsigned char>(text[tail]) >= 0x80)) {
+                    ++tail;
+                }
+                AppendEscaped(out, text.substr(0, tail), upperDepth > 0);
+                text = text.substr(tail);
+                flushStrongs();
+            }
             AppendEscaped(out, text, upperDepth > 0);
             continue;
         }
@@ -296,7 +315,9 @@ ConvertedVerse ConvertOsisVerse(std::string_view markup, const OsisConvertOption
             }
             Open open = stack.back();
             stack.pop_back();
-            if (name == "w" && options.keepStrongs) out += StrongsTags(open.lemma, result.warnings);
+            if (name == "w" && options.keepStrongs) {
+                pendingStrongs = StrongsTags(open.lemma, result.warnings);
+            }
             if (name == "transChange" && open.added) out += ']';
             if (name == "divineName" && upperDepth > 0) --upperDepth;
             if (name == "q") {
@@ -318,6 +339,7 @@ ConvertedVerse ConvertOsisVerse(std::string_view markup, const OsisConvertOption
             unknown.insert(name);
         }
     }
+    flushStrongs();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         result.warnings.push_back("unclosed <" + it->name + ">");
         if (it->name == "transChange" && it->added) out += ']';

@@ -15,6 +15,8 @@ TEST(OsisVerse, MarkupBecomesSourceText) {
         {R"(In the <w lemma="strong:H7225">beginning</w> God.)", "In the beginning <H7225> God."},
         {R"(<w lemma="strong:H0853 strong:H0430">and</w> x)", "and <H0853> <H0430> x"},
         {R"(<w lemma="strong:H5315 H2416 lemma.TR:x">vida</w>)", "vida <H5315> <H2416>"},
+        {R"(being <w lemma="strong:G5399">afrai</w>d <w lemma="strong:G2296">wondered</w>,)",
+         "being afraid <G5399> wondered <G2296>,"},
         {R"(darkness <transChange type="added">was</transChange> upon)", "darkness [was] upon"},
         {R"(the <divineName><w lemma="strong:H3068">Lord</w></divineName> God)",
          "the LORD <H3068> God"},
