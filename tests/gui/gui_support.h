@@ -26,6 +26,10 @@ inline QApplication& GuiApp() {
 // are not wanted).
 inline std::string SaveScreenshot(QWidget& widget, const std::string& name) {
     const char* dir = std::getenv("VELMORA_SCREENSHOTS");
+#ifdef VELMORA_SCREENSHOT_DIR
+    // Under ctest: build/screenshots of the build the tests belong to.
+    if (!dir || !*dir) dir = VELMORA_SCREENSHOT_DIR;
+#endif
     if (!dir || !*dir) return {};
     QDir().mkpath(QString::fromLocal8Bit(dir));
     std::string path = std::string(dir) + "/" + name + ".png";
