@@ -18,17 +18,21 @@ bool ModuleSlots::OpenSlot(Platform& platform, int slot, const std::string& name
         return false;
     }
     s.size = size < 0 ? s.file->Size() : size;
-    s.inMemory = false;
+    s.inMemory = HeldInMemory(slot) && s.size >= 0;
     position_[slot] = 0;
-    if (HeldInMemory(slot) && s.size >= 0) {
-        s.memory.resize(static_cast<size_t>(s.size));
-        int64_t n = s.size > 0 ? s.file->Read(s.memory.data(), s.size) : 0;
-        if (n != s.size) {
+    if (s.size > 0) {
+        s.view = s.file->MapReadOnly();
+        if (!s.view.empty()) s.size = static_cast<int64_t>(s.view.size());
+    }
+    if (s.inMemory && s.view.empty() && s.size > 0) {
+        s.memory.reset(new uint8_t[static_cast<size_t>(s.size)]);
+        if (s.file->Read(s.memory.get(), s.size) != s.size) {
             s.file.reset();
-            s.memory.clear();
+            s.memory.reset();
+            s.inMemory = false;
             FatalMessage(platform, "Cache Read Error");
         }
-        s.inMemory = true;
+        s.view = {s.memory.get(), static_cast<size_t>(s.size)};
         s.file.reset();
     }
     s.isOpen = true;
@@ -39,8 +43,8 @@ void ModuleSlots::CloseSlot(int slot) {
     if (!Valid(slot)) return;
     ModuleSlot& s = slots_[slot];
     if (!s.isOpen) return;
-    s.memory.clear();
-    s.memory.shrink_to_fit();
+    s.view = {};
+    s.memory.reset();
     s.file.reset();
     s.inMemory = false;
     s.isOpen = false;
@@ -61,15 +65,16 @@ void ModuleSlots::DREAD(Platform& platform, int slot, int64_t count, void* buffe
         std::memset(out, 0, static_cast<size_t>(count));
         return;
     }
-    if (s.inMemory) {
-        const int64_t size = static_cast<int64_t>(s.memory.size());
+    if (s.inMemory || !s.view.empty()) {
+        if (!s.inMemory && offset < 0) FatalMessage(platform, "Seek Error");
+        const int64_t size = static_cast<int64_t>(s.view.size());
         if (offset < 0 || offset + count > size) {
             std::memset(out, 0, static_cast<size_t>(count));
             if (offset < 0 || offset >= size) return;
             count = size - offset;
         }
         if (count < 1) return;
-        std::memcpy(out, s.memory.data() + offset, static_cast<size_t>(count));
+        std::memcpy(out, s.view.data() + offset, static_cast<size_t>(count));
         position_[slot] = offset + count;
         return;
     }
@@ -83,7 +88,7 @@ void ModuleSlots::DREAD(Platform& platform, int slot, int64_t count, void* buffe
 void ModuleSlots::ReadCurrent(Platform& platform, int slot, int64_t count, void* buffer) {
     if (!Valid(slot) || count <= 0) return;
     ModuleSlot& s = slots_[slot];
-    if (s.isOpen && !s.inMemory) {
+    if (s.isOpen && !s.inMemory && s.view.empty()) {
         auto* out = static_cast<uint8_t*>(buffer);
         int64_t n = s.file->Read(out, count);
         if (n < 0) n = 0;

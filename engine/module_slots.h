@@ -1,13 +1,15 @@
 #pragma once
 // The eight module file slots of an open version. Slots 2, 3, 6 and 7 are
-// read whole into memory when opened; the others read from disk on demand.
-// DREAD hides the difference.
+// held whole in memory from the moment they are opened; the others are read
+// on demand. Where the platform can map a file, a slot reads from the mapping
+// (no system call per read); otherwise memory slots are read into a buffer
+// and the others through the file. DREAD hides the difference.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/platform.h"
 
@@ -24,9 +26,10 @@ constexpr int kSlotXrefIndexS = 7;  // xrefndxs.dat
 
 struct ModuleSlot {
     bool isOpen = false;
-    bool inMemory = false;
-    std::vector<uint8_t> memory;          // whole file, for memory slots
-    std::unique_ptr<PlatformFile> file;   // disk slots
+    bool inMemory = false;                // held in memory (slots 2, 3, 6, 7)
+    std::span<const uint8_t> view;        // the whole file, mapped or in `memory`
+    std::unique_ptr<uint8_t[]> memory;    // a memory slot's copy when not mapped
+    std::unique_ptr<PlatformFile> file;   // kept open while mapped or read on demand
     int64_t size = 0;                     // file size
 };
 
@@ -47,7 +50,7 @@ public:
     // The whole file of a memory slot (null for disk slots), for the hot paths
     // of decoding and search; callers check offsets against Size().
     const uint8_t* MemoryData(int slot) const {
-        return Valid(slot) && slots_[slot].inMemory ? slots_[slot].memory.data() : nullptr;
+        return Valid(slot) && slots_[slot].inMemory ? slots_[slot].view.data() : nullptr;
     }
     void MarkAllClosed();
 

@@ -3,10 +3,15 @@
 // entries already read, so that a word is rebuilt from tokens.dat only once
 // while its version stays open, and of where each word stands in the text
 // option table. Each EngineContext holds one; opening a version empties it.
+//
+// The cache is kept in small pages made on first use: a lookup that reads a
+// dozen words spread over the dictionary (the binary search of a word, say)
+// touches a dozen small pages, not an array as long as the dictionary.
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace velmora {
 
@@ -26,34 +31,32 @@ class WordCache {
     // TextOption before it is known.
     static constexpr int kUnknown = -2;
 
-    void Clear() { words_.clear(); }
+    void Clear() {
+        for (auto& p : pages_) p.reset();
+    }
 
     // The kept entry and text of word w, null when it has not been read.
     const WordEntry* Find(int w, const std::string** text) const {
-        if (w < 0 || w >= static_cast<int>(words_.size()) ||
-            !words_[static_cast<size_t>(w)].filled) {
-            return nullptr;
-        }
-        const Cached& c = words_[static_cast<size_t>(w)];
-        *text = &c.text;
-        return &c.entry;
+        const Cached* c = Slot(w);
+        if (c == nullptr || !c->filled) return nullptr;
+        *text = &c->text;
+        return &c->entry;
     }
     void Store(int w, const WordEntry& entry, const std::string& text) {
-        if (!Grow(w)) return;
-        Cached& c = words_[static_cast<size_t>(w)];
-        c.entry = entry;
-        c.text = text;
-        c.filled = true;
+        Cached* c = Grow(w);
+        if (c == nullptr) return;
+        c->entry = entry;
+        c->text = text;
+        c->filled = true;
     }
 
     // Word w's entry in the text option table, -1 for none, kUnknown until stored.
     int TextOption(int w) const {
-        return w >= 0 && w < static_cast<int>(words_.size())
-                   ? words_[static_cast<size_t>(w)].textOption
-                   : kUnknown;
+        const Cached* c = Slot(w);
+        return c == nullptr ? kUnknown : c->textOption;
     }
     void StoreTextOption(int w, int entry) {
-        if (Grow(w)) words_[static_cast<size_t>(w)].textOption = static_cast<int16_t>(entry);
+        if (Cached* c = Grow(w)) c->textOption = static_cast<int16_t>(entry);
     }
 
   private:
@@ -63,13 +66,22 @@ class WordCache {
         bool filled = false;
         int16_t textOption = kUnknown;
     };
-    bool Grow(int w) {
-        if (w < 0 || w >= kLimit) return false;
-        if (w >= static_cast<int>(words_.size())) words_.resize(static_cast<size_t>(w) + 1);
-        return true;
+    static constexpr int kPageWords = 64;
+    using Page = std::array<Cached, kPageWords>;
+
+    const Cached* Slot(int w) const {
+        if (w < 0 || w >= kLimit) return nullptr;
+        const Page* page = pages_[static_cast<size_t>(w / kPageWords)].get();
+        return page == nullptr ? nullptr : &(*page)[static_cast<size_t>(w % kPageWords)];
+    }
+    Cached* Grow(int w) {
+        if (w < 0 || w >= kLimit) return nullptr;
+        auto& page = pages_[static_cast<size_t>(w / kPageWords)];
+        if (!page) page = std::make_unique<Page>();
+        return &(*page)[static_cast<size_t>(w % kPageWords)];
     }
 
-    std::vector<Cached> words_;
+    std::array<std::unique_ptr<Page>, kLimit / kPageWords> pages_;
 };
 
 }  // namespace velmora

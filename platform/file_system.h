@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     virtual bool Flush() = 0;
     // Closing may report a late write failure.
     virtual bool Close() = 0;
+    // The whole file mapped read-only, valid until the file is closed; empty
+    // when it cannot be mapped (an empty file, a file system without
+    // mappings), and the caller reads instead. The file must not be written
+    // while mapped.
+    virtual std::span<const uint8_t> MapReadOnly() { return {}; }
 };
 
 enum class OpenMode {

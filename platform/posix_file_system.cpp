@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@ class PosixFile : public PlatformFile {
 public:
     explicit PosixFile(int fd) : fd_(fd) {}
     ~PosixFile() override {
+        Unmap();
         if (fd_ >= 0) ::close(fd_);
     }
     int64_t Read(void* buffer, int64_t count) override {
@@ -61,14 +63,35 @@ public:
     }
     bool Flush() override { return fd_ >= 0; }
     bool Close() override {
+        Unmap();
         if (fd_ < 0) return false;
         int rc = ::close(fd_);
         fd_ = -1;
         return rc == 0;
     }
+    std::span<const uint8_t> MapReadOnly() override {
+        if (map_ != nullptr) return {static_cast<const uint8_t*>(map_), mapSize_};
+        struct stat st;
+        if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) {
+            return {};
+        }
+        void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd_, 0);
+        if (p == MAP_FAILED) return {};
+        map_ = p;
+        mapSize_ = static_cast<size_t>(st.st_size);
+        return {static_cast<const uint8_t*>(map_), mapSize_};
+    }
 
 private:
+    void Unmap() {
+        if (map_ != nullptr) ::munmap(map_, mapSize_);
+        map_ = nullptr;
+        mapSize_ = 0;
+    }
+
     int fd_;
+    void* map_ = nullptr;
+    size_t mapSize_ = 0;
 };
 
 class PosixFileSystem : public FileSystem {

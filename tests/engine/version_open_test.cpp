@@ -9,6 +9,7 @@ namespace velmora {
 namespace {
 
 using namespace header_layout;
+using testing::FsOp;
 using testing::RawVersionFiles;
 using testing::TempDir;
 using testing::TestPlatform;
@@ -172,18 +173,39 @@ TEST_F(VersionOpenTest, ReadNdxPastTheFileFailsQuietly) {
     EXPECT_FALSE(engine.ReadNdx(kSlotTextIndex, 1, false, entry));
 }
 
-TEST_F(VersionOpenTest, DreadOnMemoryAndDiskSlots) {
+TEST_F(VersionOpenTest, DreadOnMemoryAndDiskSlotsMappedOrRead) {
     auto f = RawVersionFiles::Minimal();
     f.tokens = "0123456789ABCDEFGHIJ";  // memory slot 3, 20 bytes
     f.text = "abcdefghij";                // disk slot 1
-    ASSERT_EQ(engine.OpenVersion(Write(f)), kOpenOk);
-    char buf[16];
-    engine.DREAD(kSlotTokens, 16, buf, 10);
-    EXPECT_EQ(std::string(buf, 16), std::string("ABCDEFGHIJ\0\0\0\0\0\0", 16));
-    engine.DREAD(kSlotTokens, 16, buf, 40);
-    EXPECT_EQ(std::string(buf, 16), std::string(16, '\0'));
-    engine.DREAD(kSlotText, 6, buf, 7);
-    EXPECT_EQ(std::string(buf, 6), std::string("hij\0\0\0", 6));
+    // Mapped where the platform can, and read through the file where it cannot.
+    for (bool mapped : {true, false}) {
+        SCOPED_TRACE(mapped ? "mapped" : "read");
+        if (!mapped) {
+            tp.fs.FailNth(FsOp::Map, 1, "tokens.dat");
+            tp.fs.FailNth(FsOp::Map, 1, "text.dat");
+        }
+        ASSERT_EQ(engine.OpenVersion(Write(f, mapped ? "biblemap" : "bibleread")), kOpenOk);
+        char buf[16];
+        engine.DREAD(kSlotTokens, 16, buf, 10);
+        EXPECT_EQ(std::string(buf, 16), std::string("ABCDEFGHIJ\0\0\0\0\0\0", 16));
+        engine.DREAD(kSlotTokens, 16, buf, 40);
+        EXPECT_EQ(std::string(buf, 16), std::string(16, '\0'));
+        engine.DREAD(kSlotText, 6, buf, 7);
+        EXPECT_EQ(std::string(buf, 6), std::string("hij\0\0\0", 6));
+        engine.DREAD(kSlotText, 4, buf, 20);
+        EXPECT_EQ(std::string(buf, 4), std::string(4, '\0'));
+        EXPECT_THROW(engine.DREAD(kSlotText, 4, buf, -1), OperationAbort);
+        EXPECT_EQ(tp.messages.LastText(), "Seek Error");
+    }
+}
+
+TEST_F(VersionOpenTest, AMemorySlotThatCannotBeReadIsFatal) {
+    auto f = RawVersionFiles::Minimal();
+    f.tokens = "0123456789";
+    tp.fs.FailNth(FsOp::Map, 1, "tokens.dat");
+    tp.fs.FailNth(FsOp::Read, 1, "tokens.dat");
+    EXPECT_THROW(engine.OpenVersion(Write(f)), OperationAbort);
+    EXPECT_EQ(tp.messages.LastText(), "Cache Read Error");
 }
 
 }  // namespace

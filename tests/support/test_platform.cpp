@@ -56,6 +56,10 @@ public:
         bool ok = real_->Close();
         return fs_.ShouldFail(FsOp::Close, path_) ? false : ok;
     }
+    std::span<const uint8_t> MapReadOnly() override {
+        if (fs_.ShouldFail(FsOp::Map, path_)) return {};
+        return real_->MapReadOnly();
+    }
 
 private:
     std::unique_ptr<PlatformFile> real_;

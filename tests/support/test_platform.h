@@ -48,7 +48,9 @@ public:
 };
 
 // Operations a FaultyFileSystem can be told to fail.
-enum class FsOp { Open, Read, Write, Close, Remove, Rename, CreateDirectory, SetModified };
+// Map: a file's MapReadOnly gives nothing, so that its reader falls back to
+// reading (where a Read rule can then fail it).
+enum class FsOp { Open, Read, Write, Close, Remove, Rename, CreateDirectory, SetModified, Map };
 
 // Wraps the real file system; a rule makes the n-th matching operation (from 1,
 // counted after the rule is set) fail, optionally only on paths containing a
@@ -86,7 +88,7 @@ private:
     };
     std::unique_ptr<FileSystem> real_;
     std::vector<Rule> rules_;
-    int counts_[8] = {};
+    int counts_[9] = {};
 };
 
 // A fresh directory under the system's temporary folder, removed afterwards.
