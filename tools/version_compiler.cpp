@@ -8,6 +8,7 @@
 #include "engine/file_layer.h"
 #include "engine/font_map.h"
 #include "engine/index_record.h"
+#include "engine/plain_verses.h"
 #include "engine/scrambler.h"
 #include "engine/text_options.h"
 #include "engine/verse_buffer.h"
@@ -41,9 +42,34 @@ bool WriteFile(Platform& platform, const std::string& path, const void* data, si
     return f->Close() && ok;
 }
 
-bool WriteFile(Platform& platform, const std::string& path, const Bytes& b) {
-    return WriteFile(platform, path, b.data(), b.size());
-}
+// The files of a version are written beside the old ones first and renamed
+// over them only when all are written: a reader that has the old version open
+// (or mapped) reads it on whole, and a failed write leaves the old version.
+class VersionFiles {
+  public:
+    VersionFiles(Platform& platform, std::string dir) : platform_(platform), dir_(std::move(dir)) {}
+    ~VersionFiles() {
+        for (const std::string& name : written_) platform_.fs.Remove(Fresh(name));
+    }
+    bool Write(const std::string& name, const void* data, size_t size) {
+        written_.push_back(name);
+        return WriteFile(platform_, Fresh(name), data, size);
+    }
+    bool Write(const std::string& name, const Bytes& b) { return Write(name, b.data(), b.size()); }
+    bool Commit() {
+        for (const std::string& name : written_) {
+            if (!platform_.fs.Rename(Fresh(name), JoinPath(dir_, name))) return false;
+        }
+        written_.clear();
+        return true;
+    }
+
+  private:
+    std::string Fresh(const std::string& name) const { return JoinPath(dir_, name + ".new"); }
+    Platform& platform_;
+    std::string dir_;
+    std::vector<std::string> written_;
+};
 
 // Per verse, what the compiler learnt from its markup.
 struct VerseTokens {
@@ -284,6 +310,7 @@ class Compiler {
                 return FailVerse(src_.verses[i], "verse longer than 16002 bytes of text.dat");
             }
             units.push_back(static_cast<uint32_t>(opt_.wordTokens ? bytes / 2 : bytes));
+            plain_.push_back(IsPlainVerse(verses_[i].tokens, textKind_));
         }
         int size = opt_.indexSize ? opt_.indexSize : SmallestRecordSizeFor(units);
         if (size == 0 || SmallestRecordSizeFor(units) > size) {
@@ -463,18 +490,22 @@ class Compiler {
     bool WriteAll() {
         FileSystem& fs = platform_.fs;
         const std::string id = src_.name + "\r\n" + src_.title + "\r\n";
-        bool ok = WriteFile(platform_, Path("version.dat"), h().raw.data(), h().raw.size()) &&
-                  WriteFile(platform_, Path("textndx.dat"), textIndex_) &&
-                  WriteFile(platform_, Path("text.dat"), text_) &&
-                  WriteFile(platform_, Path("tokens.dat"), dictionary_.tokens) &&
-                  WriteFile(platform_, Path("xrefndx.dat"), dictionary_.xrefndx) &&
-                  WriteFile(platform_, Path("xref.dat"), xref_) &&
-                  WriteFile(platform_, Path("id.dat"), id.data(), id.size());
-        if (ok && usesStrongs_) ok = WriteFile(platform_, Path("xrefndxs.dat"), strongsIndex_);
-        if (ok && opt_.revision == 7) {
-            ok =
-                WriteFile(platform_, Path("textopt.dat"), textOptions_.data(), textOptions_.size());
+        VersionFiles files(platform_, dir_);
+        bool ok = files.Write("version.dat", h().raw.data(), h().raw.size()) &&
+                  files.Write("textndx.dat", textIndex_) && files.Write("text.dat", text_) &&
+                  files.Write("tokens.dat", dictionary_.tokens) &&
+                  files.Write("xrefndx.dat", dictionary_.xrefndx) &&
+                  files.Write("xref.dat", xref_) && files.Write("id.dat", id.data(), id.size());
+        if (ok && usesStrongs_) ok = files.Write("xrefndxs.dat", strongsIndex_);
+        if (ok) {
+            ok = files.Write(plain_verses_layout::kFileName,
+                             EncodePlainVerses(static_cast<uint32_t>(text_.size()),
+                                               static_cast<uint32_t>(textIndex_.size()), plain_));
         }
+        if (ok && opt_.revision == 7) {
+            ok = files.Write("textopt.dat", textOptions_.data(), textOptions_.size());
+        }
+        ok = ok && files.Commit();
         if (!ok) return Fail("cannot write the version files in " + dir_);
         // Files an earlier build left that would change how this one reads.
         if (!usesStrongs_ && fs.Exists(Path("xrefndxs.dat")))
@@ -496,6 +527,7 @@ class Compiler {
     CharTables tables_;
     bool backslashMarkers_ = true;
     int textKind_ = 0;
+    std::vector<bool> plain_;  // per verse: IsPlainVerse
     uint8_t flags_ = 0;
     bool usesStrongs_ = false;
     bool caseRules_ = true;

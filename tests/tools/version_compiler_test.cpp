@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/verse_decoder.h"
 #include "engine/verse_text.h"
+#include "platform/path_util.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/version_fixture.h"
 #include "tools/source_render.h"
@@ -47,6 +48,40 @@ TEST_F(CompilerTest, PlainVersesDecodeAsWritten) {
               "And the earth was without form, and void; and darkness [was] upon the face.||");
     EXPECT_EQ(DecodedLine(engine, 4),
               "The book of the generation of Jesus Christ, the son of David.||");
+}
+
+TEST_F(CompilerTest, AFailedRebuildLeavesTheVersionItReplacesReadable) {
+    const std::string dir = tmp.File("bibleredo");
+    ASSERT_FALSE(BuildVersion(tp.platform, dir, SourceWithBooks({"Gen 1:1 The first text."}))
+                     .empty());
+    // A reader holds the version open while it is compiled again, and
+    // writing the new files fails part way (the disk is full, say).
+    ASSERT_GE(UseBuiltVersion(engine, dir), 0);
+    tp.fs.FailNth(testing::FsOp::Write, 1, "xref.dat");
+    std::string error;
+    EXPECT_FALSE(CompileVersionText(tp.platform,
+                                    SourceWithBooks({"Gen 1:1 A second and much longer text."}),
+                                    {}, dir, nullptr, error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_EQ(DecodedLine(engine, 1), "The first text.||");
+    for (const char* name : {"version.dat.new", "text.dat.new", "xref.dat.new"}) {
+        EXPECT_FALSE(tp.fs.Exists(JoinPath(dir, name))) << name;
+    }
+    {
+        Engine other(tp.platform);  // the files on disk are still the old version's
+        ASSERT_GE(UseBuiltVersion(other, dir), 0);
+        EXPECT_EQ(DecodedLine(other, 1), "The first text.||");
+    }
+    // Compiled again while open, the new files replace the old ones whole.
+    tp.fs.ClearFaults();
+    ASSERT_TRUE(CompileVersionText(tp.platform,
+                                   SourceWithBooks({"Gen 1:1 A second and much longer text."}),
+                                   {}, dir, nullptr, error))
+        << error;
+    EXPECT_EQ(DecodedLine(engine, 1), "The first text.||");  // the open version reads on
+    Engine fresh(tp.platform);
+    ASSERT_GE(UseBuiltVersion(fresh, dir), 0);
+    EXPECT_EQ(DecodedLine(fresh, 1), "A second and much longer text.||");
 }
 
 }  // namespace
