@@ -52,6 +52,8 @@ int Engine::OpenVersion(const std::string& dirIn) {
     VersionHeader& h = *currentHeader_;
     c.directory = dir;
     c.wordCache.Clear();
+    c.plainVerses.Clear();
+    c.plainVersesRead = false;
     c.slots.CloseSlot(0);
     for (int slot = 1; slot < kSlotCount; ++slot) {
         c.slotRecordSize[slot] = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/font_map.h"
 #include "engine/module_slots.h"
+#include "engine/plain_verses.h"
 #include "engine/word_cache.h"
 
 namespace velmora {
@@ -42,6 +43,9 @@ struct EngineContext {
     CharTables tables;
     // Dictionary words already read (ReadWord).
     WordCache wordCache;
+    // Verses the word index decides alone (plainvrs.dat), read on first use.
+    PlainVerses plainVerses;
+    bool plainVersesRead = false;
     std::string directory;           // the version directory, ending in "/"
 };
 

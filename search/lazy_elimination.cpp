@@ -17,7 +17,7 @@ int EliminateUpTo(SearchEngine& search, int16_t* list, int& verifiedUpTo, int po
     int checked = 0;
     int result = kSearchOk;
     while (read <= count && write <= position) {
-        const int r = search.VerifyVerse(list[read]);
+        const int r = search.CheckVerse(list[read]);
         if (r == kSearchFailure) {
             result = kSearchFailure;
             break;

@@ -70,6 +70,10 @@ class SearchEngine {
     // (its matched words marked for highlighting), 1 when it does not, 999
     // when decoding failed.
     int VerifyVerse(int verse);
+    // The same answer for a caller that only needs to know, not show, the
+    // verse: a verse the word index decides alone (see plain_verses.h) is not
+    // decoded, and the verse buffer and marks are then left as they were.
+    int CheckVerse(int verse);
     // Whether a group of n words needs verifying against the text.
     bool NeedsVerification(int n);
 
@@ -155,6 +159,7 @@ class SearchEngine {
     bool TermMatches(int term, int position, bool& any) const;
     bool TermIsGap(int term) const;
     void VerifyGroupList();
+    bool IndexDecides(int verse, int firstDescriptor);
 
     Engine& engine_;
     SearchWorkspace& ws_;
@@ -183,6 +188,11 @@ class SearchEngine {
     std::array<uint16_t, 257> marked_{};
     // Marks lie below this position (the whole array until the first clearing).
     int markedExtent_ = kMaxVerseTokens + 1;
+    // Whether the chain from a descriptor holds only words (IndexDecides),
+    // for the chain and descriptor count it was worked out for.
+    int wordsOnlyChain_ = -1;
+    int wordsOnlyCount_ = -1;
+    bool wordsOnly_ = false;
 };
 
 }  // namespace velmora

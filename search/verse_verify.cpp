@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/plain_verses.h"
 #include "engine/text_utils.h"
 #include "engine/verse_decoder.h"
 #include "search/list_ops.h"
@@ -108,10 +109,42 @@ int SearchEngine::VerifyVerse(int verse) {
     }
 }
 
+int SearchEngine::CheckVerse(int verse) {
+    if (IndexDecides(verse, ws_.state.chainHead)) return 0;
+    return VerifyVerse(verse);
+}
+
 void SearchEngine::VerifyGroupList() {
     int16_t* group = &ws_.words[static_cast<size_t>(ws_.state.currentList)];
     const int from = groupFirstDescriptor_;
-    FilterList(group, [&](int v) { return VerifyFrom(v, from) == 0; });
+    FilterList(group,
+               [&](int v) { return IndexDecides(v, from) || VerifyFrom(v, from) == 0; });
+}
+
+// A word search whose terms are all dictionary words (no number, no
+// wildcard that stands for any word) finds a verse through the index only
+// when each term's word stands in the stored text; in a plain verse the
+// decoded text is the stored text, so verifying it can only pass.
+bool SearchEngine::IndexDecides(int verse, int firstDescriptor) {
+    const SearchState& s = ws_.state;
+    if (s.phrase || s.strongsSearch || alwaysVerify_ || firstDescriptor == 0) return false;
+    if (firstDescriptor != wordsOnlyChain_ || s.descriptorCount != wordsOnlyCount_) {
+        wordsOnlyChain_ = firstDescriptor;
+        wordsOnlyCount_ = s.descriptorCount;
+        wordsOnly_ = true;
+        int steps = 0;
+        for (int d = firstDescriptor; d != 0 && wordsOnly_;
+             d = ws_.words[static_cast<size_t>(d + kLink)]) {
+            if (d < s.freeCounter || d > kTop - kDescriptorWords ||
+                (kTop - d) % kDescriptorWords != 0 || steps++ >= s.descriptorCount) {
+                wordsOnly_ = false;  // not a chain this search made
+                break;
+            }
+            const int first = AsToken(ws_.words[static_cast<size_t>(d + kFirstToken)]);
+            if (first != 0 && first < kFirstWordToken) wordsOnly_ = false;
+        }
+    }
+    return wordsOnly_ && CurrentPlainVerses(engine_).Has(verse);
 }
 
 int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {

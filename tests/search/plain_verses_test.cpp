@@ -1,0 +1,148 @@
+#include "engine/plain_verses.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/path_util.h"
+#include "search/lazy_elimination.h"
+#include "tests/search/search_fixture.h"
+
+namespace velmora::testing {
+namespace {
+
+TEST(PlainVerses, MarkersOfEachTextKindMakeAVerseNotPlain) {
+    struct Case {
+        std::vector<uint16_t> tokens;
+        int kind;
+        bool plain;
+    } cases[] = {
+        {{300, 5, 301}, 0, true},
+        {{}, 1, true},
+        {{300, 0, 301, 0, 302, 0}, 1, false},  // a first-kind variant
+        {{300, 3, 301}, 0, false},             // a sub-text separator
+        {{300, 4, 301}, 1, true},              // token 4 is a small word here
+        {{300, 4, 301}, 2, false},             // and a marker of kind 2
+        {{300, 4, 301}, 4, false},             // and of the two-state kinds
+        {{300, 0, 301, 0}, 5, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsPlainVerse(c.tokens, c.kind), c.plain)
+            << "kind " << c.kind << ", " << c.tokens.size() << " tokens";
+    }
+}
+
+TEST(PlainVerses, FileIsTakenOnlyForTheFilesItDescribes) {
+    const std::vector<bool> plain = {true, false, true, true, false, false, false, false, true};
+    const std::vector<uint8_t> file = EncodePlainVerses(1234, 99, plain);
+    PlainVerses p;
+    ASSERT_TRUE(p.Load(file, 1234, 99, 9));
+    for (int v = 1; v <= 9; ++v) EXPECT_EQ(p.Has(v), plain[static_cast<size_t>(v - 1)]) << v;
+    EXPECT_FALSE(p.Has(0));
+    EXPECT_FALSE(p.Has(10));
+    EXPECT_FALSE(p.Has(-1));
+    EXPECT_FALSE(p.Has(100000));
+
+    struct Bad {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int64_t text, index;
+        int verses;
+    } bad[] = {
+        {"text.dat of another size", file, 1235, 99, 9},
+        {"textndx.dat of another size", file, 1234, 98, 9},
+        {"another verse count", file, 1234, 99, 10},
+        {"cut short", std::vector<uint8_t>(file.begin(), file.end() - 1), 1234, 99, 9},
+        {"header only", std::vector<uint8_t>(file.begin(), file.begin() + 10), 1234, 99, 9},
+        {"empty", {}, 1234, 99, 9},
+    };
+    for (const Bad& b : bad) {
+        EXPECT_FALSE(p.Load(b.bytes, b.text, b.index, b.verses)) << b.what;
+        EXPECT_FALSE(p.Has(1)) << b.what;
+    }
+    std::vector<uint8_t> wrongMagic = file;
+    wrongMagic[0] = 'X';
+    EXPECT_FALSE(p.Load(wrongMagic, 1234, 99, 9));
+}
+
+// Verse 2 has "grace" only in a footnote, verse 3 in its text; verse 4 holds
+// a variant reading; verse 6 is made of sub-texts.
+std::vector<std::string> FootnotedVerses() {
+    return {
+        "Gen 1:1 In the beginning was grace and peace.",
+        "Gen 1:2 Peace be with you.<fn>Or, grace be with you.</fn>",
+        "Gen 1:3 Grace and peace from the Father.",
+        "Gen 1:4 The <var>first<|>former</var> grace of peace.",
+        "Gen 1:5 Faith and works and grace.",
+        "Exod 1:1 Works without grace<sep>peace without works<sep>faith alone",
+        "Matt 1:1 Grace to you, and works of peace.",
+    };
+}
+
+class IndexDecides : public SearchFixture {
+  protected:
+    // What the count path (lazy elimination, group verification) finds.
+    std::vector<int> Count(const std::string& query, bool phrase = false) {
+        std::vector<int16_t> saved;
+        const int r =
+            phrase ? search_->PhraseSearch(query, saved) : search_->WordSearch(query, saved);
+        if (r != kSearchOk) return {-r};
+        if (search_->state().verifyNow) {
+            int upTo = 1;
+            EXPECT_EQ(EliminateUpTo(*search_, saved.data(), upTo, saved[0]), kSearchOk);
+        }
+        return std::vector<int>(saved.begin() + 1, saved.begin() + 1 + saved[0]);
+    }
+    void Reopen() {
+        engine_ = std::make_unique<Engine>(tp_.platform);
+        ASSERT_GE(UseBuiltVersion(*engine_, dir_), 0);
+        search_ = std::make_unique<SearchEngine>(*engine_, *workspace_);
+    }
+};
+
+TEST_F(IndexDecides, CountsAgreeWithAndWithoutTheFile) {
+    Open(FootnotedVerses());
+    ASSERT_TRUE(tp_.platform.fs.Exists(JoinPath(dir_, "plainvrs.dat")));
+    const std::vector<std::pair<std::string, bool>> queries = {
+        {"grace", false},         {"gra*", false},          {"grace peace", false},
+        {"grace & works", false}, {"grace | faith", false}, {"grace ~ works", false},
+        {"grace @1 peace", false}, {"*race", false},        {"grace be", true},
+        {"peace", false},         {"former", false},        {"first", false},
+    };
+    std::vector<std::vector<int>> withFile;
+    for (const auto& [q, phrase] : queries) withFile.push_back(Count(q, phrase));
+    // The footnote and the variant are hidden: verse 2 is not a "grace" verse.
+    EXPECT_EQ(withFile[0], (std::vector<int>{1, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(withFile[10], (std::vector<int>{}));
+    EXPECT_EQ(withFile[11], (std::vector<int>{4}));
+
+    ASSERT_TRUE(tp_.platform.fs.Remove(JoinPath(dir_, "plainvrs.dat")));
+    Reopen();
+    for (size_t i = 0; i < queries.size(); ++i) {
+        EXPECT_EQ(Count(queries[i].first, queries[i].second), withFile[i]) << queries[i].first;
+        // And what verifying every verse for display finds.
+        EXPECT_EQ(Find(queries[i].first, queries[i].second), withFile[i]) << queries[i].first;
+    }
+}
+
+TEST_F(IndexDecides, TheFileIsBelievedOnlyWhenItMatchesTheText) {
+    Open(FootnotedVerses());
+    // A file that claims every verse plain: verse 2 is then taken on the
+    // index's word alone, which shows the file is read...
+    const std::vector<bool> all(7, true);
+    auto write = [&](const std::vector<uint8_t>& bytes) {
+        auto f = tp_.platform.fs.Open(JoinPath(dir_, "plainvrs.dat"), OpenMode::Write);
+        ASSERT_TRUE(f);
+        f->Write(bytes.data(), static_cast<int64_t>(bytes.size()));
+        f->Close();
+        Reopen();
+    };
+    write(EncodePlainVerses(
+        static_cast<uint32_t>(tp_.platform.fs.FileSize(JoinPath(dir_, "text.dat"))),
+        static_cast<uint32_t>(tp_.platform.fs.FileSize(JoinPath(dir_, "textndx.dat"))), all));
+    EXPECT_EQ(Count("grace"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    // ...and one written for another text.dat is not.
+    write(EncodePlainVerses(1, 1, all));
+    EXPECT_EQ(Count("grace"), (std::vector<int>{1, 3, 4, 5, 6, 7}));
+}
+
+}  // namespace
+}  // namespace velmora::testing
