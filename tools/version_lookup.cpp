@@ -10,6 +10,11 @@ std::string ResolveVersionDir(ToolContext& ctx, const std::string& arg) {
     if (fs.IsDirectory(arg) && fs.Exists(JoinPath(arg, "version.dat"))) {
         return WithTrailingSlash(arg);
     }
+    // A registered name is the name of its directory after "bible".
+    const std::string named = JoinPath(ctx.dataDir, "bible" + arg);
+    if (arg.find('/') == std::string::npos && fs.Exists(JoinPath(named, "version.dat"))) {
+        return WithTrailingSlash(named);
+    }
     for (const auto& e : fs.List(ctx.dataDir)) {
         if (!e.isDirectory || AsciiLower(e.name).rfind("bible", 0) != 0) continue;
         std::string dir = JoinPath(ctx.dataDir, e.name);
