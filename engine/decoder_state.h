@@ -18,7 +18,7 @@ struct DecoderState {
     WordEntry word;
     StrongsSets strongs;
     // The raw bytes of the verse being decoded.
-    std::array<uint8_t, kMaxVerseBytes> textBytes{};
+    std::array<uint8_t, kMaxVerseBytes> textBytes;  // filled before each use
 };
 
 }  // namespace velmora

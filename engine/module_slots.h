@@ -52,6 +52,18 @@ public:
     const uint8_t* MemoryData(int slot) const {
         return Valid(slot) && slots_[slot].inMemory ? slots_[slot].view.data() : nullptr;
     }
+    // count bytes at offset straight from the slot's memory or mapping; null
+    // when the slot reads through its file or the bytes are not all there
+    // (the caller then uses DREAD).
+    const uint8_t* View(int slot, int64_t offset, int64_t count) const {
+        if (!Valid(slot) || offset < 0 || count < 0) return nullptr;
+        const std::span<const uint8_t>& v = slots_[slot].view;
+        if (v.empty() || offset > static_cast<int64_t>(v.size()) ||
+            count > static_cast<int64_t>(v.size()) - offset) {
+            return nullptr;
+        }
+        return v.data() + offset;
+    }
     void MarkAllClosed();
 
 private:
