@@ -24,12 +24,17 @@ uint32_t GetLE(std::span<const uint8_t> in, size_t at, int bytes) {
 
 }  // namespace
 
-bool IsPlainVerse(std::span<const uint16_t> tokens, int textKind) {
+bool IsPlainVerse(std::span<const uint16_t> tokens, int textKind, int firstStrongs) {
     // Kinds below 4 mark variants with token 0 (kind 2 also with 3 and 4);
     // kinds from 4 on with 0 and 4.
     const bool fourMarks = textKind == 2 || textKind >= 4;
-    for (uint16_t t : tokens) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const uint16_t t = tokens[i];
         if (t == 0 || t == kSeparator || (t == 4 && fourMarks)) return false;
+        if (firstStrongs > 0 && t >= firstStrongs && i + 1 < tokens.size() &&
+            tokens[i + 1] == firstStrongs) {
+            return false;
+        }
     }
     return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // plainvrs.dat: which verses of a version decode to exactly the tokens stored
-// for them whatever the display options, because they hold no variant
-// reading marker and no sub-text separator. For such a verse the word index
-// alone decides whether a word search finds it; the search skips decoding it
-// when it only has to know (not show) the verse.
+// for them whatever the variant options, because they hold no variant
+// reading marker and no sub-text separator (so that it is all first
+// sub-text). For such a verse, shown with its first sub-text, the word index
+// alone decides whether a word or Strong's number search finds it; the search
+// skips decoding it when it only has to know (not show) the verse.
 //
 // The compiler writes the file beside text.dat. It names the sizes of the
 // text.dat and textndx.dat it describes: a file that does not match them (a
@@ -31,9 +32,12 @@ constexpr size_t kHeaderSize = 14;
 constexpr const char* kFileName = "plainvrs.dat";
 }  // namespace plain_verses_layout
 
-// Whether a verse's stored tokens decode to themselves under every option:
-// none is the separator 3 or a variant marker of the version's text kind.
-bool IsPlainVerse(std::span<const uint16_t> tokens, int textKind);
+// Whether a verse's stored tokens decode to themselves under every option
+// (none is the separator 3 or a variant marker of the version's text kind)
+// and each Strong's number in them counts where it stands (none is followed
+// by the number 0). firstStrongs: the version's first Strong's token, 0 for
+// a version without numbers.
+bool IsPlainVerse(std::span<const uint16_t> tokens, int textKind, int firstStrongs);
 
 // The file's contents; plain[i] tells of verse i + 1.
 std::vector<uint8_t> EncodePlainVerses(uint32_t textSize, uint32_t indexSize,

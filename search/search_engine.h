@@ -157,6 +157,9 @@ class SearchEngine {
     int VerifyDecoded(int firstDescriptor);
     bool VerifyGroup(int terms);
     bool TermMatches(int term, int position, bool& any) const;
+    bool TermMatchesToken(int term, int token, bool& any) const;
+    int LoadGroup(int& d, int& steps);
+    int ScanVerse(int verse, int firstDescriptor);
     bool TermIsGap(int term) const;
     void VerifyGroupList();
     bool IndexDecides(int verse, int firstDescriptor);
@@ -181,9 +184,9 @@ class SearchEngine {
 
     // Verification scratch: the verse's positions that are not ignorable, and
     // per term of a group its first descriptor.
-    std::array<uint16_t, kMaxVerseTokens> positions_{};
+    std::array<uint16_t, kMaxVerseTokens> positions_;  // filled before each use
     int wordPositions_ = 0;
-    std::array<int, search_layout::kWords / search_layout::kDescriptorWords + 2> groupDescs_{};
+    std::array<int, search_layout::kWords / search_layout::kDescriptorWords + 2> groupDescs_;
     std::array<int, 257> termStarts_{};
     std::array<uint16_t, 257> marked_{};
     // Marks lie below this position (the whole array until the first clearing).
@@ -191,6 +194,9 @@ class SearchEngine {
     // Whether the chain from a descriptor holds only words (IndexDecides),
     // for the chain and descriptor count it was worked out for.
     int wordsOnlyChain_ = -1;
+    // Cleared while a verse is verified only to know whether it stays: the
+    // first match of each term settles it.
+    bool marksWanted_ = true;
     int wordsOnlyCount_ = -1;
     bool wordsOnly_ = false;
 };

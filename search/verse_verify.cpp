@@ -109,25 +109,49 @@ int SearchEngine::VerifyVerse(int verse) {
     }
 }
 
+namespace {
+
+// Verification only to know whether a verse stays, for the scope.
+struct WithoutMarks {
+    explicit WithoutMarks(bool& wanted) : wanted_(wanted) { wanted_ = false; }
+    ~WithoutMarks() { wanted_ = true; }
+    bool& wanted_;
+};
+
+}  // namespace
+
 int SearchEngine::CheckVerse(int verse) {
     if (IndexDecides(verse, ws_.state.chainHead)) return 0;
+    WithoutMarks only(marksWanted_);
+    try {
+        const int r = ScanVerse(verse, ws_.state.chainHead);
+        if (r >= 0) return r;
+    } catch (const std::exception&) {
+        return kSearchFailure;
+    }
     return VerifyVerse(verse);
 }
 
 void SearchEngine::VerifyGroupList() {
     int16_t* group = &ws_.words[static_cast<size_t>(ws_.state.currentList)];
     const int from = groupFirstDescriptor_;
-    FilterList(group,
-               [&](int v) { return IndexDecides(v, from) || VerifyFrom(v, from) == 0; });
+    WithoutMarks only(marksWanted_);
+    FilterList(group, [&](int v) {
+        if (IndexDecides(v, from)) return true;
+        const int r = ScanVerse(v, from);
+        return r >= 0 ? r == 0 : VerifyFrom(v, from) == 0;
+    });
 }
 
-// A word search whose terms are all dictionary words (no number, no
+// A word search whose terms are all dictionary words or Strong's numbers (no
 // wildcard that stands for any word) finds a verse through the index only
 // when each term's word stands in the stored text; in a plain verse the
 // decoded text is the stored text, so verifying it can only pass.
 bool SearchEngine::IndexDecides(int verse, int firstDescriptor) {
     const SearchState& s = ws_.state;
-    if (s.phrase || s.strongsSearch || alwaysVerify_ || firstDescriptor == 0) return false;
+    if (s.phrase || alwaysVerify_ || firstDescriptor == 0) return false;
+    // A plain verse is all first sub-text: a display of another one shows none of it.
+    if ((engine_.ctx().subText & 1) == 0) return false;
     if (firstDescriptor != wordsOnlyChain_ || s.descriptorCount != wordsOnlyCount_) {
         wordsOnlyChain_ = firstDescriptor;
         wordsOnlyCount_ = s.descriptorCount;
@@ -165,7 +189,7 @@ int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {
     GETEXT(engine_, static_cast<int16_t>(verse));
     if (firstDescriptor == 0) return 0;
     const int result = VerifyDecoded(firstDescriptor);
-    if (withNumbers) {
+    if (withNumbers && marksWanted_) {
         c.strongsOption = strongsOption;
         ClearMarks();
         GETEXT(engine_, static_cast<int16_t>(verse));
@@ -186,39 +210,54 @@ int SearchEngine::VerifyDecoded(int firstDescriptor) {
             }
         }
     }
-    // Walk the chain group by group; a group ends where term numbers jump.
+    // Walk the chain group by group.
     bool pass = true;
     int d = firstDescriptor;
     int steps = 0;
     while (d != 0) {
-        int descs = 0;
-        int terms = 0;
-        int previousTerm = 0;
-        while (d != 0) {
-            if (d < s.freeCounter || d > kTop - kDescriptorWords ||
-                (kTop - d) % kDescriptorWords != 0 || steps >= s.descriptorCount) {
-                return 1;  // not a chain this search made
-            }
-            const int term = ws_.words[static_cast<size_t>(d + kTermNumber)];
-            if (descs > 0 && (term - previousTerm > 1 || term < previousTerm)) break;
-            if (descs == 0 || term != previousTerm) {
-                if (terms >= static_cast<int>(termStarts_.size()) - 1) break;
-                termStarts_[static_cast<size_t>(terms++)] = descs;
-            }
-            ++steps;
-            groupDescs_[static_cast<size_t>(descs++)] = d;
-            previousTerm = term;
-            d = ws_.words[static_cast<size_t>(d + kLink)];
+        const int terms = LoadGroup(d, steps);
+        if (terms < 0) return 1;  // not a chain this search made
+        if (!VerifyGroup(terms)) {
+            pass = false;
+            if (!marksWanted_) break;
         }
-        termStarts_[static_cast<size_t>(terms)] = descs;
-        if (!VerifyGroup(terms)) pass = false;
     }
     return pass ? 0 : 1;
 }
 
+// The group of the chain at d (a group ends where term numbers jump) into
+// groupDescs_ and termStarts_; d moves on to the next group. The number of
+// terms, -1 for a chain this search did not make.
+int SearchEngine::LoadGroup(int& d, int& steps) {
+    const SearchState& s = ws_.state;
+    int descs = 0;
+    int terms = 0;
+    int previousTerm = 0;
+    while (d != 0) {
+        if (d < s.freeCounter || d > kTop - kDescriptorWords ||
+            (kTop - d) % kDescriptorWords != 0 || steps >= s.descriptorCount) {
+            return -1;
+        }
+        const int term = ws_.words[static_cast<size_t>(d + kTermNumber)];
+        if (descs > 0 && (term - previousTerm > 1 || term < previousTerm)) break;
+        if (descs == 0 || term != previousTerm) {
+            if (terms >= static_cast<int>(termStarts_.size()) - 1) break;
+            termStarts_[static_cast<size_t>(terms++)] = descs;
+        }
+        ++steps;
+        groupDescs_[static_cast<size_t>(descs++)] = d;
+        previousTerm = term;
+        d = ws_.words[static_cast<size_t>(d + kLink)];
+    }
+    termStarts_[static_cast<size_t>(terms)] = descs;
+    return terms;
+}
+
 bool SearchEngine::TermMatches(int term, int position, bool& any) const {
-    const VerseBuffer& vb = engine_.decoder().verse;
-    const int token = vb.tokens[static_cast<size_t>(position)];
+    return TermMatchesToken(term, engine_.decoder().verse.tokens[static_cast<size_t>(position)], any);
+}
+
+bool SearchEngine::TermMatchesToken(int term, int token, bool& any) const {
     auto first = [&](int i) {
         return AsToken(
             ws_.words[static_cast<size_t>(groupDescs_[static_cast<size_t>(i)] + kFirstToken)]);
@@ -277,6 +316,7 @@ bool SearchEngine::VerifyGroup(int terms) {
                 if (any) {
                     if (Ignorable(token, limits)) continue;
                     found = true;
+                    if (!marksWanted_) break;
                     continue;  // a wildcard marks nothing
                 }
                 // A Strong's number counts only when the number 0 does not follow it.
@@ -285,9 +325,13 @@ bool SearchEngine::VerifyGroup(int terms) {
                     continue;
                 }
                 found = true;
+                if (!marksWanted_) break;
                 Mark(p);
             }
-            if (!found) all = false;
+            if (!found) {
+                all = false;
+                if (!marksWanted_) return false;
+            }
         }
         return all;
     }
@@ -339,6 +383,7 @@ bool SearchEngine::VerifyGroup(int terms) {
             anchored = false;
         }
         if (!ok) continue;
+        if (!marksWanted_) return true;
         matched = true;
         for (int i = 0; i < marks; ++i) Mark(marked_[static_cast<size_t>(i)]);
     }

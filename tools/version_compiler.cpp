@@ -310,7 +310,7 @@ class Compiler {
                 return FailVerse(src_.verses[i], "verse longer than 16002 bytes of text.dat");
             }
             units.push_back(static_cast<uint32_t>(opt_.wordTokens ? bytes / 2 : bytes));
-            plain_.push_back(IsPlainVerse(verses_[i].tokens, textKind_));
+            plain_.push_back(IsPlainVerse(verses_[i].tokens, textKind_, firstStrongs_));
         }
         int size = opt_.indexSize ? opt_.indexSize : SmallestRecordSizeFor(units);
         if (size == 0 || SmallestRecordSizeFor(units) > size) {

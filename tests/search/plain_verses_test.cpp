@@ -23,11 +23,16 @@ TEST(PlainVerses, MarkersOfEachTextKindMakeAVerseNotPlain) {
         {{300, 4, 301}, 2, false},             // and a marker of kind 2
         {{300, 4, 301}, 4, false},             // and of the two-state kinds
         {{300, 0, 301, 0}, 5, false},
+        {{300, 1430, 301, 3298}, 0, true},     // Strong's numbers (the first is 1000)
+        {{300, 1430, 1000, 301}, 0, false},    // one followed by the number 0
+        {{300, 1000, 301}, 0, true},           // the number 0 alone
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsPlainVerse(c.tokens, c.kind), c.plain)
+        EXPECT_EQ(IsPlainVerse(c.tokens, c.kind, 1000), c.plain)
             << "kind " << c.kind << ", " << c.tokens.size() << " tokens";
     }
+    // Without Strong's numbers those tokens are words.
+    EXPECT_TRUE(IsPlainVerse(std::vector<uint16_t>{300, 1430, 1000, 301}, 0, 0));
 }
 
 TEST(PlainVerses, FileIsTakenOnlyForTheFilesItDescribes) {
@@ -65,15 +70,17 @@ TEST(PlainVerses, FileIsTakenOnlyForTheFilesItDescribes) {
 
 // Verse 2 has "grace" only in a footnote, verse 3 in its text; verse 4 holds
 // a variant reading; verse 6 is made of sub-texts.
+// The Strong's number 2617 stands in verses 1, 3 and 7 and, followed by
+// the number 0 (which takes it back), in verse 5.
 std::vector<std::string> FootnotedVerses() {
     return {
-        "Gen 1:1 In the beginning was grace and peace.",
+        "Gen 1:1 In the beginning was grace <S2617> and peace.",
         "Gen 1:2 Peace be with you.<fn>Or, grace be with you.</fn>",
-        "Gen 1:3 Grace and peace from the Father.",
+        "Gen 1:3 Grace <S2617> and peace from the Father.",
         "Gen 1:4 The <var>first<|>former</var> grace of peace.",
-        "Gen 1:5 Faith and works and grace.",
+        "Gen 1:5 Faith and works and grace <S2617> <S0>.",
         "Exod 1:1 Works without grace<sep>peace without works<sep>faith alone",
-        "Matt 1:1 Grace to you, and works of peace.",
+        "Matt 1:1 Grace <S2617> to you, and works of peace.",
     };
 }
 
@@ -91,35 +98,63 @@ class IndexDecides : public SearchFixture {
         }
         return std::vector<int>(saved.begin() + 1, saved.begin() + 1 + saved[0]);
     }
-    void Reopen() {
+    void Reopen(int subText = 1, bool footnotes = false) {
         engine_ = std::make_unique<Engine>(tp_.platform);
-        ASSERT_GE(UseBuiltVersion(*engine_, dir_), 0);
+        ASSERT_GE(UseBuiltVersion(*engine_, dir_, subText, footnotes), 0);
         search_ = std::make_unique<SearchEngine>(*engine_, *workspace_);
     }
 };
 
-TEST_F(IndexDecides, CountsAgreeWithAndWithoutTheFile) {
+TEST_F(IndexDecides, CountsAgreeWithVerifyingEveryVerse) {
     Open(FootnotedVerses());
     ASSERT_TRUE(tp_.platform.fs.Exists(JoinPath(dir_, "plainvrs.dat")));
     const std::vector<std::pair<std::string, bool>> queries = {
-        {"grace", false},         {"gra*", false},          {"grace peace", false},
-        {"grace & works", false}, {"grace | faith", false}, {"grace ~ works", false},
-        {"grace @1 peace", false}, {"*race", false},        {"grace be", true},
-        {"peace", false},         {"former", false},        {"first", false},
+        {"grace", false},          {"gra*", false},          {"grace peace", false},
+        {"grace & works", false},  {"grace | faith", false}, {"grace ~ works", false},
+        {"grace @1 peace", false}, {"*race", false},         {"grace be", true},
+        {"peace", false},          {"former", false},        {"first", false},
+        {"02617", false},          {"02617 & works", false}, {"2617", false},
+        {"alone", false},          {"faith", false},         {"without peace", false},
+        {"* alone", false},
     };
-    std::vector<std::vector<int>> withFile;
-    for (const auto& [q, phrase] : queries) withFile.push_back(Count(q, phrase));
-    // The footnote and the variant are hidden: verse 2 is not a "grace" verse.
-    EXPECT_EQ(withFile[0], (std::vector<int>{1, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(withFile[10], (std::vector<int>{}));
-    EXPECT_EQ(withFile[11], (std::vector<int>{4}));
+    struct Options {
+        int subText;
+        bool footnotes;
+    };
+    const Options options[] = {{1, false}, {2, false}, {4, false}, {1, true}, {2, true}};
+    // What verifying every verse for display finds, under each display's options.
+    std::vector<std::vector<std::vector<int>>> shown;
+    for (const Options& o : options) {
+        Reopen(o.subText, o.footnotes);
+        shown.emplace_back();
+        for (const auto& [q, phrase] : queries) shown.back().push_back(Find(q, phrase));
+    }
+    // The footnote and the variant hidden: verse 2 is not a "grace" verse.
+    EXPECT_EQ(shown[0][0], (std::vector<int>{1, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(shown[3][0], (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(shown[0][10], (std::vector<int>{}));
+    EXPECT_EQ(shown[0][11], (std::vector<int>{4}));
+    // The Hebrew number in the Old Testament (not where 0 follows it), the
+    // Greek one in the New.
+    EXPECT_EQ(shown[0][12], (std::vector<int>{1, 3}));
+    EXPECT_EQ(shown[0][14], (std::vector<int>{7}));
+    // Each sub-text of verse 6 by itself.
+    EXPECT_EQ(shown[0][15], (std::vector<int>{}));
+    EXPECT_EQ(shown[2][15], (std::vector<int>{6}));
 
-    ASSERT_TRUE(tp_.platform.fs.Remove(JoinPath(dir_, "plainvrs.dat")));
-    Reopen();
-    for (size_t i = 0; i < queries.size(); ++i) {
-        EXPECT_EQ(Count(queries[i].first, queries[i].second), withFile[i]) << queries[i].first;
-        // And what verifying every verse for display finds.
-        EXPECT_EQ(Find(queries[i].first, queries[i].second), withFile[i]) << queries[i].first;
+    // Counting takes plain verses on the index's word and reads the others
+    // only up to their first match; without the file it reads every verse.
+    for (bool withFile : {true, false}) {
+        if (!withFile) ASSERT_TRUE(tp_.platform.fs.Remove(JoinPath(dir_, "plainvrs.dat")));
+        for (size_t i = 0; i < std::size(options); ++i) {
+            Reopen(options[i].subText, options[i].footnotes);
+            for (size_t q = 0; q < queries.size(); ++q) {
+                EXPECT_EQ(Count(queries[q].first, queries[q].second), shown[i][q])
+                    << queries[q].first << (withFile ? " with" : " without")
+                    << " the file, sub-text " << options[i].subText
+                    << (options[i].footnotes ? ", footnotes" : "");
+            }
+        }
     }
 }
 
