@@ -43,6 +43,12 @@ RangeResult EngineInterface::ParseRange(std::string_view text, int mode) {
 }
 
 std::string EngineInterface::TranslateCharacters(std::string_view text, int mode) {
+    std::string out(text);
+    TranslateInPlace(out, mode);
+    return out;
+}
+
+void EngineInterface::TranslateInPlace(std::string& text, int mode) {
     const std::array<uint8_t, 256>* map = nullptr;
     switch (mode) {
         case kTranslateMap0:
@@ -58,11 +64,9 @@ std::string EngineInterface::TranslateCharacters(std::string_view text, int mode
             map = &WindowsToDosMap();
             break;
         default:
-            return std::string(text);
+            return;
     }
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>((*map)[static_cast<uint8_t>(c)]);
-    return out;
+    for (char& c : text) c = static_cast<char>((*map)[static_cast<uint8_t>(c)]);
 }
 
 int64_t EngineInterface::ElapsedTime() {

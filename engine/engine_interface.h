@@ -90,6 +90,8 @@ class EngineInterface {
     // The text passed through one of the character maps (kTranslate*); other
     // modes leave it unchanged.
     std::string TranslateCharacters(std::string_view text, int mode);
+    // The same on text in place.
+    void TranslateInPlace(std::string& text, int mode);
     // Hundredths of a second since the previous call (since construction for
     // the first).
     int64_t ElapsedTime();

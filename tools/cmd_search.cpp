@@ -65,24 +65,38 @@ class ReferenceCursor {
   public:
     explicit ReferenceCursor(Engine& engine) : engine_(engine) {}
 
-    std::string Of(int verse) {
-        if (verse >= first_ && verse <= last_) return prefix_ + std::to_string(verse - first_ + 1);
-        std::string text = VerseToReference(engine_, verse, kNameFull);
+    // The reference of verse, into out.
+    void Of(int verse, std::string& out) {
+        if (verse >= first_ && verse <= last_) {
+            out.assign(prefix_);
+            AppendNumber(out, verse - first_ + 1);
+            return;
+        }
+        out = VerseToReference(engine_, verse, kNameFull);
         const ReferenceRecord& r = engine_.reference();
         const VersionHeader& h = engine_.header();
-        const size_t colon = text.rfind(':');
+        const size_t colon = out.rfind(':');
         if (r.absolute == verse && colon != std::string::npos &&
-            text.compare(colon + 1, std::string::npos, std::to_string(r.verse)) == 0) {
+            out.compare(colon + 1, std::string::npos, std::to_string(r.verse)) == 0) {
             first_ = verse - (r.verse - 1);
             last_ = first_ + h.ChapterVerses(h.BookFirstChapter(r.book) + r.chapter - 1) - 1;
-            prefix_ = text.substr(0, colon + 1);
+            prefix_ = out.substr(0, colon + 1);
         } else {
             last_ = -1;
         }
-        return text;
     }
 
   private:
+    static void AppendNumber(std::string& out, int n) {
+        char digits[12];
+        int k = 0;
+        do {
+            digits[k++] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n > 0 && k < 11);
+        while (k > 0) out.push_back(digits[--k]);
+    }
+
     Engine& engine_;
     int first_ = 0;
     int last_ = -1;
@@ -153,22 +167,31 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         }
     }
     const int n = saved.empty() ? 0 : saved[0];
-    std::fprintf(ctx.out, "%d\n", n);
+    // The lines go out in large writes.
+    std::string out = std::to_string(n) + "\n";
+    auto flush = [&] {
+        std::fwrite(out.data(), 1, out.size(), ctx.out);
+        out.clear();
+    };
     std::string line;
     ReferenceCursor references(engine);
     for (int i = 1; i <= n; ++i) {
         const int verse = saved[static_cast<size_t>(i)];
-        line = ops.TranslateCharacters(references.Of(verse), kTranslateMap0);
+        references.Of(verse, line);
+        ops.TranslateInPlace(line, kTranslateMap0);
         if (highlight) {
             if (search.VerifyVerse(verse) == kSearchFailure) {
+                flush();
                 std::fprintf(ctx.err, "%d\n", kSearchFailure);
                 return 2;
             }
             line += '\t';
             line += HighlightedLine(engine, ops, codes);
         }
-        PrintLine(ctx.out, line);
+        AppendLine(out, line);
+        if (out.size() >= 65536) flush();
     }
+    flush();
     return 0;
 }
 

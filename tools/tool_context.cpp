@@ -44,10 +44,21 @@ bool ParseToolArgs(const std::vector<std::string>& args, const std::vector<std::
     return true;
 }
 
+void AppendLine(std::string& out, const std::string& text) {
+    bool ascii = true;
+    for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        out += text;
+    } else {
+        out += Cp1252ToUtf8(text);
+    }
+    out.push_back('\n');
+}
+
 void PrintLine(std::FILE* f, const std::string& text) {
-    std::string utf8 = Cp1252ToUtf8(text);
-    utf8.push_back('\n');
-    std::fwrite(utf8.data(), 1, utf8.size(), f);
+    std::string line;
+    AppendLine(line, text);
+    std::fwrite(line.data(), 1, line.size(), f);
 }
 
 }  // namespace velmora

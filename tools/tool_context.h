@@ -38,5 +38,7 @@ bool ParseToolArgs(const std::vector<std::string>& args, const std::vector<std::
 
 // Prints a line of 8-bit Windows-character-set text as UTF-8.
 void PrintLine(std::FILE* f, const std::string& text);
+// The same line added to out, for a caller that writes many at once.
+void AppendLine(std::string& out, const std::string& text);
 
 }  // namespace velmora
