@@ -7,8 +7,9 @@
 # search_bench.
 #   bench/compare_search.sh [BUILD_DIR] [DATA_DIR]
 # BUILD_DIR defaults to build, DATA_DIR to BUILD_DIR/library (the KJV is
-# built there when missing). RUNS (default 30) and DIATHEKE_RUNS (default 2)
-# set the runs averaged.
+# built there when missing). RUNS (default 60) and DIATHEKE_RUNS (default 3)
+# set the runs of which the median is taken; ours and bible take turns, so
+# that a busy moment of the machine falls on both.
 #
 # bible knows single words with AND and OR only: a prefix or a suffix is
 # given to it as the OR of the words our index expands it to, a phrase as the
@@ -22,10 +23,12 @@ build="${1:-build}"
 data="${2:-$build/library}"
 tool="$build/velmora-tool"
 bench="$build/bench/search_bench"
-runs="${RUNS:-30}"
-druns="${DIATHEKE_RUNS:-2}"
+ptime="$build/bench/process_time"
+runs="${RUNS:-60}"
+druns="${DIATHEKE_RUNS:-3}"
 module=engKJV2006eb
 [[ -x "$tool" ]] || { echo "missing $tool: build velmora-tool first" >&2; exit 1; }
+[[ -x "$ptime" ]] || { echo "missing $ptime: build the bench folder first" >&2; exit 1; }
 for p in bible diatheke; do
     command -v "$p" >/dev/null || { echo "$p is not installed (scripts/packages.txt)" >&2; exit 1; }
 done
@@ -37,20 +40,11 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# CPU milliseconds of one run, averaged over n runs: the task clock of the
-# process itself when perf is installed, else user + system time from bash.
+# Median CPU milliseconds (user + system) of whole processes, the commands
+# taking turns run after run: bench/process_time.
+times=()
 cpu_ms() {
-    local n=$1
-    shift
-    if command -v perf >/dev/null && perf stat -x, -e task-clock -o "$work/perf" true 2>/dev/null; then
-        perf stat -r "$n" -x, -e task-clock -o "$work/perf" -- "$@" >/dev/null 2>&1 || true
-        awk -F, '/task-clock/ { printf "%.2f", $1 }' "$work/perf"
-        return
-    fi
-    local t
-    TIMEFORMAT='%U %S'
-    t=$( { time (for ((i = 0; i < n; i++)); do "$@" >/dev/null 2>&1; done); } 2>&1)
-    awk -v c="$t" -v n="$n" 'BEGIN { split(c, p, " "); printf "%.2f", (p[1] + p[2]) * 1000 / n }'
+    mapfile -t times < <("$ptime" "$@" | awk '{ print $1 }')
 }
 
 ours() { "$tool" --data "$data" search KJV "$@"; }
@@ -80,9 +74,6 @@ count_ours() { ours "$@" | head -1; }
 count_bible() { bible_run "$1" | grep -cE '^[0-9A-Za-z]+[0-9]+:[0-9]+$' || true; }
 count_theke() { theke "$@" | grep -oE '[0-9]+ matches total' | grep -oE '^[0-9]+' || echo 0; }
 
-shell_ms=$(awk -v a="$(cpu_ms "$runs" sh -c 'exec true')" -v b="$(cpu_ms "$runs" true)" \
-    'BEGIN { printf "%.2f", a - b }')
-
 printf '%-18s %9s %9s %11s %8s %8s %10s   %s\n' query ours-ms bible-ms diatheke-ms \
     x-bible x-dia verses "(ours/bible/diatheke)"
 
@@ -94,16 +85,18 @@ row() {
     shift
     dia_args=("$@")
     local o b d
-    o=$(cpu_ms "$runs" "$tool" --data "$data" search KJV "${our_args[@]}")
     if [[ -n $bible_file ]]; then
-        # bible reads its commands from standard input: through a shell that
-        # execs it, the shell's share taken off again.
-        b=$(cpu_ms "$runs" sh -c 'exec bible -f <"$1"' sh "$bible_file")
-        b=$(awk -v b="$b" -v s="$shell_ms" 'BEGIN { printf "%.2f", b - s }')
+        cpu_ms "$runs" "$tool" --data "$data" search KJV "${our_args[@]}" --- \
+            --stdin "$bible_file" bible -f
+        o=${times[0]}
+        b=${times[1]}
     else
+        cpu_ms "$runs" "$tool" --data "$data" search KJV "${our_args[@]}"
+        o=${times[0]}
         b=""
     fi
-    d=$(cpu_ms "$druns" diatheke -b "$module" "${dia_args[@]}")
+    cpu_ms "$druns" diatheke -b "$module" "${dia_args[@]}"
+    d=${times[0]}
     local nb="-" xb="n/a"
     if [[ -n $b ]]; then
         nb=$(count_bible "$bible_file")
