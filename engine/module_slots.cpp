@@ -11,13 +11,12 @@ bool ModuleSlots::OpenSlot(Platform& platform, int slot, const std::string& name
     if (!Valid(slot)) return false;
     CloseSlot(slot);
     ModuleSlot& s = slots_[slot];
-    int64_t size = platform.fs.FileSize(name);
     s.file = platform.fs.Open(name, OpenMode::Read);
     if (!s.file) {
         s.isOpen = false;
         return false;
     }
-    s.size = size < 0 ? s.file->Size() : size;
+    s.size = s.file->Size();
     s.inMemory = HeldInMemory(slot) && s.size >= 0;
     position_[slot] = 0;
     if (s.size > 0) {

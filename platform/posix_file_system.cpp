@@ -100,6 +100,16 @@ public:
         if (path.empty()) return path;
         struct stat st;
         if (::lstat(path.c_str(), &st) == 0) return path;  // exact spelling exists
+        // Most often only the last name is spelt otherwise (or missing): the
+        // folder as given exists, and only it is searched.
+        const size_t slash = path.find_last_of('/');
+        if (slash != std::string::npos && slash > 0 && slash + 1 < path.size()) {
+            const std::string dir = path.substr(0, slash);
+            if (::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                const std::string match = FindNoCase(dir, path.substr(slash + 1));
+                return match.empty() ? path : JoinPath(dir, match);
+            }
+        }
         std::string out;
         size_t pos = 0;
         if (path[0] == '/') {
@@ -138,8 +148,9 @@ public:
             case OpenMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
             case OpenMode::WriteExisting: flags |= O_WRONLY | O_CREAT; break;
         }
-        std::string real = Resolve(path);
-        int fd = ::open(real.c_str(), flags, 0644);
+        // A file read by the name as given needs no search for its spelling.
+        int fd = mode == OpenMode::Read ? ::open(path.c_str(), flags) : -1;
+        if (fd < 0) fd = ::open(Resolve(path).c_str(), flags, 0644);
         if (fd < 0) {
             if (error) *error = errno;
             return nullptr;
