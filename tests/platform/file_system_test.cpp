@@ -17,6 +17,20 @@ TEST(CaseInsensitivePaths, ExistingComponentsResolveWhateverTheirCase) {
     EXPECT_EQ(fs->Resolve(tmp.File("BIBLE/kjv/Fonts.Map")), tmp.File("Bible/KJV/fonts.map"));
     EXPECT_EQ(fs->FileSize(tmp.File("bible/Kjv/FONTS.MAP")), 1);
     EXPECT_TRUE(fs->Open(tmp.File("bible/kjv/Fonts.Map"), OpenMode::Read) != nullptr);
+    struct Case {
+        const char* given;
+        const char* resolved;
+    } cases[] = {
+        {"Bible/KJV/FONTS.MAP", "Bible/KJV/fonts.map"},  // only the last name differs
+        {"Bible/KJV/fonts.map", "Bible/KJV/fonts.map"},  // as it stands
+        {"Bible/KJV/missing.dat", "Bible/KJV/missing.dat"},
+        {"bible/kjv/missing.dat", "Bible/KJV/missing.dat"},
+        {"Bible/NIV/fonts.map", "Bible/NIV/fonts.map"},  // a folder that is not there
+        {"BIBLE/niv/Fonts.Map", "Bible/niv/Fonts.Map"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs->Resolve(tmp.File(c.given)), tmp.File(c.resolved)) << c.given;
+    }
 }
 
 TEST(CaseInsensitivePaths, NewFilesKeepTheNameAsGiven) {
