@@ -1,8 +1,9 @@
 // Searching the KJV of a built library, in process: the version is opened
 // once, then each query runs again and again in the one search workspace.
 // "search" figures are the search alone (what the search dialog waits for);
-// "verified" figures also verify every verse found that the index cannot
-// decide, as the result window does while showing them all.
+// "verified" figures also settle every verse found that the index cannot
+// decide (lazy elimination over the whole list, as velmora-tool search does
+// before it prints the count).
 //
 // The library is the data directory of $VELMORA_HOME (velmora-tool --data
 // DIR library builds one); bench/compare_search.sh sets it.
@@ -17,6 +18,7 @@
 #include "platform/data_directory.h"
 #include "platform/message_box.h"
 #include "platform/path_util.h"
+#include "search/lazy_elimination.h"
 #include "search/search_engine.h"
 
 namespace velmora {
@@ -53,14 +55,11 @@ int RunQuery(Searcher& s, const char* query, bool phrase, bool verify) {
     const int r =
         phrase ? s.search.PhraseSearch(query, s.saved) : s.search.WordSearch(query, s.saved);
     if (r != kSearchOk) return -r;
-    int n = s.saved[0];
     if (verify && s.search.state().verifyNow) {
-        int kept = 0;
-        for (int i = 1; i <= n; ++i)
-            kept += s.search.VerifyVerse(s.saved[static_cast<size_t>(i)]) == 0;
-        n = kept;
+        int upTo = 1;
+        if (EliminateUpTo(s.search, s.saved.data(), upTo, s.saved[0]) != kSearchOk) return -1;
     }
-    return n;
+    return s.saved[0];
 }
 
 void Query(benchmark::State& state, const char* query, bool phrase, bool verify) {
@@ -86,6 +85,7 @@ SEARCH_BENCH(word_love_search, "love", false, false);
 SEARCH_BENCH(word_faith_search, "faith", false, false);
 SEARCH_BENCH(word_the_search, "the", false, false);
 SEARCH_BENCH(word_love_verified, "love", false, true);
+SEARCH_BENCH(word_the_verified, "the", false, true);
 // A phrase of three words (target: under 2 milliseconds, verified).
 SEARCH_BENCH(phrase_in_the_beginning_search, "in the beginning", true, false);
 SEARCH_BENCH(phrase_in_the_beginning_verified, "in the beginning", true, true);
@@ -94,6 +94,7 @@ SEARCH_BENCH(phrase_the_son_of_verified, "the son of", true, true);
 SEARCH_BENCH(prefix_love_search, "love*", false, false);
 SEARCH_BENCH(suffix_eth_search, "*eth", false, false);
 SEARCH_BENCH(contains_eth_search, "*eth*", false, false);
+SEARCH_BENCH(strongs_2316_verified, "2316", false, true);
 SEARCH_BENCH(and_faith_works_search, "faith & works", false, false);
 SEARCH_BENCH(or_faith_works_search, "faith | works", false, false);
 SEARCH_BENCH(not_faith_works_search, "faith ~ works", false, false);

@@ -19,13 +19,19 @@ namespace velmora {
 class VariantFilter {
   public:
     VariantFilter(EngineContext& c, const VersionHeader& h)
-        : c_(c),
+        : c_(&c),
           kind_(h.textKind()),
           threeMarkers_(h.controlTokens() == 3),
           options_(c.variantOptions) {}
+    // A filter of its own, outside any version's context.
+    VariantFilter(int textKind, int controlTokens, uint8_t options)
+        : kind_(static_cast<uint8_t>(textKind)),
+          threeMarkers_(controlTokens == 3),
+          options_(options) {}
     ~VariantFilter() {
-        c_.variantStateA = a_;
-        c_.variantStateB = b_;
+        if (c_ == nullptr) return;
+        c_->variantStateA = a_;
+        c_->variantStateB = b_;
     }
     VariantFilter(const VariantFilter&) = delete;
     VariantFilter& operator=(const VariantFilter&) = delete;
@@ -53,7 +59,7 @@ class VariantFilter {
     }
 
   private:
-    EngineContext& c_;
+    EngineContext* c_ = nullptr;
     const uint8_t kind_;
     const bool threeMarkers_;
     const uint8_t options_;

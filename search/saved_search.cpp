@@ -22,6 +22,7 @@ bool SearchEngine::ReloadSearch(const int16_t* saved, size_t size, bool phrase) 
     if (block > kTop || n + 3 + static_cast<size_t>(block) > size) return false;
 
     SearchState& s = ws_.state;
+    ++descriptorGeneration_;
     std::copy_n(saved + n + 3, block, ws_.words.begin() + (kTop - block));
     s.freeCounter = kTop - block;
     s.descriptorCount = d;

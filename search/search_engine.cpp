@@ -65,7 +65,7 @@ void SearchEngine::Reset() {
     groupFirstDescriptor_ = 0;
     termFirstDescriptor_ = 0;
     termDescriptors_ = 0;
-    wordsOnlyChain_ = -1;
+    ++descriptorGeneration_;
 }
 
 void SearchEngine::ClearHighlights() {

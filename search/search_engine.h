@@ -191,14 +191,28 @@ class SearchEngine {
     std::array<uint16_t, 257> marked_{};
     // Marks lie below this position (the whole array until the first clearing).
     int markedExtent_ = kMaxVerseTokens + 1;
-    // Whether the chain from a descriptor holds only words (IndexDecides),
-    // for the chain and descriptor count it was worked out for.
-    int wordsOnlyChain_ = -1;
     // Cleared while a verse is verified only to know whether it stays: the
     // first match of each term settles it.
     bool marksWanted_ = true;
-    int wordsOnlyCount_ = -1;
+    // Raised whenever a descriptor is made, changed or dropped: what was
+    // worked out from the descriptors of an earlier one no longer holds.
+    uint32_t descriptorGeneration_ = 0;
+    // Whether the chain from a descriptor holds only words (IndexDecides),
+    // for the chain and the generation it was worked out for.
+    int wordsOnlyChain_ = -1;
+    uint32_t wordsOnlyGeneration_ = 0;
     bool wordsOnly_ = false;
+    // The word ranges of that chain's descriptors (first << 16 | last),
+    // ascending, and the furthest word reached up to each.
+    int ranges_ = 0;
+    std::array<uint32_t, search_layout::kWords / search_layout::kDescriptorWords + 1> rangeKeys_;
+    std::array<uint16_t, search_layout::kWords / search_layout::kDescriptorWords + 1> rangeReach_;
+    // The group LoadGroup last loaded for ScanVerse, by its first descriptor
+    // and the generation then (-1: none).
+    int groupFrom_ = -1;
+    uint32_t groupGeneration_ = 0;
+    int groupTerms_ = 0;
+    int groupNext_ = 0;
 };
 
 }  // namespace velmora

@@ -32,6 +32,7 @@ int AsToken(int16_t word) {
 
 int SearchEngine::NewDescriptor() {
     SearchState& s = ws_.state;
+    ++descriptorGeneration_;
     if (s.freeCounter - ListEnd(ws_, s.currentList) < kDescriptorWords) return 0;
     s.freeCounter -= kDescriptorWords;
     const int d = s.freeCounter;
@@ -49,6 +50,7 @@ int SearchEngine::NewDescriptor() {
 
 void SearchEngine::DiscardDescriptors() {
     SearchState& s = ws_.state;
+    ++descriptorGeneration_;
     std::fill(ws_.words.begin() + s.freeCounter, ws_.words.end(), kFillWord);
     s.freeCounter = kTop;
     s.chainHead = 0;
@@ -59,6 +61,7 @@ void SearchEngine::DiscardDescriptors() {
 
 void SearchEngine::CollapseTerm() {
     SearchState& s = ws_.state;
+    ++descriptorGeneration_;
     if (termDescriptors_ <= 1) return;
     auto w = [&](int i) -> int16_t& { return ws_.words[static_cast<size_t>(i)]; };
     w(termFirstDescriptor_ + kLastToken) = w(s.currentDescriptor + kLastToken);
@@ -74,6 +77,7 @@ void SearchEngine::CollapseTerm() {
 int SearchEngine::AddMatch(int token, int term, const ListLocation& where) {
     auto w = [&](int i) -> int16_t& { return ws_.words[static_cast<size_t>(i)]; };
     SearchState& s = ws_.state;
+    ++descriptorGeneration_;
     termMatched_ = true;
     int d = 0;
     if (termDescriptors_ > 0) {

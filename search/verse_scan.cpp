@@ -22,11 +22,18 @@ constexpr int kMaxScannedTerms = 64;
 int SearchEngine::ScanVerse(int verse, int firstDescriptor) {
     const SearchState& s = ws_.state;
     if (s.phrase || s.strongsSearch || firstDescriptor == 0) return -1;
-    int d = firstDescriptor;
-    int steps = 0;
-    const int terms = LoadGroup(d, steps);
+    // The group stays loaded from one verse to the next.
+    if (groupFrom_ != firstDescriptor || groupGeneration_ != descriptorGeneration_) {
+        int d = firstDescriptor;
+        int steps = 0;
+        groupTerms_ = LoadGroup(d, steps);
+        groupNext_ = d;
+        groupFrom_ = firstDescriptor;
+        groupGeneration_ = descriptorGeneration_;
+    }
+    const int terms = groupTerms_;
     if (terms < 0) return 1;  // not a chain this search made, as verifying finds
-    if (d != 0 || terms > kMaxScannedTerms) return -1;
+    if (groupNext_ != 0 || terms > kMaxScannedTerms) return -1;
     // Terms of one word or range are compared directly.
     uint64_t need = 0;
     uint64_t ranged = 0;

@@ -145,30 +145,58 @@ void SearchEngine::VerifyGroupList() {
 
 // A word search whose terms are all dictionary words or Strong's numbers (no
 // wildcard that stands for any word) finds a verse through the index only
-// when each term's word stands in the stored text; in a plain verse the
-// decoded text is the stored text, so verifying it can only pass.
+// when each term's word stands in the stored text. In a plain verse the
+// decoded text is the stored text, and in another one a word that is not
+// unsure stands where the first sub-text shows it whatever the variant
+// options: verifying such a verse can only pass.
 bool SearchEngine::IndexDecides(int verse, int firstDescriptor) {
     const SearchState& s = ws_.state;
     if (s.phrase || alwaysVerify_ || firstDescriptor == 0) return false;
     // A plain verse is all first sub-text: a display of another one shows none of it.
     if ((engine_.ctx().subText & 1) == 0) return false;
-    if (firstDescriptor != wordsOnlyChain_ || s.descriptorCount != wordsOnlyCount_) {
+    if (firstDescriptor != wordsOnlyChain_ || descriptorGeneration_ != wordsOnlyGeneration_) {
         wordsOnlyChain_ = firstDescriptor;
-        wordsOnlyCount_ = s.descriptorCount;
+        wordsOnlyGeneration_ = descriptorGeneration_;
         wordsOnly_ = true;
+        ranges_ = 0;
         int steps = 0;
         for (int d = firstDescriptor; d != 0 && wordsOnly_;
              d = ws_.words[static_cast<size_t>(d + kLink)]) {
             if (d < s.freeCounter || d > kTop - kDescriptorWords ||
-                (kTop - d) % kDescriptorWords != 0 || steps++ >= s.descriptorCount) {
+                (kTop - d) % kDescriptorWords != 0 || steps++ >= s.descriptorCount ||
+                ranges_ >= static_cast<int>(rangeKeys_.size())) {
                 wordsOnly_ = false;  // not a chain this search made
                 break;
             }
-            const int first = AsToken(ws_.words[static_cast<size_t>(d + kFirstToken)]);
-            if (first != 0 && first < kFirstWordToken) wordsOnly_ = false;
+            const uint32_t first = AsToken(ws_.words[static_cast<size_t>(d + kFirstToken)]);
+            const uint32_t last = AsToken(ws_.words[static_cast<size_t>(d + kLastToken)]);
+            if (first == 0) continue;  // a gap
+            if (first < kFirstWordToken) wordsOnly_ = false;
+            rangeKeys_[static_cast<size_t>(ranges_++)] = first << 16 | last;
+        }
+        // The ranges by their first word, each with the furthest word any
+        // range up to it reaches.
+        std::sort(rangeKeys_.begin(), rangeKeys_.begin() + ranges_);
+        uint16_t reach = 0;
+        for (int i = 0; i < ranges_; ++i) {
+            reach = std::max(reach, static_cast<uint16_t>(rangeKeys_[static_cast<size_t>(i)]));
+            rangeReach_[static_cast<size_t>(i)] = reach;
         }
     }
-    return wordsOnly_ && CurrentPlainVerses(engine_).Has(verse);
+    if (!wordsOnly_) return false;
+    const PlainVerses& plain = CurrentPlainVerses(engine_);
+    if (plain.Has(verse)) return true;
+    // Unsure words are words, not Strong's numbers.
+    PlainVerses::WordList unsure;
+    if (s.strongsSearch || !plain.Listed(verse, unsure)) return false;
+    const auto begin = rangeKeys_.begin();
+    const auto end = begin + ranges_;
+    for (uint32_t k = 0; k < unsure.count; ++k) {
+        const uint32_t w = unsure[k];
+        const auto after = std::upper_bound(begin, end, w << 16 | 0xFFFF);
+        if (after != begin && rangeReach_[static_cast<size_t>(after - begin - 1)] >= w) return false;
+    }
+    return true;
 }
 
 int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {
@@ -230,6 +258,7 @@ int SearchEngine::VerifyDecoded(int firstDescriptor) {
 // terms, -1 for a chain this search did not make.
 int SearchEngine::LoadGroup(int& d, int& steps) {
     const SearchState& s = ws_.state;
+    groupFrom_ = -1;  // ScanVerse's group is gone
     int descs = 0;
     int terms = 0;
     int previousTerm = 0;

@@ -22,7 +22,7 @@ namespace {
 
 // Raised when the importer or compiler changes what they write, so that
 // "library --quiet-if-current" rebuilds.
-constexpr int kLibraryFormat = 3;
+constexpr int kLibraryFormat = 4;
 
 std::string Stamp(const LibraryBible& bible) {
     return "velmora-library " + std::to_string(kLibraryFormat) + "\n" + bible.swordModule + " " +

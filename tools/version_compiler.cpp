@@ -311,6 +311,9 @@ class Compiler {
             }
             units.push_back(static_cast<uint32_t>(opt_.wordTokens ? bytes / 2 : bytes));
             plain_.push_back(IsPlainVerse(verses_[i].tokens, textKind_, firstStrongs_));
+            unsure_.push_back(plain_.back() ? std::vector<uint16_t>{}
+                                            : UnsureWords(verses_[i].tokens, textKind_,
+                                                          kControlTokenCount, firstStrongs_));
         }
         int size = opt_.indexSize ? opt_.indexSize : SmallestRecordSizeFor(units);
         if (size == 0 || SmallestRecordSizeFor(units) > size) {
@@ -500,7 +503,8 @@ class Compiler {
         if (ok) {
             ok = files.Write(plain_verses_layout::kFileName,
                              EncodePlainVerses(static_cast<uint32_t>(text_.size()),
-                                               static_cast<uint32_t>(textIndex_.size()), plain_));
+                                               static_cast<uint32_t>(textIndex_.size()), plain_,
+                                               unsure_));
         }
         if (ok && opt_.revision == 7) {
             ok = files.Write("textopt.dat", textOptions_.data(), textOptions_.size());
@@ -527,7 +531,8 @@ class Compiler {
     CharTables tables_;
     bool backslashMarkers_ = true;
     int textKind_ = 0;
-    std::vector<bool> plain_;  // per verse: IsPlainVerse
+    std::vector<bool> plain_;                     // per verse: IsPlainVerse
+    std::vector<std::vector<uint16_t>> unsure_;  // per verse: UnsureWords
     uint8_t flags_ = 0;
     bool usesStrongs_ = false;
     bool caseRules_ = true;

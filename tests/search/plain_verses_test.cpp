@@ -35,9 +35,38 @@ TEST(PlainVerses, MarkersOfEachTextKindMakeAVerseNotPlain) {
     EXPECT_TRUE(IsPlainVerse(std::vector<uint16_t>{300, 1430, 1000, 301}, 0, 0));
 }
 
+TEST(PlainVerses, UnsureWordsAreThoseAnOptionOrSubTextMayHide) {
+    // Tokens: 300.. words, 0 the first-kind marker, 3 the separator, 4 the
+    // second-kind marker of the two-state kinds; Strong's numbers from 1000.
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> tokens;
+        int kind;
+        std::vector<uint16_t> unsure;
+    } cases[] = {
+        {"a footnote", {300, 301, 0, 302, 300, 0}, 1, {302}},
+        {"a variant: either reading", {300, 0, 301, 0, 302, 0, 303}, 1, {301, 302}},
+        {"the word also stands outside", {300, 0, 0, 300, 0, 302}, 1, {}},
+        {"sub-texts", {300, 3, 301, 3, 302, 300}, 0, {301, 302}},
+        {"second kind", {300, 4, 301, 4, 302, 4, 303}, 5, {301, 302}},
+        {"first kind, two-state", {300, 0, 301, 0, 302}, 5, {301}},
+        {"Strong's numbers are not words", {300, 1430, 0, 1431, 0}, 1, {}},
+        {"nothing hidden", {300, 5, 301}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UnsureWords(c.tokens, c.kind, 5, 1000), c.unsure) << c.what;
+    }
+}
+
 TEST(PlainVerses, FileIsTakenOnlyForTheFilesItDescribes) {
     const std::vector<bool> plain = {true, false, true, true, false, false, false, false, true};
-    const std::vector<uint8_t> file = EncodePlainVerses(1234, 99, plain);
+    std::vector<std::vector<uint16_t>> unsure(plain.size());
+    unsure[1] = {300, 310, 320};  // verse 2
+    unsure[4] = {};               // verses 5 and 6: not plain, but every word sure
+    unsure[6] = {400};
+    unsure[7] = {500};
+    unsure.resize(7);  // verse 8 is left without a list
+    const std::vector<uint8_t> file = EncodePlainVerses(1234, 99, plain, unsure);
     PlainVerses p;
     ASSERT_TRUE(p.Load(file, 1234, 99, 9));
     for (int v = 1; v <= 9; ++v) EXPECT_EQ(p.Has(v), plain[static_cast<size_t>(v - 1)]) << v;
@@ -45,6 +74,20 @@ TEST(PlainVerses, FileIsTakenOnlyForTheFilesItDescribes) {
     EXPECT_FALSE(p.Has(10));
     EXPECT_FALSE(p.Has(-1));
     EXPECT_FALSE(p.Has(100000));
+    struct Query {
+        int verse;
+        uint16_t first, last;
+        bool unsure;
+    } queries[] = {
+        {1, 300, 300, false}, {2, 300, 300, true},  {2, 301, 309, false}, {2, 305, 310, true},
+        {2, 321, 400, false}, {2, 250, 299, false}, {5, 300, 900, false}, {6, 300, 300, false},
+        {7, 400, 400, true},  {7, 401, 401, false}, {8, 500, 500, true},  {8, 300, 300, true},
+        {12, 300, 300, true},
+    };
+    for (const Query& q : queries) {
+        EXPECT_EQ(p.Unsure(q.verse, q.first, q.last), q.unsure)
+            << "verse " << q.verse << " " << q.first << ".." << q.last;
+    }
 
     struct Bad {
         const char* what;
@@ -55,21 +98,25 @@ TEST(PlainVerses, FileIsTakenOnlyForTheFilesItDescribes) {
         {"text.dat of another size", file, 1235, 99, 9},
         {"textndx.dat of another size", file, 1234, 98, 9},
         {"another verse count", file, 1234, 99, 10},
-        {"cut short", std::vector<uint8_t>(file.begin(), file.end() - 1), 1234, 99, 9},
+        {"entries cut short", std::vector<uint8_t>(file.begin(), file.begin() + 20), 1234, 99, 9},
         {"header only", std::vector<uint8_t>(file.begin(), file.begin() + 10), 1234, 99, 9},
         {"empty", {}, 1234, 99, 9},
     };
     for (const Bad& b : bad) {
         EXPECT_FALSE(p.Load(b.bytes, b.text, b.index, b.verses)) << b.what;
         EXPECT_FALSE(p.Has(1)) << b.what;
+        EXPECT_TRUE(p.Unsure(2, 301, 301)) << b.what;
     }
     std::vector<uint8_t> wrongMagic = file;
     wrongMagic[0] = 'X';
     EXPECT_FALSE(p.Load(wrongMagic, 1234, 99, 9));
+    // Lists cut off, or pointing past the end: their verses are unsure.
+    ASSERT_TRUE(p.Load(std::vector<uint8_t>(file.begin(), file.end() - 3), 1234, 99, 9));
+    EXPECT_TRUE(p.Unsure(8, 300, 300));
+    EXPECT_TRUE(p.Unsure(7, 401, 401));
+    EXPECT_FALSE(p.Unsure(2, 301, 301));
 }
 
-// Verse 2 has "grace" only in a footnote, verse 3 in its text; verse 4 holds
-// a variant reading; verse 6 is made of sub-texts.
 // The Strong's number 2617 stands in verses 1, 3 and 7 and, followed by
 // the number 0 (which takes it back), in verse 5.
 std::vector<std::string> FootnotedVerses() {
@@ -115,7 +162,8 @@ TEST_F(IndexDecides, CountsAgreeWithVerifyingEveryVerse) {
         {"peace", false},          {"former", false},        {"first", false},
         {"02617", false},          {"02617 & works", false}, {"2617", false},
         {"alone", false},          {"faith", false},         {"without peace", false},
-        {"* alone", false},
+        {"* alone", false},        {"or", false},            {"be", false},
+        {"gr* be", false},         {"alone | grace", false},
     };
     struct Options {
         int subText;
@@ -141,6 +189,9 @@ TEST_F(IndexDecides, CountsAgreeWithVerifyingEveryVerse) {
     // Each sub-text of verse 6 by itself.
     EXPECT_EQ(shown[0][15], (std::vector<int>{}));
     EXPECT_EQ(shown[2][15], (std::vector<int>{6}));
+    // "alone" is verified away and its descriptor's place taken by "grace":
+    // what was learnt of the first must not stand for the second.
+    EXPECT_EQ(shown[0][22], (std::vector<int>{1, 3, 4, 5, 6, 7}));
 
     // Counting takes plain verses on the index's word and reads the others
     // only up to their first match; without the file it reads every verse.
@@ -163,6 +214,7 @@ TEST_F(IndexDecides, TheFileIsBelievedOnlyWhenItMatchesTheText) {
     // A file that claims every verse plain: verse 2 is then taken on the
     // index's word alone, which shows the file is read...
     const std::vector<bool> all(7, true);
+    const std::vector<std::vector<uint16_t>> none;
     auto write = [&](const std::vector<uint8_t>& bytes) {
         auto f = tp_.platform.fs.Open(JoinPath(dir_, "plainvrs.dat"), OpenMode::Write);
         ASSERT_TRUE(f);
@@ -172,10 +224,17 @@ TEST_F(IndexDecides, TheFileIsBelievedOnlyWhenItMatchesTheText) {
     };
     write(EncodePlainVerses(
         static_cast<uint32_t>(tp_.platform.fs.FileSize(JoinPath(dir_, "text.dat"))),
-        static_cast<uint32_t>(tp_.platform.fs.FileSize(JoinPath(dir_, "textndx.dat"))), all));
+        static_cast<uint32_t>(tp_.platform.fs.FileSize(JoinPath(dir_, "textndx.dat"))), all,
+        none));
+    EXPECT_EQ(Count("grace"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    // ...and so are its lists: no verse plain, but no word unsure either...
+    write(EncodePlainVerses(
+        static_cast<uint32_t>(tp_.platform.fs.FileSize(JoinPath(dir_, "text.dat"))),
+        static_cast<uint32_t>(tp_.platform.fs.FileSize(JoinPath(dir_, "textndx.dat"))),
+        std::vector<bool>(7, false), std::vector<std::vector<uint16_t>>(7)));
     EXPECT_EQ(Count("grace"), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     // ...and one written for another text.dat is not.
-    write(EncodePlainVerses(1, 1, all));
+    write(EncodePlainVerses(1, 1, all, none));
     EXPECT_EQ(Count("grace"), (std::vector<int>{1, 3, 4, 5, 6, 7}));
 }
 
