@@ -99,7 +99,9 @@ TEST_F(ReferenceReader, EntryReferences) {
         EntryReference r = ReadEntryReference(engine, c.piece, c.windowKind, gen13, list);
         EXPECT_TRUE(r.ok) << c.piece << " " << r.error;
         EXPECT_EQ(r.kind, c.kind) << c.piece;
-        if (c.key) EXPECT_EQ(r.key, c.key) << c.piece;
+        if (c.key) {
+            EXPECT_EQ(r.key, c.key) << c.piece;
+        }
         EXPECT_TRUE(list.empty()) << c.piece;
     }
     std::vector<int> list;

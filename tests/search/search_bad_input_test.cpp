@@ -252,7 +252,9 @@ TEST_F(BadInput, RandomQueriesAndSavedFormsStayInBounds) {
         for (int i = 1; i <= n; ++i) {
             ASSERT_GE(saved[static_cast<size_t>(i)], 1);
             ASSERT_LE(saved[static_cast<size_t>(i)], 11);
-            if (i > 1) ASSERT_GT(saved[static_cast<size_t>(i)], saved[static_cast<size_t>(i) - 1]);
+            if (i > 1) {
+                ASSERT_GT(saved[static_cast<size_t>(i)], saved[static_cast<size_t>(i) - 1]);
+            }
         }
         for (int v = 1; v <= 11; ++v) ASSERT_NE(search_->VerifyVerse(v), kSearchFailure);
         // The same form with its words disturbed reloads or is refused.
