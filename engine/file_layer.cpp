@@ -269,7 +269,10 @@ bool FileLayer::CopyFile(const std::string& from, const std::string& to) {
     FileSystem& fs = platform_.fs;
     auto in = fs.Open(from, OpenMode::Read);
     if (!in) return false;
-    auto out = fs.Open(to, OpenMode::Write);
+    // The copy is made beside the target and renamed over it when whole: a
+    // program that has the old file open (or mapped) reads on from it.
+    const std::string fresh = to + ".new";
+    auto out = fs.Open(fresh, OpenMode::Write);
     if (!out) return false;
     std::vector<char> block(30721);
     bool ok = true;
@@ -286,9 +289,14 @@ bool FileLayer::CopyFile(const std::string& from, const std::string& to) {
     }
     in->Close();
     if (!out->Close()) ok = false;
+    if (ok) ok = fs.Rename(fresh, to);
+    if (!ok) {
+        fs.Remove(fresh);
+        return false;
+    }
     int64_t seconds = 0;
-    if (ok && fs.GetModified(from, &seconds)) fs.SetModified(to, seconds);
-    return ok;
+    if (fs.GetModified(from, &seconds)) fs.SetModified(to, seconds);
+    return true;
 }
 
 bool FileLayer::RemoveDir(const std::string& name) { return platform_.fs.RemoveDirectory(name); }

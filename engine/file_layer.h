@@ -80,6 +80,7 @@ public:
     int64_t FileSizeByName(const std::string& name);
     bool DeleteFile(const std::string& name);
     bool RenameFile(const std::string& from, const std::string& to);  // target deleted first
+    // Copies a file with its date; the target is replaced only by a whole copy.
     bool CopyFile(const std::string& from, const std::string& to);
     bool RemoveDir(const std::string& name);
     bool RemoveTree(const std::string& name);

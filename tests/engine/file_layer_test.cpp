@@ -200,6 +200,14 @@ TEST_F(FileLayerTest, FurtherOperations) {
 
     tp.fs.FailNth(testing::FsOp::Write, 2);
     EXPECT_FALSE(files.CopyFile(tmp.File("src.bin"), tmp.File("dst2.bin")));
+    EXPECT_FALSE(tp.fs.Exists(tmp.File("dst2.bin.new")));
+    // A copy over an existing file that fails leaves that file whole.
+    tmp.Write("src2.bin", std::string(70000, 'r'));
+    tp.fs.FailNth(testing::FsOp::Write, 2);
+    EXPECT_FALSE(files.CopyFile(tmp.File("src2.bin"), tmp.File("dst.bin")));
+    EXPECT_EQ(tmp.Read("dst.bin"), tmp.Read("src.bin"));
+    EXPECT_TRUE(files.CopyFile(tmp.File("src2.bin"), tmp.File("DST.bin")));
+    EXPECT_EQ(tmp.Read("dst.bin"), tmp.Read("src2.bin"));
 
     tmp.Write("old", "1");
     tmp.Write("new", "2");
