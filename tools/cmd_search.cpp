@@ -192,7 +192,7 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         if (out.size() >= 65536) flush();
     }
     flush();
-    return 0;
+    return QuickEnd(ctx, 0);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "tools/tool_context.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/text_encoding.h"
 
@@ -42,6 +43,13 @@ bool ParseToolArgs(const std::vector<std::string>& args, const std::vector<std::
         }
     }
     return true;
+}
+
+int QuickEnd(ToolContext& ctx, int rc) {
+    std::fflush(ctx.out);
+    std::fflush(ctx.err);
+    if (ctx.quickExit) std::_Exit(rc);
+    return rc;
 }
 
 void AppendLine(std::string& out, const std::string& text) {

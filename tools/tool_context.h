@@ -27,7 +27,15 @@ struct ToolContext {
     std::string dataDir;  // without a trailing "/"
     std::FILE* out = stdout;
     std::FILE* err = stderr;
+    // Set by velmora-tool's main: a command that has written everything may
+    // end the process at once (QuickEnd) instead of taking its engine apart.
+    bool quickExit = false;
 };
+
+// The end of a read-only command: its output flushed, then with quickExit
+// the process ends with rc here (the system frees the memory and closes and
+// unmaps the files faster than the destructors would); otherwise rc.
+int QuickEnd(ToolContext& ctx, int rc);
 
 // Splits arguments into positional ones and options. Options listed in
 // valueOptions take the next argument as their value; any other "--x" is a

@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
     NoClose close;
     velmora::Platform platform{*fs, messages, clock, &close};
     velmora::ToolContext ctx{platform, velmora::ResolveDataDirectory(dataOption)};
+#ifndef __SANITIZE_ADDRESS__
+    // (A sanitizer build takes everything apart, for its leak check.)
+    ctx.quickExit = true;
+#endif
     for (const auto* c = velmora::ToolCommands(); c->name; ++c) {
         if (command == c->name) {
             try {
