@@ -100,7 +100,7 @@ row() {
     local nb="-" xb="n/a"
     if [[ -n $b ]]; then
         nb=$(count_bible "$bible_file")
-        xb=$(awk -v a="$b" -v o="$o" 'BEGIN { printf "%.1f", a / o }')
+        xb=$(awk -v a="$b" -v o="$o" 'BEGIN { printf "%.2f", a / o }')
     fi
     local xd
     xd=$(awk -v a="$d" -v o="$o" 'BEGIN { printf "%.0f", a / o }')
