@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "engine/dictionary_layout.h"
 #include "engine/engine.h"
 #include "engine/verse_tokens.h"
 
@@ -14,7 +15,6 @@ using namespace plain_verses_layout;
 namespace {
 
 constexpr uint16_t kSeparator = 3;
-constexpr uint16_t kFirstWord = 257;
 
 void PutLE(std::vector<uint8_t>& out, size_t at, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out[at + static_cast<size_t>(i)] = (value >> (8 * i)) & 0xFF;
@@ -23,7 +23,8 @@ void PutLE(std::vector<uint8_t>& out, size_t at, uint32_t value, int bytes) {
 uint32_t GetLE(std::span<const uint8_t> in, size_t at, int bytes) {
     if (at + static_cast<size_t>(bytes) > in.size()) return 0xFFFFFFFF;
     uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(in[at + static_cast<size_t>(i)]) << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+        v |= static_cast<uint32_t>(in[at + static_cast<size_t>(i)]) << (8 * i);
     return v;
 }
 
@@ -44,18 +45,20 @@ bool IsPlainVerse(std::span<const uint16_t> tokens, int textKind, int firstStron
     return true;
 }
 
-std::vector<uint16_t> UnsureWords(std::span<const uint16_t> tokens, int textKind,
-                                  int controlTokens, int firstStrongs) {
+std::vector<uint16_t> UnsureWords(std::span<const uint16_t> tokens, int textKind, int controlTokens,
+                                  int firstStrongs) {
     // A word is sure where every variant option keeps it in the first sub-text.
     constexpr int kOptionSets = 4;
-    VariantFilter filters[kOptionSets] = {
-        {textKind, controlTokens, 0}, {textKind, controlTokens, 1},
-        {textKind, controlTokens, 2}, {textKind, controlTokens, 3}};
+    VariantFilter filters[kOptionSets] = {{textKind, controlTokens, 0},
+                                          {textKind, controlTokens, 1},
+                                          {textKind, controlTokens, 2},
+                                          {textKind, controlTokens, 3}};
     int segments[kOptionSets] = {};
     std::vector<uint16_t> all;
     std::vector<uint16_t> sure;
     for (uint16_t t : tokens) {
-        const bool word = t >= kFirstWord && (firstStrongs <= 0 || t < firstStrongs);
+        const bool word =
+            t >= dictionary_layout::kFirstWordToken && (firstStrongs <= 0 || t < firstStrongs);
         bool keptEverywhere = true;
         for (int o = 0; o < kOptionSets; ++o) {
             const bool kept = filters[o].Keep(t);

@@ -58,8 +58,8 @@ bool IsPlainVerse(std::span<const uint16_t> tokens, int textKind, int firstStron
 // some variant option or sub-text selection hides wherever they stand in it:
 // ascending, each once. A first sub-text shown with every variant option
 // shows all the others.
-std::vector<uint16_t> UnsureWords(std::span<const uint16_t> tokens, int textKind,
-                                  int controlTokens, int firstStrongs);
+std::vector<uint16_t> UnsureWords(std::span<const uint16_t> tokens, int textKind, int controlTokens,
+                                  int firstStrongs);
 
 // The file's contents; plain[i] tells of verse i + 1, unsure[i] lists its
 // unsure words when it is not plain.

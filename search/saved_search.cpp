@@ -34,8 +34,7 @@ bool SearchEngine::ReloadSearch(const int16_t* saved, size_t size, bool phrase) 
     int count = 0;
     int last = 0;
     for (int at = s.chainHead; at != 0;) {
-        if (++count > d || at < s.freeCounter || at > kTop - kDescriptorWords ||
-            (kTop - at) % kDescriptorWords != 0) {
+        if (++count > d || !IsDescriptor(at)) {
             Reset();
             FatalMessage(engine_.platform(), "SRCHLOAD Relocation error");
         }

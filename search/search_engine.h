@@ -159,6 +159,13 @@ class SearchEngine {
     bool TermMatches(int term, int position, bool& any) const;
     bool TermMatchesToken(int term, int token, bool& any) const;
     int LoadGroup(int& d, int& steps);
+    // Whether d can be a descriptor of this search: inside the descriptor
+    // area, on a descriptor's first word.
+    bool IsDescriptor(int d) const {
+        return d >= ws_.state.freeCounter &&
+               d <= search_layout::kTop - search_layout::kDescriptorWords &&
+               (search_layout::kTop - d) % search_layout::kDescriptorWords == 0;
+    }
     int ScanVerse(int verse, int firstDescriptor);
     bool TermIsGap(int term) const;
     void VerifyGroupList();

@@ -162,8 +162,7 @@ bool SearchEngine::IndexDecides(int verse, int firstDescriptor) {
         int steps = 0;
         for (int d = firstDescriptor; d != 0 && wordsOnly_;
              d = ws_.words[static_cast<size_t>(d + kLink)]) {
-            if (d < s.freeCounter || d > kTop - kDescriptorWords ||
-                (kTop - d) % kDescriptorWords != 0 || steps++ >= s.descriptorCount ||
+            if (!IsDescriptor(d) || steps++ >= s.descriptorCount ||
                 ranges_ >= static_cast<int>(rangeKeys_.size())) {
                 wordsOnly_ = false;  // not a chain this search made
                 break;
@@ -194,7 +193,8 @@ bool SearchEngine::IndexDecides(int verse, int firstDescriptor) {
     for (uint32_t k = 0; k < unsure.count; ++k) {
         const uint32_t w = unsure[k];
         const auto after = std::upper_bound(begin, end, w << 16 | 0xFFFF);
-        if (after != begin && rangeReach_[static_cast<size_t>(after - begin - 1)] >= w) return false;
+        if (after != begin && rangeReach_[static_cast<size_t>(after - begin - 1)] >= w)
+            return false;
     }
     return true;
 }
@@ -263,10 +263,7 @@ int SearchEngine::LoadGroup(int& d, int& steps) {
     int terms = 0;
     int previousTerm = 0;
     while (d != 0) {
-        if (d < s.freeCounter || d > kTop - kDescriptorWords ||
-            (kTop - d) % kDescriptorWords != 0 || steps >= s.descriptorCount) {
-            return -1;
-        }
+        if (!IsDescriptor(d) || steps >= s.descriptorCount) return -1;
         const int term = ws_.words[static_cast<size_t>(d + kTermNumber)];
         if (descs > 0 && (term - previousTerm > 1 || term < previousTerm)) break;
         if (descs == 0 || term != previousTerm) {
@@ -283,7 +280,8 @@ int SearchEngine::LoadGroup(int& d, int& steps) {
 }
 
 bool SearchEngine::TermMatches(int term, int position, bool& any) const {
-    return TermMatchesToken(term, engine_.decoder().verse.tokens[static_cast<size_t>(position)], any);
+    return TermMatchesToken(term, engine_.decoder().verse.tokens[static_cast<size_t>(position)],
+                            any);
 }
 
 bool SearchEngine::TermMatchesToken(int term, int token, bool& any) const {

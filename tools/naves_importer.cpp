@@ -34,21 +34,10 @@ bool ParseOsisPoint(const std::string& s, int& book, int& chapter, int& verse) {
     return book >= 0 && chapter > 0;
 }
 
-std::string Squeeze(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out.push_back(c);
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 // The prose of a sub-entry: text with letters, without the leading arrow
 // and the punctuation between references.
 std::string CleanProse(const std::string& text) {
-    std::string s = Squeeze(text);
+    std::string s = SqueezeWhitespace(text);
     size_t start = s.find_first_not_of(" -;,.:");
     s = start == std::string::npos ? std::string() : s.substr(start);
     while (!s.empty() && std::string(" ;,").find(s.back()) != std::string::npos) s.pop_back();

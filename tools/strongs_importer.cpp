@@ -11,20 +11,9 @@ namespace {
 
 constexpr size_t kLineWidth = 76;
 
-std::string Squeeze(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-        out.push_back(c);
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 // "G427", "H0175" and the like as written; otherwise made from the target.
 std::string EntryReference(const std::string& shown, const std::string& target, bool hebrew) {
-    std::string s = Squeeze(shown);
+    std::string s = SqueezeWhitespace(shown);
     if (s.size() > 1 && (s[0] == 'G' || s[0] == 'H') &&
         s.find_first_not_of("0123456789", 1) == std::string::npos) {
         return s;
@@ -74,7 +63,7 @@ std::vector<std::string> StrongsEntryLines(const std::string& markup, bool hebre
             continue;
         }
         if (p.closing && (p.name == "orth" || p.name == "pron" || p.name == "ref")) {
-            std::string text = Squeeze(collected);
+            std::string text = SqueezeWhitespace(collected);
             if (state == kWord) {
                 std::string internal = hebrew ? HebrewToInternal(text) : GreekToInternal(text);
                 if (word.empty()) {
@@ -102,7 +91,7 @@ std::vector<std::string> StrongsEntryLines(const std::string& markup, bool hebre
     }
     if (!head.empty()) lines.push_back(head);
     for (const std::string& para : paragraphs) {
-        std::string text = Squeeze(para);
+        std::string text = SqueezeWhitespace(para);
         if (text.empty()) continue;
         for (std::string& l : WrapWords(text, kLineWidth)) lines.push_back(std::move(l));
     }

@@ -212,6 +212,19 @@ std::string HebrewToInternal(std::string_view utf8) {
     return out;
 }
 
+// (SqueezeBlanks of the engine works on its 255-character strings; a
+// lexicon paragraph is longer.)
+std::string SqueezeWhitespace(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out.push_back(c);
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 std::vector<std::string> WrapWords(std::string_view text, size_t width) {
     std::vector<std::string> lines;
     std::string line;

@@ -21,6 +21,10 @@ std::string GreekToInternal(std::string_view utf8);
 // character set 5, in logical order.
 std::string HebrewToInternal(std::string_view utf8);
 
+// Tabs and line breaks as blanks, runs of blanks as one, none at the end
+// (nor at the start).
+std::string SqueezeWhitespace(std::string_view text);
+
 // Text split at blanks into lines of at most width characters (a longer word
 // is cut). Runs of blanks become one.
 std::vector<std::string> WrapWords(std::string_view text, size_t width);

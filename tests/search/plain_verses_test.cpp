@@ -196,7 +196,9 @@ TEST_F(IndexDecides, CountsAgreeWithVerifyingEveryVerse) {
     // Counting takes plain verses on the index's word and reads the others
     // only up to their first match; without the file it reads every verse.
     for (bool withFile : {true, false}) {
-        if (!withFile) ASSERT_TRUE(tp_.platform.fs.Remove(JoinPath(dir_, "plainvrs.dat")));
+        if (!withFile) {
+            ASSERT_TRUE(tp_.platform.fs.Remove(JoinPath(dir_, "plainvrs.dat")));
+        }
         for (size_t i = 0; i < std::size(options); ++i) {
             Reopen(options[i].subText, options[i].footnotes);
             for (size_t q = 0; q < queries.size(); ++q) {
