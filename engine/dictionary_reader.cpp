@@ -71,7 +71,7 @@ std::string RDTOKEN(Platform& platform, const uint8_t* work, int workSize, int p
     return std::string(word, static_cast<size_t>(length));
 }
 
-void ReadWord(Engine& engine, int w) {
+void ReadWord(Engine& engine, int w, bool keep) {
     EngineContext& c = engine.ctx();
     const VersionHeader& h = engine.header();
     WordEntry& e = engine.decoder().word;
@@ -91,7 +91,7 @@ void ReadWord(Engine& engine, int w) {
     std::string text;
     if (c.xrefIndexRecordSize == kFlatEntrySize) {
         ReadFlatEntry(engine, x, size, w, e, text);
-        c.wordCache.Store(w, e, text);
+        if (keep) c.wordCache.Store(w, e, text);
         c.currentToken = text;
         return;
     }
@@ -134,7 +134,7 @@ void ReadWord(Engine& engine, int w) {
                 text[0] = static_cast<char>(ToUpper(c.tables, static_cast<uint8_t>(text[0])));
         }
     }
-    c.wordCache.Store(w, e, text);
+    if (keep) c.wordCache.Store(w, e, text);
     c.currentToken = text;
 }
 

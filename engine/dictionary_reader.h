@@ -23,6 +23,8 @@ std::string RDTOKEN(Platform& platform, const uint8_t* work, int workSize, int p
 // in versions with the case rules, the text length turning negative).
 // A word outside the index shows "GETEXT-Word Number too large", an entry
 // pointing outside tokens.dat "ReadWord - Invalid Token Offset".
-void ReadWord(Engine& engine, int w);
+// The entry is kept in the version's word cache unless keep is false: a
+// search probing the dictionary reads many words it never shows.
+void ReadWord(Engine& engine, int w, bool keep = true);
 
 }  // namespace velmora

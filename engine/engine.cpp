@@ -160,7 +160,8 @@ void Engine::SwitchVersion(int n) {
 int Engine::OpenByNumber(int n) {
     RegisteredVersion& v = registry_.versions[n];
     v.useCount = 0;
-    auto saved = std::make_unique<SavedVersion>();
+    // Default-initialised: the tables a version fills are not cleared first.
+    auto saved = std::make_unique_for_overwrite<SavedVersion>();
     saved->context.versionNumber = static_cast<uint8_t>(n);
     current_ = &saved->context;
     currentHeader_ = &saved->header;

@@ -98,7 +98,7 @@ private:
     VersionRegistry registry_;
     StoreModules stores_;
     ReferenceRecord reference_;
-    std::unique_ptr<DecoderState> decoder_ = std::make_unique<DecoderState>();
+    std::unique_ptr<DecoderState> decoder_ = std::make_unique_for_overwrite<DecoderState>();
     // The context and header used while no registered version is current.
     SavedVersion scratch_;
     EngineContext* current_;

@@ -9,11 +9,11 @@
 #include "engine/font_map.h"
 #include "engine/module_slots.h"
 #include "engine/plain_verses.h"
+#include "engine/text_options.h"
 #include "engine/word_cache.h"
 
 namespace velmora {
 
-constexpr int kTextOptionSize = 11650;
 constexpr int kTokenWorkCapacity = 512;
 
 struct EngineContext {
@@ -38,7 +38,7 @@ struct EngineContext {
     std::array<uint8_t, kTokenWorkCapacity> tokenWork{};
     std::array<int32_t, kSlotCount> slotRecordSize{};
     ModuleSlots slots;
-    std::array<uint8_t, kTextOptionSize> textOptions{};
+    TextOptionTable textOptions;
     std::string fontName;            // up to 32 characters
     CharTables tables;
     // Dictionary words already read (ReadWord).

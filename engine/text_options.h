@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
-
 namespace velmora {
 
 namespace text_option_layout {
@@ -27,7 +25,15 @@ constexpr int kFirstEntry = 128;
 constexpr int kMaxEntries = (kFlags - kTokens) / 2;  // 896
 }  // namespace text_option_layout
 
+constexpr int kTextOptionSize = 11650;
 using TextOptionArea = std::array<uint8_t, kTextOptionSize>;
+
+// A version's table: it starts with no entries, and the rest of its bytes are
+// left alone until a version's textopt.dat is read into it, so that an engine
+// context costs no memory it does not use.
+struct TextOptionTable : TextOptionArea {
+    TextOptionTable() { (*this)[0] = (*this)[1] = 0; }
+};
 
 // The number of entries (0 when none; never more than the area holds).
 int TextOptionCount(const TextOptionArea& area);

@@ -4,9 +4,9 @@
 // while its version stays open, and of where each word stands in the text
 // option table. Each EngineContext holds one; opening a version empties it.
 //
-// The cache is kept in small pages made on first use: a lookup that reads a
-// dozen words spread over the dictionary (the binary search of a word, say)
-// touches a dozen small pages, not an array as long as the dictionary.
+// The cache is kept in small pages made on first use: words read from all
+// over the dictionary touch a page each, not an array as long as the
+// dictionary, and a context that never keeps a word holds no table at all.
 
 #include <array>
 #include <cstdint>
@@ -31,9 +31,7 @@ class WordCache {
     // TextOption before it is known.
     static constexpr int kUnknown = -2;
 
-    void Clear() {
-        for (auto& p : pages_) p.reset();
-    }
+    void Clear() { pages_.reset(); }
 
     // The kept entry and text of word w, null when it has not been read.
     const WordEntry* Find(int w, const std::string** text) const {
@@ -70,18 +68,21 @@ class WordCache {
     using Page = std::array<Cached, kPageWords>;
 
     const Cached* Slot(int w) const {
-        if (w < 0 || w >= kLimit) return nullptr;
-        const Page* page = pages_[static_cast<size_t>(w / kPageWords)].get();
+        if (w < 0 || w >= kLimit || !pages_) return nullptr;
+        const Page* page = (*pages_)[static_cast<size_t>(w / kPageWords)].get();
         return page == nullptr ? nullptr : &(*page)[static_cast<size_t>(w % kPageWords)];
     }
     Cached* Grow(int w) {
         if (w < 0 || w >= kLimit) return nullptr;
-        auto& page = pages_[static_cast<size_t>(w / kPageWords)];
+        if (!pages_) pages_ = std::make_unique<PageTable>();
+        auto& page = (*pages_)[static_cast<size_t>(w / kPageWords)];
         if (!page) page = std::make_unique<Page>();
         return &(*page)[static_cast<size_t>(w % kPageWords)];
     }
 
-    std::array<std::unique_ptr<Page>, kLimit / kPageWords> pages_;
+    using PageTable = std::array<std::unique_ptr<Page>, kLimit / kPageWords>;
+    // Made with the first word kept.
+    std::unique_ptr<PageTable> pages_;
 };
 
 }  // namespace velmora

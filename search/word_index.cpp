@@ -20,7 +20,7 @@ int LastWordPosition(Engine& engine) {
 }
 
 const std::string& WordAt(Engine& engine, int w) {
-    ReadWord(engine, w);
+    ReadWord(engine, w, false);
     return engine.ctx().currentToken;
 }
 

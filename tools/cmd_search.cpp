@@ -167,8 +167,13 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         }
     }
     const int n = saved.empty() ? 0 : saved[0];
-    // The lines go out in large writes.
-    std::string out = std::to_string(n) + "\n";
+    // The lines go out in writes of about 16 KB from one buffer: a larger one
+    // costs the short run of a command more in fresh memory than it saves in
+    // writes.
+    constexpr size_t kOutputChunk = 16384;
+    std::string out;
+    out.reserve(kOutputChunk + 1024);
+    out = std::to_string(n) + "\n";
     auto flush = [&] {
         std::fwrite(out.data(), 1, out.size(), ctx.out);
         out.clear();
@@ -189,7 +194,7 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
             line += HighlightedLine(engine, ops, codes);
         }
         AppendLine(out, line);
-        if (out.size() >= 65536) flush();
+        if (out.size() >= kOutputChunk) flush();
     }
     flush();
     return QuickEnd(ctx, 0);
