@@ -16,13 +16,11 @@ bool ModuleSlots::OpenSlot(Platform& platform, int slot, const std::string& name
         s.isOpen = false;
         return false;
     }
-    s.size = s.file->Size();
+    // A mapped file's size is the mapping's; others are asked.
+    s.view = s.file->MapReadOnly();
+    s.size = s.view.empty() ? s.file->Size() : static_cast<int64_t>(s.view.size());
     s.inMemory = HeldInMemory(slot) && s.size >= 0;
     position_[slot] = 0;
-    if (s.size > 0) {
-        s.view = s.file->MapReadOnly();
-        if (!s.view.empty()) s.size = static_cast<int64_t>(s.view.size());
-    }
     if (s.inMemory && s.view.empty() && s.size > 0) {
         s.memory.reset(new uint8_t[static_cast<size_t>(s.size)]);
         if (s.file->Read(s.memory.get(), s.size) != s.size) {

@@ -15,7 +15,7 @@ constexpr int kMaxVerseBytes = 16002;
 
 struct VerseBuffer {
     uint16_t count = 0;
-    std::array<uint16_t, kMaxVerseTokens> tokens{};
+    std::array<uint16_t, kMaxVerseTokens> tokens;  // valid below count
     // One more than the token positions, as search expects.
     std::array<uint8_t, kMaxVerseTokens + 1> highlight{};
     // The verse GETEXT decoded last (0 before the first).

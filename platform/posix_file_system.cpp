@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 #include "platform/file_system.h"
+#include "platform/folder_names.h"
 #include "platform/path_util.h"
 
 namespace velmora {
@@ -234,19 +236,13 @@ public:
     }
 
 private:
-    static std::string FindNoCase(const std::string& dir, const std::string& name) {
-        DIR* d = ::opendir(dir.c_str());
-        if (!d) return {};
-        std::string match;
-        while (dirent* e = ::readdir(d)) {
-            if (EqualsNoCase(e->d_name, name)) {
-                match = e->d_name;
-                break;
-            }
-        }
-        ::closedir(d);
-        return match;
+    std::string FindNoCase(const std::string& dir, const std::string& name) {
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return folderNames_.Find(dir, name, now.tv_sec);
     }
+
+    FolderNames folderNames_;
 };
 
 }  // namespace

@@ -83,6 +83,7 @@ bool BitmapToList(SearchWorkspace& ws, int at, int limit, int first, int last) {
         }
     });
     list[0] = static_cast<int16_t>(out);
+    ws.NoteListEnd(at + 1 + out);
     return true;
 }
 

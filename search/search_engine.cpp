@@ -45,10 +45,17 @@ SearchEngine::SearchEngine(Engine& engine, SearchWorkspace& workspace)
 }
 
 void SearchEngine::Reset() {
+    // Back to 0x7F7F where the last search wrote: its lists below the high
+    // water mark, its descriptors from the free counter up (descriptors
+    // given back during the search were filled then).
     auto& w = ws_.words;
-    w[0] = kNoList;
-    std::fill(w.begin() + 1, w.end(), kFillWord);
     SearchState& s = ws_.state;
+    w[0] = kNoList;
+    const int listEnd = std::clamp(ws_.listHighWater, 1, kWords);
+    const int descriptors = std::clamp(s.freeCounter, 1, kWords);
+    std::fill(w.begin() + 1, w.begin() + listEnd, kFillWord);
+    std::fill(w.begin() + descriptors, w.end(), kFillWord);
+    ws_.listHighWater = 1;
     s.freeCounter = kTop;
     s.op = SearchOperator::None;
     s.verifyNow = false;
@@ -193,6 +200,7 @@ int SearchEngine::StartGroup() {
     groupFirstDescriptor_ = 0;
     if (s.currentList >= s.freeCounter) return kSearchOverflow;
     ws_.words[static_cast<size_t>(s.currentList)] = kNoList;
+    ws_.NoteListEnd(s.currentList + 1);
     return kSearchOk;
 }
 

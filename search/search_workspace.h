@@ -22,6 +22,7 @@
 // bitmap of verses (one bit per verse number) through which a term's word
 // lists are united, and the buffer occurrence list bytes are read through.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -82,18 +83,26 @@ struct SearchState {
 
 class SearchWorkspace {
   public:
-    // The word array is filled by the search engine's Reset; the scratch
-    // areas are filled before each use.
-    SearchWorkspace() {
+    // The word array starts filled with 0x7F7F; the search engine's Reset
+    // fills again what a search wrote. A workspace for one search in a short
+    // process may start unfilled: a search never reads a word it has not
+    // written, and filling 62 KB of fresh memory costs such a process more
+    // than its search. The scratch areas are filled before each use.
+    explicit SearchWorkspace(bool filled = true) {
         state.currentTerm.reserve(256);
         state.queryText.reserve(256);
         words[0] = search_layout::kNoList;
+        if (filled) std::fill(words.begin() + 1, words.end(), search_layout::kFillWord);
     }
     SearchWorkspace(const SearchWorkspace&) = delete;
     SearchWorkspace& operator=(const SearchWorkspace&) = delete;
 
     std::array<int16_t, search_layout::kWords> words;
     SearchState state;
+    // One past the highest word a list may have reached since the last fill:
+    // lists only shrink in place, so the places that lengthen one note it.
+    int listHighWater = 1;
+    void NoteListEnd(int end) { listHighWater = std::max(listHighWater, end); }
 
     // Scratch: a bit per verse number 0..32767, and the read buffer.
     std::array<uint64_t, search_layout::kBitmapVerses / 64> bitmap;

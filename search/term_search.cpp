@@ -171,6 +171,7 @@ int SearchEngine::TakeOnlyMatch(int token, int term, const ListLocation& where, 
             }
             group[++n] = static_cast<int16_t>(v);
         });
+    ws_.NoteListEnd(s.currentList + 1 + n);
     if (r != kReadListOk || full) return kSearchOverflow;
     group[0] = static_cast<int16_t>(n);
     ws_.words[static_cast<size_t>(d + kEntries)] = static_cast<int16_t>(entries);

@@ -119,7 +119,8 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     if (!OpenToolVersion(ctx, engine, a.positional[0], VersionOptions{})) return 2;
     codes.SetOutputMode(kOutputPlain);
 
-    auto workspace = std::make_unique<SearchWorkspace>();
+    // One search in this process: the workspace need not be filled first.
+    auto workspace = std::make_unique<SearchWorkspace>(false);
     SearchEngine search(engine, *workspace);
     MessageFile messages(ctx.platform);
     if (a.Has("--range")) {

@@ -7,13 +7,14 @@ namespace velmora {
 
 std::string ResolveVersionDir(ToolContext& ctx, const std::string& arg) {
     FileSystem& fs = ctx.platform.fs;
+    // A registered name is the name of its directory after "bible". A bare
+    // name is looked up there first: that is what it mostly is, and it spares
+    // searching the working directory for a folder spelt like it.
+    const bool bare = arg.find('/') == std::string::npos;
+    const std::string named = JoinPath(ctx.dataDir, "bible" + arg);
+    if (bare && fs.Exists(JoinPath(named, "version.dat"))) return WithTrailingSlash(named);
     if (fs.IsDirectory(arg) && fs.Exists(JoinPath(arg, "version.dat"))) {
         return WithTrailingSlash(arg);
-    }
-    // A registered name is the name of its directory after "bible".
-    const std::string named = JoinPath(ctx.dataDir, "bible" + arg);
-    if (arg.find('/') == std::string::npos && fs.Exists(JoinPath(named, "version.dat"))) {
-        return WithTrailingSlash(named);
     }
     for (const auto& e : fs.List(ctx.dataDir)) {
         if (!e.isDirectory || AsciiLower(e.name).rfind("bible", 0) != 0) continue;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include "platform/file_system.h"
+#include "platform/folder_names.h"
 #include "platform/path_util.h"
 #include "platform/text_encoding.h"
 #include "tests/support/test_platform.h"
@@ -31,6 +36,45 @@ TEST(CaseInsensitivePaths, ExistingComponentsResolveWhateverTheirCase) {
     for (const Case& c : cases) {
         EXPECT_EQ(fs->Resolve(tmp.File(c.given)), tmp.File(c.resolved)) << c.given;
     }
+}
+
+// Sets a folder's modification time to t (seconds since 1970).
+void SetFolderTime(const std::string& dir, int64_t t) {
+    struct timespec times[2];
+    times[0].tv_sec = t;
+    times[0].tv_nsec = 0;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, dir.c_str(), times, 0), 0);
+}
+
+TEST(CaseInsensitivePaths, AKeptFolderListingFollowsChangesToTheFolder) {
+    TempDir tmp;
+    tmp.Write("KJV/text.dat", "x");
+    const std::string dir = tmp.File("KJV");
+    const int64_t now = std::time(nullptr);
+    FolderNames names;
+
+    // A settled folder is read once and kept; a name added later is found,
+    // the folder's time having moved on.
+    SetFolderTime(dir, now - 3600);
+    EXPECT_EQ(names.Find(dir, "TEXT.DAT", now), "text.dat");
+    EXPECT_EQ(names.Find(dir, "Fonts.Map", now), "");
+    tmp.Write("KJV/FONTS.MAP", "");
+    EXPECT_EQ(names.Find(dir, "Fonts.Map", now), "FONTS.MAP");
+
+    // A folder changed a moment ago is read every time: a second change in
+    // the same tick would leave its time as it was.
+    SetFolderTime(dir, now);
+    EXPECT_EQ(names.Find(dir, "textopt.dat", now), "");
+    tmp.Write("KJV/TextOpt.dat", "");
+    SetFolderTime(dir, now);
+    EXPECT_EQ(names.Find(dir, "textopt.dat", now), "TextOpt.dat");
+
+    // Another folder, or none, is never answered from the kept one.
+    tmp.Write("WEB/version.dat", "");
+    EXPECT_EQ(names.Find(tmp.File("WEB"), "text.dat", now), "");
+    EXPECT_EQ(names.Find(tmp.File("NIV"), "text.dat", now), "");
+    EXPECT_EQ(names.Find(tmp.File("KJV/text.dat"), "x", now), "");
 }
 
 TEST(CaseInsensitivePaths, NewFilesKeepTheNameAsGiven) {

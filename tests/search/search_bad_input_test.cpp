@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -180,6 +181,11 @@ class FullWorkspace : public ::testing::Test {
     int Search(const std::string& query, std::vector<int16_t>& saved) {
         return search_.WordSearch(query, saved);
     }
+    // Words from..to of the workspace all hold the fill a reset leaves.
+    bool Filled(int from, int to) const {
+        return std::all_of(workspace_->words.begin() + from, workspace_->words.begin() + to + 1,
+                           [](int16_t w) { return w == 0x7F7F; });
+    }
 
     static TempDir* tmp_;
     static std::string* dir_;
@@ -201,16 +207,42 @@ TEST_F(FullWorkspace, ListsUpToWhatTheWorkspaceHolds) {
     // More than 31102 entries in one occurrence list.
     EXPECT_EQ(Search("c", saved), kSearchOverflow);
     EXPECT_EQ(search_.state().descriptorCount, 0);
+    EXPECT_TRUE(Filled(1, 31102));
     // The second word finds no room for its descriptor.
     EXPECT_EQ(Search("a b", saved), kSearchNoRoom);
     EXPECT_EQ(workspace_->words[0], -1);
+    EXPECT_TRUE(Filled(1, 31102));
     // Nor does the group after an operator.
     EXPECT_EQ(Search("a | b", saved), kSearchNoRoom);
+    EXPECT_TRUE(Filled(1, 31102));
     // A list that does not fit in the space left.
     EXPECT_EQ(Search("b | a", saved), kSearchOverflow);
+    EXPECT_TRUE(Filled(1, 31102));
     EXPECT_EQ(Search("b ~ a", saved), kSearchOverflow);
+    EXPECT_TRUE(Filled(1, 31102));
     ASSERT_EQ(Search("b", saved), kSearchOk);
     EXPECT_EQ(saved[0], 110);
+}
+
+TEST_F(FullWorkspace, AWorkspaceThatStartsUnfilledFindsTheSame) {
+    auto fresh = std::make_unique<SearchWorkspace>(false);
+    SearchEngine other(engine_, *fresh);
+    for (const char* query : {"a", "c", "b", "a b", "b | a", "b ~ a", "a | b", "b & c"}) {
+        std::vector<int16_t> expected;
+        std::vector<int16_t> got;
+        const int code = Search(query, expected);
+        EXPECT_EQ(other.WordSearch(query, got), code) << query;
+        if (code == kSearchOk) {
+            EXPECT_EQ(got, expected) << query;
+        }
+    }
+    // What a search wrote is filled again by the next one's reset.
+    std::vector<int16_t> saved;
+    ASSERT_EQ(other.WordSearch("b", saved), kSearchOk);
+    EXPECT_EQ(other.WordSearch("c", saved), kSearchOverflow);
+    EXPECT_TRUE(std::all_of(fresh->words.begin() + 1, fresh->words.begin() + 112,
+                            [](int16_t w) { return w == 0x7F7F; }));
+    EXPECT_EQ(fresh->words[31102], 0x7F7F);
 }
 
 }  // namespace
