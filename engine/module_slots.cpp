@@ -17,7 +17,9 @@ bool ModuleSlots::OpenSlot(Platform& platform, int slot, const std::string& name
         return false;
     }
     // A mapped file's size is the mapping's; others are asked.
-    s.view = s.file->MapReadOnly();
+    const bool mapLater = slot == kSlotText;
+    s.readsBeforeMapping = mapLater ? kReadsBeforeMapping : 0;
+    s.view = mapLater ? std::span<const uint8_t>{} : s.file->MapReadOnly();
     s.size = s.view.empty() ? s.file->Size() : static_cast<int64_t>(s.view.size());
     s.inMemory = HeldInMemory(slot) && s.size >= 0;
     position_[slot] = 0;
@@ -62,6 +64,11 @@ void ModuleSlots::DREAD(Platform& platform, int slot, int64_t count, void* buffe
         std::memset(out, 0, static_cast<size_t>(count));
         return;
     }
+    if (s.readsBeforeMapping > 0 && --s.readsBeforeMapping == 0) {
+        // Read often enough: mapped from now on (read on where it cannot be).
+        const std::span<const uint8_t> view = s.file->MapReadOnly();
+        if (static_cast<int64_t>(view.size()) == s.size) s.view = view;
+    }
     if (s.inMemory || !s.view.empty()) {
         if (!s.inMemory && offset < 0) FatalMessage(platform, "Seek Error");
         const int64_t size = static_cast<int64_t>(s.view.size());
@@ -75,8 +82,8 @@ void ModuleSlots::DREAD(Platform& platform, int slot, int64_t count, void* buffe
         position_[slot] = offset + count;
         return;
     }
-    if (offset < 0 || !s.file->Seek(offset)) FatalMessage(platform, "Seek Error");
-    int64_t n = s.file->Read(out, count);
+    if (offset < 0) FatalMessage(platform, "Seek Error");
+    int64_t n = s.file->ReadAt(out, count, offset);
     if (n < 0) n = 0;
     if (n < count) std::memset(out + n, 0, static_cast<size_t>(count - n));
     position_[slot] = offset + n;
@@ -84,15 +91,6 @@ void ModuleSlots::DREAD(Platform& platform, int slot, int64_t count, void* buffe
 
 void ModuleSlots::ReadCurrent(Platform& platform, int slot, int64_t count, void* buffer) {
     if (!Valid(slot) || count <= 0) return;
-    ModuleSlot& s = slots_[slot];
-    if (s.isOpen && !s.inMemory && s.view.empty()) {
-        auto* out = static_cast<uint8_t*>(buffer);
-        int64_t n = s.file->Read(out, count);
-        if (n < 0) n = 0;
-        if (n < count) std::memset(out + n, 0, static_cast<size_t>(count - n));
-        position_[slot] += n;
-        return;
-    }
     DREAD(platform, slot, count, buffer, position_[slot]);
 }
 

@@ -31,10 +31,17 @@ struct ModuleSlot {
     std::unique_ptr<uint8_t[]> memory;    // a memory slot's copy when not mapped
     std::unique_ptr<PlatformFile> file;   // kept open while mapped or read on demand
     int64_t size = 0;                     // file size
+    int readsBeforeMapping = 0;           // reads through the file left before it is mapped
 };
 
 class ModuleSlots {
 public:
+    // text.dat is read through the file at first, and mapped once it has been
+    // read this often: a short search reads a few verses scattered through
+    // it, and a read costs less than bringing in the pages each verse lies
+    // on; reading on and on, the mapping is the cheaper.
+    static constexpr int kReadsBeforeMapping = 64;
+
     static bool HeldInMemory(int slot) { return slot == 2 || slot == 3 || slot == 6 || slot == 7; }
 
     bool OpenSlot(Platform& platform, int slot, const std::string& name);

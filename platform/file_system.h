@@ -20,6 +20,11 @@ public:
     // Bytes written, or -1 on error.
     virtual int64_t Write(const void* buffer, int64_t count) = 0;
     virtual bool Seek(int64_t offset) = 0;
+    // Reads count bytes at offset, in one call where the platform can; the
+    // position is then unspecified. Bytes read, or -1 on error.
+    virtual int64_t ReadAt(void* buffer, int64_t count, int64_t offset) {
+        return Seek(offset) ? Read(buffer, count) : -1;
+    }
     virtual int64_t Tell() = 0;
     virtual int64_t Size() = 0;
     virtual bool Flush() = 0;

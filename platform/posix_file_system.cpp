@@ -27,18 +27,13 @@ public:
     }
     int64_t Read(void* buffer, int64_t count) override {
         if (fd_ < 0 || count < 0) return -1;
-        int64_t total = 0;
-        auto* out = static_cast<char*>(buffer);
-        while (total < count) {
-            ssize_t n = ::read(fd_, out + total, static_cast<size_t>(count - total));
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return total > 0 ? total : -1;
-            }
-            if (n == 0) break;
-            total += n;
-        }
-        return total;
+        return ReadAll(buffer, count, [&](char* to, size_t n, int64_t) { return ::read(fd_, to, n); });
+    }
+    int64_t ReadAt(void* buffer, int64_t count, int64_t offset) override {
+        if (fd_ < 0 || count < 0 || offset < 0) return -1;
+        return ReadAll(buffer, count, [&](char* to, size_t n, int64_t done) {
+            return ::pread(fd_, to, n, static_cast<off_t>(offset + done));
+        });
     }
     int64_t Write(const void* buffer, int64_t count) override {
         if (fd_ < 0 || count < 0) return -1;
@@ -85,6 +80,24 @@ public:
     }
 
 private:
+    // Reads until count bytes, the end of the file or an error: call(to, n,
+    // done) reads at most n bytes to `to`, done bytes having been read.
+    template <class Call>
+    static int64_t ReadAll(void* buffer, int64_t count, Call call) {
+        int64_t total = 0;
+        auto* out = static_cast<char*>(buffer);
+        while (total < count) {
+            const ssize_t n = call(out + total, static_cast<size_t>(count - total), total);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return total > 0 ? total : -1;
+            }
+            if (n == 0) break;
+            total += n;
+        }
+        return total;
+    }
+
     void Unmap() {
         if (map_ != nullptr) ::munmap(map_, mapSize_);
         map_ = nullptr;

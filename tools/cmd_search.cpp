@@ -15,6 +15,7 @@
 #include "platform/path_util.h"
 #include "search/lazy_elimination.h"
 #include "search/search_engine.h"
+#include "tools/reference_lines.h"
 #include "tools/tool_commands.h"
 #include "tools/tool_version.h"
 
@@ -58,50 +59,6 @@ std::string HighlightedLine(Engine& engine, EngineInterface& ops, HTRep& codes) 
     const size_t start = result.find_first_not_of(' ');
     return start == std::string::npos ? std::string() : result.substr(start);
 }
-
-// References of ascending verses in the full-name form, the chapter's part
-// formatted once per chapter.
-class ReferenceCursor {
-  public:
-    explicit ReferenceCursor(Engine& engine) : engine_(engine) {}
-
-    // The reference of verse, into out.
-    void Of(int verse, std::string& out) {
-        if (verse >= first_ && verse <= last_) {
-            out.assign(prefix_);
-            AppendNumber(out, verse - first_ + 1);
-            return;
-        }
-        out = VerseToReference(engine_, verse, kNameFull);
-        const ReferenceRecord& r = engine_.reference();
-        const VersionHeader& h = engine_.header();
-        const size_t colon = out.rfind(':');
-        if (r.absolute == verse && colon != std::string::npos &&
-            out.compare(colon + 1, std::string::npos, std::to_string(r.verse)) == 0) {
-            first_ = verse - (r.verse - 1);
-            last_ = first_ + h.ChapterVerses(h.BookFirstChapter(r.book) + r.chapter - 1) - 1;
-            prefix_ = out.substr(0, colon + 1);
-        } else {
-            last_ = -1;
-        }
-    }
-
-  private:
-    static void AppendNumber(std::string& out, int n) {
-        char digits[12];
-        int k = 0;
-        do {
-            digits[k++] = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n > 0 && k < 11);
-        while (k > 0) out.push_back(digits[--k]);
-    }
-
-    Engine& engine_;
-    int first_ = 0;
-    int last_ = -1;
-    std::string prefix_;
-};
 
 }  // namespace
 
@@ -179,22 +136,20 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         std::fwrite(out.data(), 1, out.size(), ctx.out);
         out.clear();
     };
-    std::string line;
-    ReferenceCursor references(engine);
+    ReferenceLines references(engine, ops);
     for (int i = 1; i <= n; ++i) {
         const int verse = saved[static_cast<size_t>(i)];
-        references.Of(verse, line);
-        ops.TranslateInPlace(line, kTranslateMap0);
+        references.Append(verse, out);
         if (highlight) {
             if (search.VerifyVerse(verse) == kSearchFailure) {
                 flush();
                 std::fprintf(ctx.err, "%d\n", kSearchFailure);
                 return 2;
             }
-            line += '\t';
-            line += HighlightedLine(engine, ops, codes);
+            out.push_back('\t');
+            AppendText(out, HighlightedLine(engine, ops, codes));
         }
-        AppendLine(out, line);
+        out.push_back('\n');
         if (out.size() >= kOutputChunk) flush();
     }
     flush();

@@ -52,7 +52,7 @@ int QuickEnd(ToolContext& ctx, int rc) {
     return rc;
 }
 
-void AppendLine(std::string& out, const std::string& text) {
+void AppendText(std::string& out, std::string_view text) {
     bool ascii = true;
     for (char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
     if (ascii) {
@@ -60,6 +60,10 @@ void AppendLine(std::string& out, const std::string& text) {
     } else {
         out += Cp1252ToUtf8(text);
     }
+}
+
+void AppendLine(std::string& out, const std::string& text) {
+    AppendText(out, text);
     out.push_back('\n');
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
@@ -48,5 +49,7 @@ bool ParseToolArgs(const std::vector<std::string>& args, const std::vector<std::
 void PrintLine(std::FILE* f, const std::string& text);
 // The same line added to out, for a caller that writes many at once.
 void AppendLine(std::string& out, const std::string& text);
+// The same without the line end.
+void AppendText(std::string& out, std::string_view text);
 
 }  // namespace velmora

@@ -196,6 +196,13 @@ TEST_F(VersionOpenTest, DreadOnMemoryAndDiskSlotsMappedOrRead) {
         EXPECT_EQ(std::string(buf, 4), std::string(4, '\0'));
         EXPECT_THROW(engine.DREAD(kSlotText, 4, buf, -1), OperationAbort);
         EXPECT_EQ(tp.messages.LastText(), "Seek Error");
+        // text.dat is read through the file at first and mapped once read
+        // often: the bytes are the same on both sides of the change.
+        const std::string padded = f.text + std::string(4, '\0');
+        for (int i = 0; i < ModuleSlots::kReadsBeforeMapping + 2; ++i) {
+            engine.DREAD(kSlotText, 4, buf, i % 8);
+            ASSERT_EQ(std::string(buf, 4), padded.substr(static_cast<size_t>(i % 8), 4)) << i;
+        }
     }
 }
 

@@ -48,6 +48,10 @@ public:
         }
         return real_->Write(buffer, count);
     }
+    int64_t ReadAt(void* buffer, int64_t count, int64_t offset) override {
+        if (fs_.ShouldFail(FsOp::Read, path_)) return -1;
+        return real_->ReadAt(buffer, count, offset);
+    }
     bool Seek(int64_t offset) override { return real_->Seek(offset); }
     int64_t Tell() override { return real_->Tell(); }
     int64_t Size() override { return real_->Size(); }
