@@ -123,9 +123,14 @@ void ReadWord(Engine& engine, int w, bool keep) {
         const int64_t tokensSize = c.slots.Size(kSlotTokens);
         if (base > tokensSize) FatalMessage(engine.platform(), kBadTokenOffset);
         const int workSize = std::min<int>(c.tokenWorkSize, kTokenWorkCapacity);
-        engine.DREAD(kSlotTokens, workSize, c.tokenWork.data(), base);
         const int usable = static_cast<int>(std::min<int64_t>(workSize, tokensSize - base));
-        text = RDTOKEN(engine.platform(), c.tokenWork.data(), usable, p, rec + 3);
+        // The block's text straight from tokens.dat in memory; copied where not.
+        const uint8_t* work = c.slots.View(kSlotTokens, base, usable);
+        if (work == nullptr) {
+            engine.DREAD(kSlotTokens, workSize, c.tokenWork.data(), base);
+            work = c.tokenWork.data();
+        }
+        text = RDTOKEN(engine.platform(), work, usable, p, rec + 3);
         e.textOffset = base;
         e.textLength = static_cast<int16_t>(text.size());
         if (!text.empty() && IsSmallLetter(c.tables, static_cast<uint8_t>(text[0]))) {

@@ -19,8 +19,8 @@ int LastWordPosition(Engine& engine) {
     return static_cast<int>(c.extraWordTokens) - 1;
 }
 
-const std::string& WordAt(Engine& engine, int w) {
-    ReadWord(engine, w, false);
+const std::string& WordAt(Engine& engine, int w, bool keep) {
+    ReadWord(engine, w, keep);
     return engine.ctx().currentToken;
 }
 
@@ -54,7 +54,7 @@ int FindWord(Engine& engine, const std::string& key, bool& found) {
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
         lastMid = mid;
-        const int c = key.compare(WordAt(engine, mid));
+        const int c = key.compare(WordAt(engine, mid, false));
         if (c == 0) {
             found = true;
             return mid + kFirstWordToken;
@@ -66,13 +66,13 @@ int FindWord(Engine& engine, const std::string& key, bool& found) {
         }
     }
     const int at = lo != lastMid ? lo : hi;
-    if (WordAt(engine, at) == key) {
+    if (WordAt(engine, at, false) == key) {
         found = true;
         return at + kFirstWordToken;
     }
     // A dictionary of one or two words never splits: its second word has not
     // been looked at yet.
-    if (lastMid < 0 && hi != at && WordAt(engine, hi) == key) {
+    if (lastMid < 0 && hi != at && WordAt(engine, hi, false) == key) {
         found = true;
         return hi + kFirstWordToken;
     }

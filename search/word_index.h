@@ -27,7 +27,10 @@ int LastWordPosition(Engine& engine);
 // The text of dictionary word w as the index compares it (ReadWord's text;
 // valid until the next decoding call). Also leaves the word's dictionary
 // entry in the engine (WordListLocation).
-const std::string& WordAt(Engine& engine, int w);
+// Words read through it are kept in the version's word cache (a scan of the
+// dictionary for a wildcard runs faster the next time) unless keep is false,
+// as for the few words a binary search probes.
+const std::string& WordAt(Engine& engine, int w, bool keep = true);
 
 // Where the occurrence list of the word WordAt read last lies.
 ListLocation WordListLocation(Engine& engine);
