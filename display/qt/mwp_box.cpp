@@ -15,7 +15,10 @@ MwpBox::MwpBox(QWidget* parent) : QTextEdit(parent) {
     setObjectName("MWPBox");
     setReadOnly(true);
     setUndoRedoEnabled(false);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Selectable by mouse only: a keyboard-selectable view draws its caret's
+    // direction mark even at width 0, a stray tick on right-to-left lines.
+    // The window takes the keys itself.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setContextMenuPolicy(Qt::NoContextMenu);
