@@ -161,6 +161,13 @@ int SearchEngine::TakeOnlyMatch(int token, int term, const ListLocation& where, 
     int n = 0;
     int entries = 0;
     bool full = false;
+    // The words written are noted however the reading ends (an abort too).
+    struct NoteWritten {
+        SearchWorkspace& ws;
+        int at;
+        const int& n;
+        ~NoteWritten() { ws.NoteListEnd(at + 1 + n); }
+    } noted{ws_, s.currentList, n};
     const int r =
         ReadOccurrenceStream(engine_, where, MaxVerse(), kMaxListEntries, ws_.xref, [&](int v) {
             ++entries;
@@ -171,7 +178,6 @@ int SearchEngine::TakeOnlyMatch(int token, int term, const ListLocation& where, 
             }
             group[++n] = static_cast<int16_t>(v);
         });
-    ws_.NoteListEnd(s.currentList + 1 + n);
     if (r != kReadListOk || full) return kSearchOverflow;
     group[0] = static_cast<int16_t>(n);
     ws_.words[static_cast<size_t>(d + kEntries)] = static_cast<int16_t>(entries);
