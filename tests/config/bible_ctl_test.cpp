@@ -111,7 +111,7 @@ TEST_F(BibleCtlTest, ModuleLinesParseAndReplace) {
     EXPECT_EQ(modules[1].value, dir.path() + "/biblekjv/|KJV");
 
     modules[0].value = dir.path() + "/greek03/";
-    modules.push_back({false, "t", dir.path() + "/topics00/"});
+    modules.push_back({false, "t", dir.path() + "/topics00/", ""});
     ctl.ReplaceModuleLines(modules);
     ASSERT_TRUE(ctl.Write(files));
     EXPECT_FALSE(tp.fs.Exists(dir.File("bible.$$$")));

@@ -44,8 +44,12 @@ TEST(MessageData, PlainCrLfTextWithoutPercent) {
     std::string bytes = ReadFile(kDataDir + "MESSAGES.ENG");
     ASSERT_FALSE(bytes.empty());
     for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
-        if (bytes[i] == '\r') ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n');
+        if (bytes[i] == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare LF at " << i;
+        }
+        if (bytes[i] == '\r') {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n');
+        }
         // "%" reads as "$"; the file holds neither stray percent signs nor control bytes.
         ASSERT_NE(bytes[i], '%') << "at " << i;
         unsigned char c = static_cast<unsigned char>(bytes[i]);

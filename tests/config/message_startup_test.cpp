@@ -72,7 +72,9 @@ TEST(MessageStartup, WarningsAndResults) {
             shown.push_back(m.text);
         }
         EXPECT_EQ(shown, c.warnings) << c.name;
-        if (c.result) EXPECT_EQ(messages.GetMessageLine(1, 0).empty(), c.english == &kOldRevision);
+        if (c.result) {
+            EXPECT_EQ(messages.GetMessageLine(1, 0).empty(), c.english == &kOldRevision);
+        }
     }
 }
 

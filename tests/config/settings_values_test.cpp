@@ -43,7 +43,9 @@ TEST(SettingsValues, StrictIntegers) {
     for (const auto& c : cases) {
         int32_t v = 0;
         EXPECT_EQ(ParseStrictInt(c.text, v), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(v, c.value) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
     EXPECT_EQ(LooseIntValue("RunNumber=12"), 12);
     EXPECT_EQ(LooseIntValue("RunNumber=x"), 0);
