@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "notes/note_store.h"
-#include "platform/text_encoding.h"
 #include "tools/study_stores.h"
+#include "tools/record_text.h"
 #include "tools/tool_commands.h"
 
 namespace velmora {
@@ -35,9 +35,12 @@ int PrintRecord(ToolContext& ctx, int kind, const std::string& number) {
         std::fprintf(ctx.err, "no record %ld\n", key);
         return 1;
     }
-    // Record text is in the DOS character set.
+    // Record text is in the DOS character set, its Greek and Hebrew words
+    // in the versions' codes; each line after its leading byte.
+    const RecordText text;
     for (const std::string& line : lines) {
-        std::fprintf(ctx.out, "%s\n", Cp437ToUtf8(line.substr(1)).c_str());
+        const std::string_view body = std::string_view(line).substr(line.empty() ? 0 : 1);
+        std::fprintf(ctx.out, "%s\n", text.LineToUtf8(body).c_str());
     }
     return 0;
 }

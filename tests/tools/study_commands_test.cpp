@@ -28,7 +28,7 @@ class StudyCommands : public ::testing::Test {
         engine.stores().Register(kStoreTopics, root + "topics");
         engine.stores().Register(kStoreNotes, root + "tsk");
         NoteStore store(engine);
-        store.WriteRecordLines(kStoreGreek, 0, 26, {"agape", "\\~a\\~ love, see G25"}, false);
+        store.WriteRecordLines(kStoreGreek, 0, 26, {"agape", "\\~agaph\\~ love, see G25"}, false);
         store.WriteRecordLines(kStoreTopics, 0, 0, {"1 Light"}, false);
         store.WriteRecordLines(kStoreTopics, 0, 1, {"Light", "# Gen 1:3"}, false);
     }
@@ -47,7 +47,8 @@ class StudyCommands : public ::testing::Test {
 TEST_F(StudyCommands, LexiconAndTopicPrintTheRecordLines) {
     CommandResult r = Tool({"lexicon", "g", "26"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "agape\n\\~a\\~ love, see G25\n");
+    // The Greek word comes out in Greek letters.
+    EXPECT_EQ(r.out, "agape\n\xCE\xB1\xCE\xB3\xCE\xB1\xCF\x80\xCE\xB7 love, see G25\n");
     r = Tool({"topic", "1"});
     EXPECT_EQ(r.out, "Light\n# Gen 1:3\n");
     EXPECT_EQ(Tool({"lexicon", "g", "27"}).exitCode, 1);

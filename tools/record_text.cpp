@@ -1,0 +1,61 @@
+#include "tools/record_text.h"
+
+#include "engine/font_map.h"
+#include "platform/text_encoding.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kGreekMark = "\\~";
+constexpr std::string_view kHebrewMark = "\\^";
+constexpr uint8_t kGreekCharset = 4;
+constexpr uint8_t kHebrewCharset = 5;
+
+}  // namespace
+
+RecordText::RecordText() : greek_(ScriptOf(kGreekCharset)), hebrew_(ScriptOf(kHebrewCharset)) {}
+
+RecordText::Script RecordText::ScriptOf(uint8_t charset) {
+    CharTables tables;
+    tables.Reset();
+    std::string fontName;
+    ApplyCharsetDefaults(charset, tables, fontName);
+    return {LegacyFontByName(fontName), tables.map0};
+}
+
+void RecordText::AppendRun(std::string& out, std::string_view run, const Script* script) const {
+    if (run.empty()) return;
+    if (script == nullptr) {
+        out += Cp437ToUtf8(run);
+        return;
+    }
+    std::string font(run);
+    for (char& c : font) c = static_cast<char>(script->toFont[static_cast<uint8_t>(c)]);
+    out += LegacyFontToUtf8(script->font, font);
+}
+
+std::string RecordText::LineToUtf8(std::string_view line) const {
+    std::string out;
+    const Script* on = nullptr;
+    size_t start = 0;
+    size_t i = 0;
+    while (i < line.size()) {
+        const std::string_view rest = line.substr(i);
+        const Script* mark = rest.starts_with(kGreekMark)    ? &greek_
+                             : rest.starts_with(kHebrewMark) ? &hebrew_
+                                                              : nullptr;
+        if (mark == nullptr) {
+            ++i;
+            continue;
+        }
+        AppendRun(out, line.substr(start, i - start), on);
+        // A mark turns its script on, or off again.
+        on = on == mark ? nullptr : mark;
+        i += 2;
+        start = i;
+    }
+    AppendRun(out, line.substr(start), on);
+    return out;
+}
+
+}  // namespace velmora
