@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/file_layer.h"
 #include "platform/path_util.h"
 #include "tools/library_builder.h"
 #include "tools/study_library.h"
@@ -19,6 +20,12 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         std::fprintf(
             ctx.err,
             "usage: velmora-tool library [--only KJV,WEB,...,study] [--quiet-if-current]\n");
+        return 2;
+    }
+    // A first run may name a data directory whose parents are not there yet
+    // ($XDG_DATA_HOME or ~/.local/share on a new account).
+    if (!FileLayer(ctx.platform).ForceDirectories(ctx.dataDir)) {
+        std::fprintf(ctx.err, "cannot create the data directory %s\n", ctx.dataDir.c_str());
         return 2;
     }
     LibraryOptions options;

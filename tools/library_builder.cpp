@@ -105,6 +105,10 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
     const std::string work = JoinPath(options.dataDir, std::string(".import-") + bible.shortName);
     fs.CreateDirectory(options.dataDir);
     fs.CreateDirectory(work);
+    if (!fs.IsDirectory(work)) {
+        error = std::string(bible.shortName) + ": cannot create " + work;
+        return false;
+    }
     const std::string impPath = JoinPath(work, "export.imp");
 
     progress(std::string(bible.shortName) + ": exporting " + bible.swordModule);

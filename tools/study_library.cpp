@@ -33,6 +33,10 @@ class StudyBuilder {
 
     bool Export(const std::string& module, ImpReadResult& imp, std::string& error) {
         progress_("study: exporting " + module);
+        if (!platform_.fs.IsDirectory(work_)) {
+            error = "study: cannot create " + work_;
+            return false;
+        }
         std::string path = JoinPath(work_, AsciiLower(module) + ".imp");
         std::vector<std::string> env;
         if (!options_.swordPath.empty()) env.push_back("SWORD_PATH=" + options_.swordPath);
