@@ -14,8 +14,7 @@ constexpr int64_t kSettleSeconds = 3;
 
 }  // namespace
 
-std::string FolderNames::Find(const std::string& dir, const std::string& name,
-                              int64_t nowSeconds) {
+std::string FolderNames::Find(const std::string& dir, const std::string& name, int64_t nowSeconds) {
     struct stat st;
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
     const bool same = kept_ && dir == dir_ && device_ == static_cast<uint64_t>(st.st_dev) &&

@@ -14,13 +14,13 @@
 namespace velmora {
 
 class FolderNames {
-public:
+  public:
     // The entry of dir spelt like name without regard to case; "" when there
     // is none or dir cannot be read. nowSeconds is the present time (seconds
     // since 1970), against which a recent change is told.
     std::string Find(const std::string& dir, const std::string& name, int64_t nowSeconds);
 
-private:
+  private:
     bool kept_ = false;
     std::string dir_;
     uint64_t device_ = 0;

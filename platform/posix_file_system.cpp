@@ -27,7 +27,8 @@ public:
     }
     int64_t Read(void* buffer, int64_t count) override {
         if (fd_ < 0 || count < 0) return -1;
-        return ReadAll(buffer, count, [&](char* to, size_t n, int64_t) { return ::read(fd_, to, n); });
+        return ReadAll(buffer, count,
+                       [&](char* to, size_t n, int64_t) { return ::read(fd_, to, n); });
     }
     int64_t ReadAt(void* buffer, int64_t count, int64_t offset) override {
         if (fd_ < 0 || count < 0 || offset < 0) return -1;

@@ -13,18 +13,17 @@ bool ListInsideXref(Engine& engine, const ListLocation& where) {
 }
 
 const uint8_t* XrefWindow::At(Engine& engine, uint32_t offset, size_t count, size_t* got) {
-    // A mapped xref.dat is read where it lies.
     const ModuleSlots& slots = engine.ctx().slots;
-    const int64_t rest = slots.Size(kSlotXref) - static_cast<int64_t>(offset);
-    if (rest > 0) {
-        const size_t n = static_cast<size_t>(std::min<int64_t>(rest, static_cast<int64_t>(count)));
+    const int64_t left = slots.Size(kSlotXref) - static_cast<int64_t>(offset);
+    // A mapped xref.dat is read where it lies.
+    if (left > 0) {
+        const size_t n = static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(count)));
         if (const uint8_t* p = slots.View(kSlotXref, offset, static_cast<int64_t>(n))) {
             *got = n;
             return p;
         }
     }
     if (size_ == 0 || offset < start_ || offset - start_ >= size_) {
-        const int64_t left = engine.ctx().slots.Size(kSlotXref) - static_cast<int64_t>(offset);
         size_ = left <= 0
                     ? 0
                     : static_cast<size_t>(std::min<int64_t>(left, static_cast<int64_t>(capacity_)));

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "notes/note_store.h"
-#include "tools/study_stores.h"
 #include "tools/record_text.h"
+#include "tools/study_stores.h"
 #include "tools/tool_commands.h"
 
 namespace velmora {

@@ -131,7 +131,8 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     constexpr size_t kOutputChunk = 16384;
     std::string out;
     out.reserve(kOutputChunk + 1024);
-    out = std::to_string(n) + "\n";
+    out += std::to_string(n);
+    out += '\n';
     auto flush = [&] {
         std::fwrite(out.data(), 1, out.size(), ctx.out);
         out.clear();

@@ -43,7 +43,7 @@ std::string RecordText::LineToUtf8(std::string_view line) const {
         const std::string_view rest = line.substr(i);
         const Script* mark = rest.starts_with(kGreekMark)    ? &greek_
                              : rest.starts_with(kHebrewMark) ? &hebrew_
-                                                              : nullptr;
+                                                             : nullptr;
         if (mark == nullptr) {
             ++i;
             continue;

@@ -16,11 +16,11 @@
 namespace velmora {
 
 class RecordText {
-public:
+  public:
     RecordText();
     std::string LineToUtf8(std::string_view line) const;
 
-private:
+  private:
     struct Script {
         LegacyFont font = LegacyFont::None;
         std::array<uint8_t, 256> toFont{};  // internal code -> font character

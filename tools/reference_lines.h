@@ -13,7 +13,7 @@ class Engine;
 class EngineInterface;
 
 class ReferenceLines {
-public:
+  public:
     // For the current version of engine (its character map stays as it is
     // while the lines are made).
     ReferenceLines(Engine& engine, EngineInterface& ops);
@@ -21,7 +21,7 @@ public:
     // Appends the reference of verse, without a line end.
     void Append(int verse, std::string& out);
 
-private:
+  private:
     // Starts the chapter of verse; false when its reference does not end in
     // the verse number of a chapter (then it is made whole).
     bool StartChapter(int verse, std::string& reference);
