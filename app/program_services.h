@@ -4,6 +4,7 @@
 
 #include "config/bible_ctl.h"
 #include "config/engine_start.h"
+#include "config/entry_history.h"
 #include "config/message_file.h"
 #include "config/settings_program.h"
 #include "config/startup_state.h"
@@ -12,7 +13,6 @@
 #include "engine/engine_interface.h"
 #include "platform/font_metrics.h"
 #include "platform/platform.h"
-#include "search/entry_history.h"
 
 namespace velmora {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "config/entry_history.h"
 #include "engine/engine_interface.h"
 #include "engine/message_service.h"
-#include "search/entry_history.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "search/entry_history.h"
+#include "config/entry_history.h"
 
 #include <gtest/gtest.h>
 

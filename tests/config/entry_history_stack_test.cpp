@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "search/entry_history.h"
+#include "config/entry_history.h"
 
 namespace velmora {
 namespace {
