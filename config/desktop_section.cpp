@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 constexpr int32_t kOldSearchWindowRelease = 700;
-constexpr size_t kVerseListElements = kMaxVerseListEntries + 1;
+constexpr size_t kVerseListElements = kStandardVerses + 1;
 
 bool ToInt16(const std::string& line, int16_t& out) {
     int32_t n = 0;

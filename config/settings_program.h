@@ -10,11 +10,12 @@
 
 #include "config/settings_module_names.h"
 #include "config/user_options.h"
+#include "engine/standard_verses.h"
 
 namespace velmora {
 
-// Verse lists: 16-bit verse numbers, element 0 holds the count.
-constexpr int kMaxVerseListEntries = 31102;
+// Verse lists: 16-bit verse numbers, element 0 holds the count (at most
+// kStandardVerses).
 using VerseNumbers = std::vector<int16_t>;
 
 constexpr size_t kDeskTopNameCapacity = 80;

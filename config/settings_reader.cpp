@@ -262,7 +262,7 @@ LineTake DeskTopReader::TakeGlobal(const std::string& key, const std::string& li
             return LineTake::Failed;
         }
         if (w_.UserVerseList.empty()) w_.UserVerseList.assign(1, 0);
-        if (w_.UserVerseList[0] >= kMaxVerseListEntries) {
+        if (w_.UserVerseList[0] >= kStandardVerses) {
             *reason = "more than 31102 UL= entries";
             return LineTake::Failed;
         }

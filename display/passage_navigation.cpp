@@ -7,7 +7,7 @@
 namespace velmora {
 
 int LastVerse(const VersionHeader& h) {
-    return std::min<int>(h.verseCount(), kMaxVerse);
+    return std::min<int>(h.verseCount(), kStandardVerses);
 }
 
 VersePlace LocateVerse(const VersionHeader& h, int verse) {

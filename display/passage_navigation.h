@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/standard_verses.h"
 #include "engine/version_header.h"
 
 namespace velmora {
@@ -13,7 +14,6 @@ namespace velmora {
 constexpr int kBlockChapters = 0;
 constexpr int kBlockFifteen = 1;
 constexpr int kFixedBlockSize = 15;
-constexpr int kMaxVerse = 31102;
 
 struct VersePlace {
     int book = -1;    // from 0; -1 when the verse is outside the tables

@@ -18,6 +18,7 @@
 #include "engine/code_translation.h"
 #include "engine/engine.h"
 #include "engine/range_parser.h"
+#include "engine/standard_verses.h"
 #include "engine/verse_marks.h"
 #include "engine/verse_note_marker.h"
 
@@ -37,9 +38,8 @@ constexpr int kLabelNone = 4;         // no label
 
 // The paragraph sign placed after the label of a marked verse.
 constexpr char kVerseMarkChar = 20;
-// The verse count of the standard versification; verses up to one less that
+// Verses of the standard versification (kStandardVerses) up to one less that
 // a version lacks still give a line (see GetVerseText).
-constexpr int kStandardVerses = 31102;
 
 // Modes of the character translation.
 constexpr int kTranslateMap0 = 0;  // the version's map 0: internal code -> font character

@@ -18,7 +18,7 @@ bool VerseMarks::Load(FileSystem& fs, const std::string& path) {
     file->Close();
     if (total < kBytes) return false;
     bits_ = buffer;
-    bits_[kBytes - 1] &= static_cast<uint8_t>(0xFF << (kBytes * 8 - kVerses));
+    bits_[kBytes - 1] &= static_cast<uint8_t>(0xFF << (kBytes * 8 - kStandardVerses));
     loaded_ = true;
     return true;
 }
@@ -36,13 +36,13 @@ void VerseMarks::Clear() {
 }
 
 bool VerseMarks::Marked(int verse) const {
-    if (!loaded_ || verse < 1 || verse > kVerses) return false;
+    if (!loaded_ || verse < 1 || verse > kStandardVerses) return false;
     return (bits_[ByteOf(verse)] & BitOf(verse)) != 0;
 }
 
 void VerseMarks::Set(int verse, bool marked) {
     loaded_ = true;
-    if (verse < 1 || verse > kVerses) return;
+    if (verse < 1 || verse > kStandardVerses) return;
     if (marked) {
         bits_[ByteOf(verse)] |= BitOf(verse);
     } else {

@@ -15,14 +15,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/standard_verses.h"
 #include "platform/file_system.h"
 
 namespace velmora {
 
 namespace verse_mark_layout {
 constexpr char kFileName[] = "versemrk.dat";
-constexpr int kVerses = 31102;
-constexpr int kBytes = (kVerses + 7) / 8;  // 3888
+constexpr int kBytes = (kStandardVerses + 7) / 8;  // 3888
 constexpr int ByteOf(int verse) {
     return (verse - 1) / 8;
 }

@@ -36,7 +36,6 @@ constexpr uint8_t kCompressed = 0x80;
 constexpr int kStrongsHeaderSize = 7;
 constexpr uint8_t kStrongsFormat = 1;
 constexpr int kStrongsNumbers = 8854;  // 0..8853
-constexpr int kMaxListVerses = 31102;  // what the search workspace holds
 }  // namespace xref_layout
 
 // Encodes ascending verse numbers (1..32767).

@@ -184,7 +184,7 @@ bool EntryDialogModel::OkRange(const std::string& entry) {
     }
     Engine& engine = ops_.engine();
     const VersionHeader& h = engine.header();
-    const int last = std::min<int>(h.verseCount(), 31102);
+    const int last = std::min<int>(h.verseCount(), kStandardVerses);
     // The three words of message 232 stand for the whole Bible, the Old
     // Testament and the New Testament.
     std::string names = messages_.GetMessageLine(232, 0);

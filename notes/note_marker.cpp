@@ -1,12 +1,8 @@
 #include "notes/note_marker.h"
 
+#include "engine/standard_verses.h"
+
 namespace velmora {
-namespace {
-
-constexpr int kStandardVerseCount = 31102;
-
-}  // namespace
-
 void NoteMarker::MarkLabel(int verse, std::string& label) {
     if (noteSet_ < 0 || !store_.HasNote(noteSet_, verse)) return;
     label = "\\\\" + label + "\\\\";
@@ -14,8 +10,8 @@ void NoteMarker::MarkLabel(int verse, std::string& label) {
 
 int NoteMarker::StandardVerse(int verse) {
     // Versions of the standard versification number their verses as it does.
-    if (store_.MaxVerse() != kStandardVerseCount) return 0;
-    return verse >= 1 && verse <= kStandardVerseCount ? verse : 0;
+    if (store_.MaxVerse() != kStandardVerses) return 0;
+    return verse >= 1 && verse <= kStandardVerses ? verse : 0;
 }
 
 }  // namespace velmora

@@ -17,7 +17,7 @@ void ShellSortVerses(std::vector<int>& a) {
 }
 
 void VerseListModel::SetVerses(std::vector<int> verses) {
-    if (verses.size() > kVerseListLimit) verses.resize(kVerseListLimit);
+    if (verses.size() > kStandardVerses) verses.resize(kStandardVerses);
     verses_ = std::move(verses);
     selected_ =
         verses_.empty() ? -1 : std::min<int>(selected_, static_cast<int>(verses_.size()) - 1);
@@ -37,7 +37,7 @@ bool VerseListModel::Add(std::string_view text, std::string* failing) {
     std::vector<int> parsed;
     if (!ParseInto(text, parsed, failing)) return false;
     for (int v : parsed) {
-        if (verses_.size() >= kVerseListLimit) break;
+        if (verses_.size() >= kStandardVerses) break;
         verses_.push_back(v);
     }
     return true;
@@ -47,7 +47,7 @@ bool VerseListModel::Insert(std::string_view text, std::string* failing) {
     if (selected_ < 0) return Add(text, failing);
     std::vector<int> parsed;
     if (!ParseInto(text, parsed, failing)) return false;
-    size_t room = kVerseListLimit - std::min(kVerseListLimit, verses_.size());
+    size_t room = kStandardVerses - std::min<size_t>(kStandardVerses, verses_.size());
     if (parsed.size() > room) parsed.resize(room);
     verses_.insert(verses_.begin() + selected_, parsed.begin(), parsed.end());
     return true;
@@ -66,7 +66,7 @@ bool VerseListModel::Change(std::string_view text, std::string* failing) {
     std::vector<int> parsed;
     if (!ParseInto(text, parsed, failing)) return false;
     verses_.erase(verses_.begin() + selected_);
-    size_t room = kVerseListLimit - std::min(kVerseListLimit, verses_.size());
+    size_t room = kStandardVerses - std::min<size_t>(kStandardVerses, verses_.size());
     if (parsed.size() > room) parsed.resize(room);
     verses_.insert(verses_.begin() + selected_, parsed.begin(), parsed.end());
     if (selected_ >= static_cast<int>(verses_.size()))
@@ -76,7 +76,7 @@ bool VerseListModel::Change(std::string_view text, std::string* failing) {
 
 void VerseListModel::Merge(const std::vector<int>& current) {
     for (int v : current) {
-        if (verses_.size() >= kVerseListLimit) break;
+        if (verses_.size() >= kStandardVerses) break;
         verses_.push_back(v);
     }
 }
@@ -91,7 +91,7 @@ VerseListButtons VerseListModel::UpdateButtons(size_t currentCount) {
     VerseListButtons b;
     bool any = !verses_.empty();
     if (any && selected_ < 0) selected_ = 0;
-    b.add = verses_.size() < kVerseListLimit;
+    b.add = verses_.size() < kStandardVerses;
     b.insert = b.add;
     b.clear = b.remove = b.change = b.context = b.save = any;
     b.merge = currentCount > 0;

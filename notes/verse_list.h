@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace velmora {
+#include "engine/standard_verses.h"
 
-constexpr size_t kVerseListLimit = 31102;
+namespace velmora {
 
 // Reads typed references into verses (the reference list reader does it in
 // the program); false with the word it could not read.

@@ -1,5 +1,6 @@
 #include "notes/verse_list_file.h"
 
+#include "engine/standard_verses.h"
 #include "engine/verse_reference.h"
 
 namespace velmora {
@@ -81,7 +82,7 @@ VerseListImport ImportVerseList(Engine& engine, const std::string& path, VerseTe
             if (result.failedLines++ == 0) result.firstFailure = failing;
         }
         for (int v : parsed) {
-            if (verses.size() >= kVerseListLimit) break;
+            if (verses.size() >= kStandardVerses) break;
             verses.push_back(v);
         }
     }

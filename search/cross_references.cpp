@@ -23,7 +23,7 @@ void BuildReferenceList(NoteStore& store, ReferenceRequest& request) {
     int module = ModuleOf(store, request.kind, request.module);
     std::vector<std::string> lines;
     if (module < 0 || !store.ReadRecord(request.kind, module, request.key, lines)) {
-        if (request.kind == kStoreNotes && request.list.size() < kVerseListCapacity) {
+        if (request.kind == kStoreNotes && request.list.size() < kStandardVerses) {
             request.list.push_back(request.key);
         }
         return;

@@ -72,7 +72,7 @@ int BitmapCount(const SearchWorkspace& ws, int first, int last) {
 
 bool BitmapToList(SearchWorkspace& ws, int at, int limit, int first, int last) {
     const int n = BitmapCount(ws, first, last);
-    if (n > search_layout::kMaxListEntries || at + 1 + n > limit) return false;
+    if (n > kStandardVerses || at + 1 + n > limit) return false;
     int16_t* list = &ws.words[static_cast<size_t>(at)];
     int out = 0;
     ForEachBitmapWord(ws, first, last, [&](int w, uint64_t bits) {

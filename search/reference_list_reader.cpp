@@ -157,14 +157,14 @@ class LineReader {
             Push(0);
             Push(to);
         } else {
-            for (int v = from; v <= to && list_.size() < kVerseListCapacity; ++v) Push(v);
+            for (int v = from; v <= to && list_.size() < kStandardVerses; ++v) Push(v);
         }
         last_ = to;
         return true;
     }
 
     void Push(int v) {
-        if (list_.size() < kVerseListCapacity) list_.push_back(v);
+        if (list_.size() < kStandardVerses) list_.push_back(v);
     }
 
     Engine& engine_;
@@ -320,7 +320,7 @@ EntryReference ReadEntryReference(Engine& engine, std::string_view pieceIn, int 
     if (verses.size() == 1 && ok) return entry(kEntrySingleVerse, verses[0]);
     if (!verses.empty()) {
         for (int v : verses) {
-            if (list.size() < kVerseListCapacity) list.push_back(v);
+            if (list.size() < kStandardVerses) list.push_back(v);
         }
         return entry(kEntryVerseList, list.back());
     }

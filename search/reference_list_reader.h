@@ -36,11 +36,10 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/standard_verses.h"
 #include "notes/verse_list.h"
 
 namespace velmora {
-
-constexpr size_t kVerseListCapacity = 31102;
 
 struct ReferenceListOptions {
     // Ranges as the triple a, 0, b instead of every verse of the range.

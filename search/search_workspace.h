@@ -28,14 +28,16 @@
 #include <cstring>
 #include <string>
 
+#include "engine/standard_verses.h"
 #include "search/occurrence_list.h"
 
 namespace velmora {
 
 namespace search_layout {
-constexpr int kTop = 31102;       // highest index of the word array
+// The highest index of the word array: a list of every verse, its count in
+// word 0, fills the whole array.
+constexpr int kTop = kStandardVerses;
 constexpr int kWords = kTop + 1;  // 31103
-constexpr int kMaxListEntries = 31102;
 constexpr int kDescriptorWords = 8;
 constexpr int kLink = 0;
 constexpr int kFirstToken = 1;

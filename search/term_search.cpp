@@ -110,7 +110,7 @@ int SearchEngine::AddMatch(int token, int term, const ListLocation& where) {
 int SearchEngine::ReadIntoBitmap(const ListLocation& where, int first, int last, int& entries) {
     int taken = 0;
     const int r =
-        ReadOccurrenceStream(engine_, where, MaxVerse(), kMaxListEntries, ws_.xref, [&](int v) {
+        ReadOccurrenceStream(engine_, where, MaxVerse(), kStandardVerses, ws_.xref, [&](int v) {
             ++taken;
             if (v >= first && v <= last) ws_.SetVerse(v);
         });
@@ -169,7 +169,7 @@ int SearchEngine::TakeOnlyMatch(int token, int term, const ListLocation& where, 
         ~NoteWritten() { ws.NoteListEnd(at + 1 + n); }
     } noted{ws_, s.currentList, n};
     const int r =
-        ReadOccurrenceStream(engine_, where, MaxVerse(), kMaxListEntries, ws_.xref, [&](int v) {
+        ReadOccurrenceStream(engine_, where, MaxVerse(), kStandardVerses, ws_.xref, [&](int v) {
             ++entries;
             if (v < first || v > last) return;
             if (n >= room) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/standard_verses.h"
 #include "engine/verse_marks.h"
 #include "platform/path_util.h"
 #include "tools/bible_importer.h"
@@ -164,7 +165,7 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
         error = std::string(bible.shortName) + ": " + error;
         return false;
     }
-    if (imported.verses == verse_mark_layout::kVerses) {
+    if (imported.verses == kStandardVerses) {
         VerseMarks marks;
         for (int v : imported.marked) marks.Set(v, true);
         if (!imported.marked.empty() &&

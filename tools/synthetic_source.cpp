@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/standard_verses.h"
 #include "tools/bible_books.h"
 
 namespace velmora {
@@ -15,7 +16,6 @@ constexpr int kChapters[kCanonBooks] = {
     66, 52, 5,  48, 12, 14, 3,  9, 1,  4,  7,  3,  3,  3,  2,  14, 4,  28, 16,  24, 21, 28,
     16, 16, 13, 6,  6,  4,  4,  5, 3,  6,  4,  3,  1,  13, 5,  5,  3,  5,  1,   1,  1,  22};
 constexpr int kTotalChapters = 1189;
-constexpr int kTotalVerses = 31102;
 
 const char* const kCommon[] = {
     "the",  "and",  "of",  "to",    "that", "in",   "he",   "shall", "unto", "I",
@@ -66,8 +66,8 @@ std::string SyntheticBibleSource(uint32_t seed, bool strongs) {
     for (int b = 0; b < kCanonBooks; ++b) {
         for (int c = 1; c <= kChapters[b]; ++c, ++chapterIndex) {
             // 26 verses a chapter, 27 in the first chapters, 31102 in all.
-            const int verses = kTotalVerses / kTotalChapters +
-                               (chapterIndex < kTotalVerses % kTotalChapters ? 1 : 0);
+            const int verses = kStandardVerses / kTotalChapters +
+                               (chapterIndex < kStandardVerses % kTotalChapters ? 1 : 0);
             for (int v = 1; v <= verses; ++v) {
                 s += CanonBookAt(b).code;
                 s += ' ' + std::to_string(c) + ':' + std::to_string(v) + ' ';

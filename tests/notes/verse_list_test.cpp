@@ -66,10 +66,10 @@ TEST_F(VerseLists, MergeClearAndButtonStates) {
     EXPECT_TRUE(model.verses().empty());
     EXPECT_TRUE(current.empty());
     EXPECT_EQ(model.selected(), -1);
-    std::vector<int> big(kVerseListLimit - 1, 1);
+    std::vector<int> big(kStandardVerses - 1, 1);
     model.Merge(big);
     model.Merge({5, 6});
-    EXPECT_EQ(model.verses().size(), kVerseListLimit);
+    EXPECT_EQ(model.verses().size(), static_cast<size_t>(kStandardVerses));
     b = model.UpdateButtons(0);
     EXPECT_FALSE(b.add);
     EXPECT_FALSE(b.merge);

@@ -68,7 +68,7 @@ TEST_F(ReferenceReader, RangesAsTriples) {
 TEST_F(ReferenceReader, TheListHoldsAtMost31102Verses) {
     std::vector<int> list(31100, 1);
     ASSERT_TRUE(ReadReferenceLine(engine, "# Ge 1:1-10", list));
-    EXPECT_EQ(list.size(), kVerseListCapacity);
+    EXPECT_EQ(list.size(), static_cast<size_t>(kStandardVerses));
 }
 
 TEST_F(ReferenceReader, EntryReferences) {
