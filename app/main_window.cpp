@@ -22,6 +22,7 @@
 #include "display/qt/window_registry.h"
 #include "display/text_window.h"
 #include "engine/fatal.h"
+#include "engine/guarded.h"
 #include "platform/path_util.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_dialogs.h"
@@ -32,14 +33,6 @@ namespace {
 
 constexpr char kProgramRelease[] = " 7.06";
 constexpr char kProgramDate[] = "July 1, 1998";
-
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const OperationAbort&) {
-    }
-}
 
 }  // namespace
 

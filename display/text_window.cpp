@@ -13,21 +13,11 @@
 #include "config/settings_module_names.h"
 #include "display/popup_profile.h"
 #include "display/qt/mwp_box.h"
-#include "engine/fatal.h"
+#include "engine/guarded.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
 namespace {
-
-// Engine calls inside event handlers: a fatal engine message has been shown
-// already and asked the main window to close; the handler just stops.
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const OperationAbort&) {
-    }
-}
 
 constexpr const char* kPopupNames[kPopupItems + 1] = {
     "",

@@ -76,6 +76,17 @@ std::string Reverse(std::string_view s) {
     return std::string(s.rbegin(), s.rend());
 }
 
+void MirrorWord(std::string& word) {
+    std::reverse(word.begin(), word.end());
+    for (char& c : word) {
+        if (c == '{') {
+            c = '}';
+        } else if (c == '}') {
+            c = '{';
+        }
+    }
+}
+
 std::string TrimBlanks(std::string_view s) {
     s = Cut(s);
     size_t first = s.find_first_not_of(' ');

@@ -34,6 +34,10 @@ std::string RemoveChars(std::string_view s, std::string_view set);
 
 // The characters of s in reverse order.
 std::string Reverse(std::string_view s);
+// A word of a right-to-left version as it is laid out left to right: its
+// characters in reverse order, with "{" and "}" swapped so that a brace still
+// opens before what it encloses. No length limit.
+void MirrorWord(std::string& word);
 
 // Leading and trailing blanks removed.
 std::string TrimBlanks(std::string_view s);

@@ -1,7 +1,5 @@
 #include "engine/verse_text.h"
 
-#include <algorithm>
-
 #include "engine/case_routines.h"
 #include "engine/engine.h"
 #include "engine/fatal.h"
@@ -15,17 +13,6 @@ constexpr char kNoTextMark = 30;
 constexpr uint8_t kCapitalsPad = 255;
 // Bit 4 of header byte 3: "#" is an ordinary character.
 constexpr uint8_t kFlagPlainHash = 0x10;
-
-void ReverseWord(std::string& word) {
-    std::reverse(word.begin(), word.end());
-    for (char& ch : word) {
-        if (ch == '{') {
-            ch = '}';
-        } else if (ch == '}') {
-            ch = '{';
-        }
-    }
-}
 
 bool NoBlankBefore(const std::string& word) {
     const char first = word[0];
@@ -97,7 +84,7 @@ bool NextWord(Engine& engine, int& i, std::string& word) {
         begun = true;
         ++i;
     }
-    if (h.rightToLeft() && !word.empty() && word[0] != '<') ReverseWord(word);
+    if (h.rightToLeft() && !word.empty() && word[0] != '<') MirrorWord(word);
     return true;
 }
 

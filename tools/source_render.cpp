@@ -1,6 +1,6 @@
 #include "tools/source_render.h"
 
-#include <algorithm>
+#include "engine/text_utils.h"
 
 namespace velmora {
 namespace {
@@ -27,17 +27,6 @@ std::string StrongsText(int n, bool oldTestament) {
     if (oldTestament)
         return n < 8674 ? "<0" + std::to_string(n) + ">" : "(" + std::to_string(n) + ")";
     return n < 5624 ? "<" + std::to_string(n) + ">" : "(" + std::to_string(n) + ")";
-}
-
-void Mirror(std::string& w) {
-    std::reverse(w.begin(), w.end());
-    for (char& c : w) {
-        if (c == '{') {
-            c = '}';
-        } else if (c == '}') {
-            c = '{';
-        }
-    }
 }
 
 }  // namespace
@@ -103,7 +92,7 @@ std::vector<std::string> RenderSourceVerse(const std::vector<LogicalToken>& toke
             ++i;
         }
         if (word.empty()) continue;
-        if (options.rtl && word[0] != '<') Mirror(word);
+        if (options.rtl && word[0] != '<') MirrorWord(word);
         words.push_back(word);
     }
     return words;

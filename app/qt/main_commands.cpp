@@ -20,7 +20,7 @@
 #include "display/qt/help_viewer.h"
 #include "display/qt/window_registry.h"
 #include "display/text_window.h"
-#include "engine/fatal.h"
+#include "engine/guarded.h"
 #include "notes/entry_dialog.h"
 #include "platform/path_util.h"
 #include "platform/qt/dialog_runner.h"
@@ -28,14 +28,6 @@
 
 namespace velmora {
 namespace {
-
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const OperationAbort&) {
-    }
-}
 
 QColor ToColour(uint32_t rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
