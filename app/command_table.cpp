@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/string_util.h"
+
 namespace velmora {
 namespace {
 
@@ -130,12 +132,6 @@ struct Table {
 const Table& TheTable() {
     static const Table table;  // constant after construction
     return table;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
 }
 
 }  // namespace

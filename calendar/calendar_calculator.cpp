@@ -5,21 +5,18 @@
 #include <utility>
 
 #include "platform/path_util.h"
+#include "platform/string_util.h"
 
 namespace velmora {
 namespace {
 
-std::string Trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
+// Blanks and tabs around what is typed.
+constexpr std::string_view kPadding = " \t";
 
 // A leading whole number (optional sign) of the trimmed text; *rest gets
 // what follows it. Large values saturate.
 std::optional<int64_t> LeadingNumber(const std::string& text, std::string* rest = nullptr) {
-    std::string t = Trim(text);
+    std::string t(Trim(text, kPadding));
     size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
@@ -52,13 +49,13 @@ int CalendarCalculator::Fail() {
 }
 
 std::optional<int> CalendarCalculator::ParseMonth(const std::string& text) const {
-    std::string lower = AsciiLower(Trim(text));
+    std::string lower = AsciiLower(Trim(text, kPadding));
     for (size_t i = 0; i < texts_.months.size(); ++i) {
         if (!lower.empty() && lower == AsciiLower(texts_.months[i])) return static_cast<int>(i) + 1;
     }
     std::string rest;
     auto n = LeadingNumber(lower, &rest);
-    if (!n || !Trim(rest).empty() || *n < 1 || *n > 12) return std::nullopt;
+    if (!n || !Trim(rest, kPadding).empty() || *n < 1 || *n > 12) return std::nullopt;
     return static_cast<int>(*n);
 }
 
@@ -85,7 +82,7 @@ std::optional<CalendarDate> CalendarCalculator::ParseDate(const std::string& mon
         olympiadYear = static_cast<int>(*y);
         rest = after;
     }
-    std::string word = AsciiLower(Trim(rest));
+    std::string word = AsciiLower(Trim(rest, kPadding));
     if (word != "op" && hasYearInOlympiad) return std::nullopt;
     int64_t n = *number;
     if (word.empty() || word == "ad") {
@@ -128,7 +125,7 @@ int CalendarCalculator::CalculateFromCalendar(CalendarFields& f) {
     if (!jd) return Fail();
     // A Julian Day begins at noon: a morning belongs to the day before. The
     // day of the week stays the civil day's.
-    bool morning = AsciiLower(Trim(f.time)) == "am";
+    bool morning = AsciiLower(Trim(f.time, kPadding)) == "am";
     f.time = morning ? "AM" : "PM";
     Fill(*date, morning ? *jd - 1 : *jd, *jd, f);
     return 0;

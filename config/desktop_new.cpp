@@ -2,14 +2,14 @@
 
 #include "config/desktop_file.h"
 #include "config/settings_values.h"
+#include "platform/string_util.h"
 
 namespace velmora {
 
 std::string TNewDeskTop::Ok(const std::string& typedName) {
-    size_t first = typedName.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    size_t last = typedName.find_last_not_of(' ');
-    std::string name = Cut(typedName.substr(first, last - first + 1), kDeskTopNameCapacity);
+    const std::string_view typed = Trim(typedName);
+    if (typed.empty()) return {};
+    std::string name = Cut(typed, kDeskTopNameCapacity);
     FrameControls* controls = ctx_.host.controls;
     if (controls) controls->SetBusy(true);
     std::string written;

@@ -34,9 +34,7 @@ bool SplitCommand(const std::string& line, std::string& word, std::string& value
 // The directory of a store value, without a "|..." part.
 std::string StoreDirectory(const std::string& value) {
     size_t bar = value.find('|');
-    std::string dir = bar == std::string::npos ? value : value.substr(0, bar);
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir;
+    return WithoutTrailingSlash(bar == std::string::npos ? value : value.substr(0, bar));
 }
 
 void RegisterVersion(Engine& engine, const std::string& value, ModuleCatalog& catalog) {

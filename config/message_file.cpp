@@ -4,19 +4,13 @@
 #include <cstdlib>
 
 #include "config/message_checksum.h"
+#include "platform/string_util.h"
 
 namespace velmora {
 namespace {
 
 bool IsLineEnd(char c) {
     return c == '\0' || c == '\n';
-}
-
-std::string TrimBoth(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
 }
 
 }  // namespace
@@ -170,7 +164,7 @@ std::string MessageFile::MessageText(int number) const {
     std::vector<std::string> lines = MessageLines(number);
     std::string text;
     for (size_t i = 1; i < lines.size(); ++i) {
-        std::string part = TrimBoth(lines[i]);
+        std::string part(Trim(lines[i]));
         if (part.empty()) break;
         if (!text.empty()) text += ' ';
         text += part;

@@ -1,45 +1,41 @@
 #include "display/help_file.h"
 
-#include <charconv>
-
 #include "platform/path_util.h"
+#include "platform/string_util.h"
 
 namespace velmora {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    return s;
+// Blanks and tabs around a line's words, and the carriage return of a line
+// that ended in CR LF.
+std::string_view TrimLine(std::string_view s) {
+    return TrimRight(TrimLeft(s, " \t"), " \t\r");
 }
 
-bool ParseInt(std::string_view s, int& value) {
-    if (s.empty() || s.size() > 9) return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size();
+// Page and context numbers: at most nine digits.
+bool ParseNumber(std::string_view s, int& value) {
+    return ParseInteger(s, value, -99999999, 999999999);
 }
 
 // ".page 1016 1101-1120 Title": the numbers and ranges up to the first word
 // that is neither; the rest is the title.
 HelpPage ParseHeader(std::string_view rest) {
     HelpPage page;
-    rest = Trim(rest);
+    rest = TrimLine(rest);
     while (!rest.empty()) {
         size_t blank = rest.find(' ');
         std::string_view word = rest.substr(0, blank);
         size_t dash = word.find('-');
         int a = 0, b = 0;
-        if (dash != std::string_view::npos && dash > 0 && ParseInt(word.substr(0, dash), a) &&
-            ParseInt(word.substr(dash + 1), b) && a <= b && b - a <= 10000) {
+        if (dash != std::string_view::npos && dash > 0 && ParseNumber(word.substr(0, dash), a) &&
+            ParseNumber(word.substr(dash + 1), b) && a <= b && b - a <= 10000) {
             for (int c = a; c <= b; ++c) page.contexts.push_back(c);
-        } else if (ParseInt(word, a)) {
+        } else if (ParseNumber(word, a)) {
             page.contexts.push_back(a);
         } else {
             break;
         }
-        rest = blank == std::string_view::npos ? std::string_view() : Trim(rest.substr(blank));
+        rest = blank == std::string_view::npos ? std::string_view() : TrimLine(rest.substr(blank));
     }
     page.title = std::string(rest);
     return page;
@@ -66,7 +62,7 @@ bool HelpFile::Parse(std::string_view bytes) {
     }
     // Trailing blank lines of each page mean nothing.
     for (HelpPage& p : pages_) {
-        while (!p.lines.empty() && Trim(p.lines.back()).empty()) p.lines.pop_back();
+        while (!p.lines.empty() && TrimLine(p.lines.back()).empty()) p.lines.pop_back();
     }
     return true;
 }
@@ -117,7 +113,7 @@ std::vector<HelpSpan> SplitHelpLine(std::string_view line) {
             link.toManual = true;
             target.remove_prefix(7);
         }
-        if (!ParseInt(target, link.context)) link.isLink = false;  // shown as plain text
+        if (!ParseNumber(target, link.context)) link.isLink = false;  // shown as plain text
         spans.push_back(link);
         line.remove_prefix(close + 2);
     }

@@ -319,7 +319,7 @@ bool FileLayer::ForceDirectories(const std::string& path) {
     FileSystem& fs = platform_.fs;
     if (path.empty()) return false;
     if (fs.IsDirectory(path)) return true;
-    std::string parent(DirName(path.back() == '/' ? path.substr(0, path.size() - 1) : path));
+    std::string parent(DirName(WithoutTrailingSlash(path)));
     if (!parent.empty() && parent != path && !fs.IsDirectory(parent)) ForceDirectories(parent);
     fs.CreateDirectory(path);
     return fs.IsDirectory(path);

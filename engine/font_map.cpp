@@ -2,12 +2,12 @@
 
 #include <bitset>
 #include <cctype>
-#include <charconv>
 #include <vector>
 
 #include "engine/charset_maps.h"
 #include "engine/fatal.h"
 #include "engine/file_layer.h"
+#include "platform/string_util.h"
 
 namespace velmora {
 namespace {
@@ -55,11 +55,6 @@ void SmallWithoutCapital(CharTables& t, uint8_t c) {
     t.cls[c] = kClassSmall;
 }
 
-bool ParseNumber(const std::string& text, int& value) {
-    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
-}
-
 std::vector<std::string> SplitWords(const std::string& line) {
     std::vector<std::string> words;
     std::string cur;
@@ -72,13 +67,6 @@ std::vector<std::string> SplitWords(const std::string& line) {
     }
     if (!cur.empty()) words.push_back(cur);
     return words;
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
 }
 
 }  // namespace
@@ -199,7 +187,7 @@ void LoadFontMap(FileLayer& files, const std::string& dir, uint8_t charset, Char
         std::vector<std::string> words = SplitWords(line);
         if (words.empty() || words[0][0] == '*') continue;
         if (words[0] == "DefaultFont") {
-            std::string name = Trim(Trim(line).substr(words[0].size()));
+            std::string name(Trim(Trim(line, " \t").substr(words[0].size()), " \t"));
             if (name.size() > 32) name.resize(32);
             fontName = name;
             fontNames.names[charset] = name;
@@ -213,7 +201,7 @@ void LoadFontMap(FileLayer& files, const std::string& dir, uint8_t charset, Char
         }
         int v[4] = {0, 0, 0, 0};
         bool ok = words.size() >= 4;
-        for (int n = 0; ok && n < 4; ++n) ok = ParseNumber(words[n], v[n]);
+        for (int n = 0; ok && n < 4; ++n) ok = ParseInteger(words[n], v[n]);
         // Keys, codes and font characters are bytes; the case field is a
         // code or one of 995..999.
         ok = ok && v[0] >= 0 && v[0] < 256 && v[1] >= 0 && v[1] < 256 && v[2] >= 0 &&

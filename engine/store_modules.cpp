@@ -26,8 +26,7 @@ int StoreModules::Register(int kind, const std::string& directory) {
     int slot = first + index;
     if (slot >= SlotLimit(kind)) return -1;
     StoreSlot s;
-    s.directory = directory;
-    while (s.directory.size() > 1 && s.directory.back() == '/') s.directory.pop_back();
+    s.directory = WithoutTrailingSlash(directory);
     std::string lower = AsciiLower(s.directory);
     s.shortName = std::string(BaseName(s.directory)).substr(0, 8);
     if (slot == 8 || slot == 9) {

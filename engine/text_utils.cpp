@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/fatal.h"
+#include "platform/path_util.h"
 
 namespace velmora {
 namespace {
@@ -88,11 +89,7 @@ void MirrorWord(std::string& word) {
 }
 
 std::string TrimBlanks(std::string_view s) {
-    s = Cut(s);
-    size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    size_t last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
+    return std::string(Trim(Cut(s)));
 }
 
 std::string SqueezeBlanks(std::string_view s) {
@@ -104,51 +101,17 @@ std::string SqueezeBlanks(std::string_view s) {
     return out;
 }
 
-bool ParseInteger(std::string_view s, int32_t& value) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
-    if (i >= s.size()) return false;
-    int64_t v = 0;
-    for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return false;
-        v = v * 10 + (s[i] - '0');
-        if (v > 2147483648LL) return false;
-    }
-    if (negative) v = -v;
-    if (v > 2147483647LL) return false;
-    value = static_cast<int32_t>(v);
-    return true;
-}
-
-int32_t IntegerValue(std::string_view s) {
-    int32_t v = 0;
-    return ParseInteger(s, v) ? v : 0;
-}
-
 bool AllDigits(std::string_view s) {
     return !s.empty() &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string PathBaseName(std::string_view path) {
-    path = Cut(path);
-    if (!path.empty() && path.back() == '/') path.remove_suffix(1);
-    size_t slash = path.rfind('/');
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string directory = WithoutTrailingSlash(Cut(path));
+    std::string_view name = BaseName(directory);
     size_t dot = name.rfind('.');
     if (dot != std::string_view::npos) name = name.substr(0, dot);
     return std::string(name);
-}
-
-std::string PathDirectory(std::string_view path) {
-    path = Cut(path);
-    size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return {};
-    return std::string(path.substr(0, slash + 1));
 }
 
 std::string FiveDigitNumber(int32_t number) {

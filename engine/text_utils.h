@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/string_util.h"
 
 namespace velmora {
 
@@ -39,25 +40,17 @@ std::string Reverse(std::string_view s);
 // opens before what it encloses. No length limit.
 void MirrorWord(std::string& word);
 
-// Leading and trailing blanks removed.
+// Leading and trailing blanks removed (Trim on the text cut to kMaxText).
 std::string TrimBlanks(std::string_view s);
 // Trimmed, with every run of blanks inside cut to one blank.
 std::string SqueezeBlanks(std::string_view s);
 
-// Reads the whole of s as a decimal integer with an optional sign, the way the
-// program reads typed numbers: false (value untouched) for empty text, any
-// other character, or a value outside the 32-bit range.
-bool ParseInteger(std::string_view s, int32_t& value);
-// ParseInteger, with a non-number counting as 0.
-int32_t IntegerValue(std::string_view s);
 // True when s is not empty and holds only the digits 0..9.
 bool AllDigits(std::string_view s);
 
-// The last element of a "/"-separated path without its extension; a trailing
-// "/" is ignored first ("/data/kjv/" -> "kjv", "/data/Notes.map" -> "Notes").
+// The last element of a "/"-separated path without its extension; trailing
+// "/"s are ignored first ("/data/kjv/" -> "kjv", "/data/Notes.map" -> "Notes").
 std::string PathBaseName(std::string_view path);
-// The path up to and including its last "/"; empty when it has none.
-std::string PathDirectory(std::string_view path);
 // The number written with at least five digits, leading zeros ("00042").
 std::string FiveDigitNumber(int32_t number);
 

@@ -6,16 +6,10 @@
 
 #include "maintenance/cd_check_value.h"
 #include "platform/path_util.h"
+#include "platform/string_util.h"
 
 namespace velmora {
 namespace {
-
-std::string TrimBlanks(const std::string& s) {
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
 
 // Letters, digits, ".", ":", "_" and the separator between names.
 bool AllowedInName(char c) {
@@ -83,7 +77,7 @@ CdVerificationResult CdVerification::Run(CdVerificationView& view) {
     for (int i = 1; i <= entryCount_ && !cancel_; ++i) {
         std::string line;
         files_.VBLineInput(line, kCheckLineCapacity, list);
-        line = AsciiLower(TrimBlanks(line));
+        line = AsciiLower(Trim(line));
         for (char& c : line) {
             if (c == '\\') c = '/';
         }

@@ -10,11 +10,6 @@ namespace {
 
 constexpr char kMovedComment[] = " ; Moved";
 
-std::string WithoutTrailingSlash(std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-}
-
 bool IsUnder(const std::string& path, const std::string& dir) {
     std::string d = WithTrailingSlash(dir);
     return d.size() > 1 && path.size() >= d.size() && path.compare(0, d.size(), d) == 0;

@@ -6,16 +6,10 @@
 #include "config/settings_program.h"
 #include "engine/verse_reference.h"
 #include "platform/path_util.h"
+#include "platform/string_util.h"
 
 namespace velmora {
 namespace {
-
-std::string Trim(const std::string& s) {
-    size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
 
 std::vector<std::string> Words(const std::string& s) {
     std::vector<std::string> out;
@@ -190,7 +184,7 @@ bool EntryDialogModel::OkRange(const std::string& entry) {
     std::string names = messages_.GetMessageLine(232, 0);
     if (names.size() > 32) names.resize(32);
     const std::vector<std::string> words = Words(names);
-    const std::string typed = Trim(entry);
+    const std::string typed(Trim(entry));
     int from = 0, to = 0;
     const int nt = h.ntStart();
     if (words.size() > 0 && EqualsNoCase(typed, words[0])) {

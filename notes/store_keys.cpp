@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/store_modules.h"
+#include "platform/path_util.h"
 
 namespace velmora {
 
@@ -50,8 +51,7 @@ std::string FiveDigits(int number) {
 }
 
 std::string StoreDirectory(const std::string& moduleDir, int record, int blockSize) {
-    std::string dir = moduleDir;
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    std::string dir = WithoutTrailingSlash(moduleDir);
     size_t slash = dir.rfind('/');
     size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     if (dir.size() - nameStart > 6) dir.resize(nameStart + 6);
@@ -70,9 +70,7 @@ std::string StoreFileName(const std::string& moduleDir, int kind, int record, in
 }
 
 std::string PresenceMapName(const std::string& moduleDir) {
-    std::string dir = moduleDir;
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir + ".map";
+    return WithoutTrailingSlash(moduleDir) + ".map";
 }
 
 }  // namespace velmora

@@ -7,11 +7,6 @@
 namespace velmora {
 namespace {
 
-std::string StripSlash(std::string dir) {
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir;
-}
-
 std::string Absolute(const std::string& dir) {
     if (!dir.empty() && dir[0] == '/') return dir;
     char* cwd = std::getenv("PWD");
@@ -21,15 +16,16 @@ std::string Absolute(const std::string& dir) {
 }  // namespace
 
 std::string ResolveDataDirectory(const std::string& explicitDir) {
-    if (!explicitDir.empty()) return StripSlash(Absolute(explicitDir));
+    if (!explicitDir.empty()) return WithoutTrailingSlash(Absolute(explicitDir));
     if (const char* home = std::getenv("VELMORA_HOME"); home && *home) {
-        return StripSlash(Absolute(home));
+        return WithoutTrailingSlash(Absolute(home));
     }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        return StripSlash(JoinPath(xdg, "velmora"));
+        return WithoutTrailingSlash(JoinPath(xdg, "velmora"));
     }
     const char* home = std::getenv("HOME");
-    return StripSlash(JoinPath(JoinPath(home && *home ? home : "/tmp", ".local/share"), "velmora"));
+    return WithoutTrailingSlash(
+        JoinPath(JoinPath(home && *home ? home : "/tmp", ".local/share"), "velmora"));
 }
 
 }  // namespace velmora

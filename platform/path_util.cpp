@@ -29,6 +29,11 @@ std::string WithTrailingSlash(std::string_view path) {
     return out;
 }
 
+std::string WithoutTrailingSlash(std::string_view path) {
+    while (path.size() > 1 && path.back() == '/') path.remove_suffix(1);
+    return std::string(path);
+}
+
 std::string AsciiLower(std::string_view text) {
     std::string out(text);
     for (auto& c : out) {

@@ -1,9 +1,9 @@
 #include "search/reference_list_reader.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "engine/strongs_kind.h"
+#include "engine/text_utils.h"
 #include "engine/verse_reference.h"
 #include "notes/store_keys.h"
 
@@ -14,22 +14,17 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool AllDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit);
-}
-
 bool IsNumericWord(std::string_view w) {
     return !w.empty() && IsDigit(w[0]) &&
            w.find_first_not_of("0123456789:-") == std::string_view::npos;
 }
 
+// Digits only; values above a million read as a million. -1 for anything else.
 int Number(std::string_view s) {
-    int n = 0;
-    for (char c : s) {
-        if (!IsDigit(c)) return -1;
-        n = std::min(n * 10 + (c - '0'), 1000000);
-    }
-    return s.empty() ? -1 : n;
+    constexpr int32_t kLargest = 1000000;
+    int32_t n = 0;
+    if (!AllDigits(s)) return -1;
+    return ParseInteger(s, n, 0, kLargest) ? n : kLargest;
 }
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -233,12 +228,8 @@ bool ReadReferenceLine(Engine& engine, std::string_view line, std::vector<int>& 
 EntryReference ReadEntryReference(Engine& engine, std::string_view pieceIn, int windowKind,
                                   int lastVerse, std::vector<int>& list) {
     EntryReference r;
-    std::string_view piece = pieceIn;
-    const char* kTrim = " <>[]{},;\t";
-    size_t a = piece.find_first_not_of(kTrim);
-    if (a == std::string_view::npos) return r;
-    size_t b = piece.find_last_not_of(kTrim);
-    piece = piece.substr(a, b - a + 1);
+    const std::string_view piece = Trim(pieceIn, " <>[]{},;\t");
+    if (piece.empty()) return r;
     r.error = std::string(piece.substr(0, 80));
 
     auto entry = [&](int kind, int key) {

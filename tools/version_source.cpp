@@ -1,10 +1,10 @@
 #include "tools/version_source.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/charset_maps.h"
 #include "platform/path_util.h"
+#include "platform/string_util.h"
 #include "platform/text_encoding.h"
 
 namespace velmora {
@@ -13,18 +13,8 @@ namespace {
 constexpr int kMaxBooks = 66;
 constexpr int kMaxVerses = 32767;
 
-std::string Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(b, e - b + 1));
-}
-
-bool ParseNumber(std::string_view s, int& value) {
-    if (s.empty()) return false;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && p == s.data() + s.size();
-}
+// Blanks, tabs and the carriage return of a CR LF line.
+constexpr std::string_view kPadding = " \t\r";
 
 bool YesNo(const std::string& v, const char* yes, const char* no, bool& out) {
     if (v == yes) {
@@ -65,7 +55,7 @@ class Parser {
     }
 
     bool Line(std::string_view raw) {
-        std::string trimmed = Trim(raw);
+        std::string trimmed(Trim(raw, kPadding));
         if (trimmed.empty() || trimmed[0] == '#') return true;
         if (trimmed[0] == '@') {
             if (inVerses_) return Fail("directive after the first verse line");
@@ -78,7 +68,8 @@ class Parser {
     bool Directive(const std::string& line) {
         size_t sp = line.find_first_of(" \t");
         std::string key = line.substr(1, sp == std::string::npos ? std::string::npos : sp - 1);
-        std::string value = sp == std::string::npos ? "" : Trim(std::string_view(line).substr(sp));
+        std::string value(
+            sp == std::string::npos ? "" : Trim(std::string_view(line).substr(sp), kPadding));
         if (key == "name") {
             if (value.empty() || value.size() > 10) return Fail("@name needs 1 to 10 characters");
             out_.name = value;
@@ -88,7 +79,7 @@ class Parser {
             if (value.size() > 25) return Fail("@date holds at most 25 characters");
             out_.date = value;
         } else if (key == "charset") {
-            if (!ParseNumber(value, out_.charset) || out_.charset < 0 || out_.charset > 255) {
+            if (!ParseInteger(value, out_.charset) || out_.charset < 0 || out_.charset > 255) {
                 return Fail("@charset needs a number 0..255");
             }
         } else if (key == "encoding") {
@@ -107,7 +98,7 @@ class Parser {
                 return Fail("@lordgod is distinct or folded");
             }
         } else if (key == "textkind") {
-            if (!ParseNumber(value, out_.textKind) || out_.textKind < 0 || out_.textKind > 255) {
+            if (!ParseInteger(value, out_.textKind) || out_.textKind < 0 || out_.textKind > 255) {
                 return Fail("@textkind needs a number 0..255");
             }
         } else if (key == "nt") {
@@ -127,8 +118,10 @@ class Parser {
         size_t pos = 0;
         while (true) {
             size_t bar = value.find('|', pos);
-            parts.push_back(Trim(std::string_view(value).substr(
-                pos, bar == std::string::npos ? std::string::npos : bar - pos)));
+            parts.emplace_back(
+                Trim(std::string_view(value).substr(
+                         pos, bar == std::string::npos ? std::string::npos : bar - pos),
+                     kPadding));
             if (bar == std::string::npos) break;
             pos = bar + 1;
         }
@@ -172,8 +165,8 @@ class Parser {
         if (refEnd != std::string_view::npos) text = raw.substr(refEnd + 1);
         size_t colon = ref.find(':');
         int chapter = 0, verse = 0;
-        if (colon == std::string_view::npos || !ParseNumber(ref.substr(0, colon), chapter) ||
-            !ParseNumber(ref.substr(colon + 1), verse) || chapter < 1 || verse < 1) {
+        if (colon == std::string_view::npos || !ParseInteger(ref.substr(0, colon), chapter) ||
+            !ParseInteger(ref.substr(colon + 1), verse) || chapter < 1 || verse < 1) {
             return Fail("bad chapter:verse '" + std::string(ref) + "'");
         }
         int book = -1;
@@ -187,7 +180,7 @@ class Parser {
         v.chapter = chapter;
         v.verse = verse;
         v.line = line_;
-        if (!ConvertSourceText(Trim(text), Encoding(), v.text)) {
+        if (!ConvertSourceText(Trim(text, kPadding), Encoding(), v.text)) {
             return Fail("verse text with a character the encoding lacks");
         }
         out_.verses.push_back(std::move(v));

@@ -7,6 +7,7 @@
 #include "engine/font_map.h"
 #include "engine/soundex.h"
 #include "engine/strongs_kind.h"
+#include "platform/path_util.h"
 #include "tests/support/test_platform.h"
 
 namespace velmora {
@@ -132,9 +133,10 @@ TEST(PathTest, BaseNameDirectoryAndFiveDigits) {
     EXPECT_EQ(PathBaseName("verse.lst"), "verse");
     EXPECT_EQ(PathBaseName("/a.b/c"), "c");
     EXPECT_EQ(PathBaseName(""), "");
-    EXPECT_EQ(PathDirectory("/data/kjv/text.dat"), "/data/kjv/");
-    EXPECT_EQ(PathDirectory("/data/kjv/"), "/data/kjv/");
-    EXPECT_EQ(PathDirectory("text.dat"), "");
+    EXPECT_EQ(PathBaseName("/data/kjv//"), "kjv");
+    EXPECT_EQ(DirName("/data/kjv/text.dat"), "/data/kjv");
+    EXPECT_EQ(WithoutTrailingSlash("/data/kjv/"), "/data/kjv");
+    EXPECT_EQ(DirName("text.dat"), "");
     EXPECT_EQ(FiveDigitNumber(42), "00042");
     EXPECT_EQ(FiveDigitNumber(0), "00000");
     EXPECT_EQ(FiveDigitNumber(123456), "123456");
