@@ -10,8 +10,8 @@
 #include "display/colour_index.h"
 #include "display/font_characters.h"
 #include "display/qt/mwp_box.h"
+#include "display/qt/text_window.h"
 #include "display/rtf_header.h"
-#include "display/text_window.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {

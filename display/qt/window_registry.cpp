@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "display/text_window.h"
+#include "display/qt/text_window.h"
 #include "engine/fatal.h"
 
 namespace velmora {

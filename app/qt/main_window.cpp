@@ -1,4 +1,4 @@
-#include "app/main_window.h"
+#include "app/qt/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -19,8 +19,8 @@
 #include "config/message_startup.h"
 #include "display/help_file.h"
 #include "display/qt/help_viewer.h"
+#include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
-#include "display/text_window.h"
 #include "engine/fatal.h"
 #include "platform/path_util.h"
 #include "platform/qt/dialog_runner.h"

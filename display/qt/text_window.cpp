@@ -1,4 +1,4 @@
-#include "display/text_window.h"
+#include "display/qt/text_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
