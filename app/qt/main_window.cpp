@@ -495,6 +495,8 @@ void TMDIForm::RefreshStatus() {
     statusLine_->setText(text);
 }
 
+// A window moved to a verse: the registry asks every other window to follow
+// (TMdiChild::FollowVerse, which hands the move to the window's kind).
 void TMDIForm::SyncWindows(TMdiChild* source, int verse) {
     Guarded([&] { registry_->SyncWindows(source, verse); });
 }
