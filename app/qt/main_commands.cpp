@@ -17,6 +17,7 @@
 #include "config/program_start.h"
 #include "config/qt/desktops_dialog.h"
 #include "display/colour_index.h"
+#include "display/qt/guarded.h"
 #include "display/qt/help_viewer.h"
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
@@ -28,14 +29,6 @@
 
 namespace velmora {
 namespace {
-
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const OperationAbort&) {
-    }
-}
 
 QColor ToColour(uint32_t rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);

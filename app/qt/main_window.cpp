@@ -18,6 +18,7 @@
 #include "config/desktop_file.h"
 #include "config/message_startup.h"
 #include "display/help_file.h"
+#include "display/qt/guarded.h"
 #include "display/qt/help_viewer.h"
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
@@ -32,14 +33,6 @@ namespace {
 
 constexpr char kProgramRelease[] = " 7.06";
 constexpr char kProgramDate[] = "July 1, 1998";
-
-template <typename F>
-void Guarded(F&& f) {
-    try {
-        f();
-    } catch (const OperationAbort&) {
-    }
-}
 
 }  // namespace
 
