@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
 #include "app/program_services.h"
+#include "app/qt/main_window.h"
 #include "app/qt/qt_startup_ui.h"
 #include "config/startup.h"
 #include "engine/fatal.h"

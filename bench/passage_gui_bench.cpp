@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/main_window.h"
 #include "app/program_services.h"
+#include "app/qt/main_window.h"
 #include "config/startup.h"
 #include "display/qt/mwp_box.h"
+#include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
-#include "display/text_window.h"
 #include "platform/clock.h"
 #include "platform/qt/qt_font_metrics.h"
 #include "platform/qt/qt_message_box.h"

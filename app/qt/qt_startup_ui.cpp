@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "config/language_dialog.h"
+#include "config/qt/language_dialog.h"
 #include "platform/qt/single_instance.h"
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "display/text_window.h"
+#include "display/qt/text_window.h"
 #include "engine/fatal.h"
 
 namespace velmora {
@@ -24,9 +24,8 @@ TMdiChild* WindowRegistry::CreateChild(int kind) {
 
     ++counter_;
     ++openCount_;
-    auto* child = new TMdiChild(services_, host_, counter_, &area_);
+    auto* child = new TMdiChild(services_, host_, counter_, kind, &area_);
     windows_.emplace_back(child);
-    child->state().formId = kind;
     child->state().debug = services_.settings.window.Debug;
     child->state().versionId = services_.settings.modules.Range(kBibleVersion).current;
     child->state().strongs = services_.settings.window.DefaultStrongs;
@@ -128,18 +127,9 @@ void WindowRegistry::SyncWindows(TMdiChild* source, int verse) {
     try {
         for (TMdiChild* w : Children()) {
             if (w == source) continue;
-            switch (w->kind()) {
-                case kPassageWindow:
-                    if (w->CurrentVerse() != verse) w->MoveToVerse(verse);
-                    break;
-                case kRecordWindow:
-                case kVerseListWindow:
-                case kSearchWindow:
-                    w->Refresh(verse);
-                    break;
-                default:
-                    continue;  // pictures and the editor do not follow
-            }
+            // Each window follows as its kind does (a passage: passage_kind.cpp);
+            // pictures and the editor do not follow.
+            if (!w->FollowVerse(verse)) continue;
             w->StopDisplayTimer();
         }
     } catch (...) {

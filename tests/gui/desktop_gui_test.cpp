@@ -9,10 +9,10 @@
 #include <QSignalSpy>
 
 #include "app/qt/qt_startup_ui.h"
-#include "app/select_version_dialog.h"
+#include "app/qt/select_version_dialog.h"
 #include "config/desktop_file.h"
-#include "config/desktops_dialog.h"
-#include "config/language_dialog.h"
+#include "config/qt/desktops_dialog.h"
+#include "config/qt/language_dialog.h"
 #include "platform/path_util.h"
 #include "platform/qt/single_instance.h"
 #include "tests/gui/program_fixture.h"

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <filesystem>
 
+#include "display/qt/passage_kind.h"
 #include "tests/gui/program_fixture.h"
 
 namespace velmora {
@@ -71,7 +72,8 @@ TEST_F(LibraryTest, Psalm119InOneWindow) {
     p.Settle();
     ASSERT_TRUE(p.ViewPassage("Ps 119:105"));
     EXPECT_EQ(w->windowTitle().toStdString(), "<Psalms 119:105> (KJV)");
-    EXPECT_EQ(w->blocks()[0].last - w->blocks()[0].first + 1, 176);
+    const PassageBlock first = PassageOf(w)->blocks()[0];
+    EXPECT_EQ(first.last - first.first + 1, 176);
     p.Key(w, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(w->windowTitle().toStdString(), "<Psalms 120:1> (KJV)");
     p.window->RunCommand(54);  // Strong's numbers, when the KJV has them

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "display/qt/passage_kind.h"
 #include "tests/gui/program_fixture.h"
 
 namespace velmora {
@@ -38,8 +39,8 @@ TEST_F(PassageWindowTest, EntryDialogOpensAPassageWindow) {
     EXPECT_EQ(w->kind(), kPassageWindow);
     EXPECT_EQ(w->CurrentVerse(), 8);
     EXPECT_EQ(Caption(w), "<Genesis 2:3> (ALPHA)");
-    EXPECT_EQ(w->blocks()[0], (PassageBlock{6, 9}));
-    EXPECT_TRUE(w->blocks()[1].empty());
+    EXPECT_EQ(PassageOf(w)->blocks()[0], (PassageBlock{6, 9}));
+    EXPECT_TRUE(PassageOf(w)->blocks()[1].empty());
     EXPECT_NE(Text(w).find("3 ALPHA text of Gen 2:3"), std::string::npos);
     // The scroll bar counts the loaded verses: 0 before, 1..4, 5 after.
     EXPECT_EQ(w->verseScrollBar()->minimum(), 0);
@@ -84,32 +85,32 @@ TEST_F(PassageWindowTest, BadReferenceKeepsTheDialogOpenWithMessage918) {
 TEST_F(PassageWindowTest, PageKeysAndChapterBoundaries) {
     p.ViewPassage("Gen 1:1");
     TMdiChild* w = p.Windows()[0];
-    EXPECT_EQ(w->blocks()[0], (PassageBlock{1, 5}));
+    EXPECT_EQ(PassageOf(w)->blocks()[0], (PassageBlock{1, 5}));
 
     p.Key(w, Qt::Key_PageDown);  // five verses on: the first verse of chapter 2
     EXPECT_EQ(w->CurrentVerse(), 6);
-    EXPECT_EQ(w->blocks()[0], (PassageBlock{1, 5}));
-    EXPECT_EQ(w->blocks()[1], (PassageBlock{6, 9}));  // loaded into the second slot
+    EXPECT_EQ(PassageOf(w)->blocks()[0], (PassageBlock{1, 5}));
+    EXPECT_EQ(PassageOf(w)->blocks()[1], (PassageBlock{6, 9}));  // loaded into the second slot
     EXPECT_EQ(Caption(w), "<Genesis 2:1> (ALPHA)");
 
     p.Key(w, Qt::Key_Down);
     EXPECT_EQ(w->CurrentVerse(), 7);
     p.Key(w, Qt::Key_PageDown);  // 7 + 5 = 12: into chapter 3, chapter 1 goes
     EXPECT_EQ(w->CurrentVerse(), 10);
-    EXPECT_EQ(w->blocks()[0], (PassageBlock{6, 9}));
-    EXPECT_EQ(w->blocks()[1], (PassageBlock{10, 15}));
+    EXPECT_EQ(PassageOf(w)->blocks()[0], (PassageBlock{6, 9}));
+    EXPECT_EQ(PassageOf(w)->blocks()[1], (PassageBlock{10, 15}));
 
     p.Key(w, Qt::Key_PageDown, Qt::ControlModifier);  // next chapter: Exodus 1
     EXPECT_EQ(w->CurrentVerse(), 16);
-    EXPECT_EQ(w->blocks()[0], (PassageBlock{10, 15}));
-    EXPECT_EQ(w->blocks()[1], (PassageBlock{16, 18}));
+    EXPECT_EQ(PassageOf(w)->blocks()[0], (PassageBlock{10, 15}));
+    EXPECT_EQ(PassageOf(w)->blocks()[1], (PassageBlock{16, 18}));
 
     p.Key(w, Qt::Key_PageUp, Qt::ControlModifier);  // at verse 1: the chapter before
     EXPECT_EQ(w->CurrentVerse(), 10);
     p.Key(w, Qt::Key_Up);  // back over the boundary: chapter 2 comes in above
     EXPECT_EQ(w->CurrentVerse(), 9);
-    EXPECT_EQ(w->blocks()[0], (PassageBlock{6, 9}));
-    EXPECT_EQ(w->blocks()[1], (PassageBlock{10, 15}));
+    EXPECT_EQ(PassageOf(w)->blocks()[0], (PassageBlock{6, 9}));
+    EXPECT_EQ(PassageOf(w)->blocks()[1], (PassageBlock{10, 15}));
     p.Key(w, Qt::Key_PageUp, Qt::ControlModifier);  // start of the chapter
     EXPECT_EQ(w->CurrentVerse(), 6);
 
@@ -134,8 +135,8 @@ TEST_F(PassageWindowTest, PageKeysAndChapterBoundaries) {
     // A jump far away replaces both blocks.
     p.ViewPassage("Matt 2:2");
     EXPECT_EQ(w->CurrentVerse(), 27);
-    EXPECT_EQ(w->blocks()[0], (PassageBlock{26, 29}));
-    EXPECT_TRUE(w->blocks()[1].empty());
+    EXPECT_EQ(PassageOf(w)->blocks()[0], (PassageBlock{26, 29}));
+    EXPECT_TRUE(PassageOf(w)->blocks()[1].empty());
     p.Key(w, Qt::Key_PageDown, Qt::ControlModifier);  // past the last chapter: nothing
     EXPECT_EQ(w->CurrentVerse(), 27);
     // Shift with a page key does nothing.

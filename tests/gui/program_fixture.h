@@ -15,12 +15,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include "app/main_window.h"
 #include "app/program_services.h"
+#include "app/qt/main_window.h"
 #include "display/qt/mwp_box.h"
+#include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
-#include "display/text_window.h"
-#include "notes/entry_dialog.h"
+#include "notes/qt/entry_dialog.h"
 #include "platform/clock.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/qt_font_metrics.h"

@@ -1,33 +1,55 @@
-// The passage display of TMdiChild (kind 5): the two block slots, loading
-// verses into the text box, handing the document to MWPBox, the scroll bar
-// and the caption.
+// A passage window: from a verse to the text on the screen. The steps, from
+// a synchronised move of another window on:
+//   WindowRegistry::SyncWindows -> TMdiChild::FollowVerse -> FollowVerse here
+//   -> TMdiChild::MoveToVerse -> MoveToVerse here: the verse is loaded, or
+//   ShowPassageAt works out its block -> LoadBlock asks the engine for each
+//   verse (EngineInterface::GetVerseText) and puts it into the text box ->
+//   TMdiChild::ShowDocument hands the box to MWPBox -> ScrollToVerse.
 
-#include <QPalette>
-#include <QPlainTextEdit>
-#include <QScrollBar>
+#include "display/qt/passage_kind.h"
+
+#include <algorithm>
 
 #include "config/settings_module_names.h"
-#include "display/colour_index.h"
 #include "display/font_characters.h"
-#include "display/qt/mwp_box.h"
-#include "display/rtf_header.h"
-#include "display/text_window.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
+
 namespace {
 
-QColor ToColour(uint32_t rgb) {
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
+constexpr WindowKindTraits kPassageTraits{.formId = kPassageWindow,
+                                          .itemIsVerse = true,
+                                          .followsSync = true,
+                                          .homeKeyHelp = true,
+                                          .rotatesVersions = true};
 
 }  // namespace
 
-int TMdiChild::FirstLoaded() const {
+PassageKind::PassageKind(TMdiChild& window) : TextWindowKind(window, kPassageTraits) {}
+
+const PassageKind* PassageOf(const TMdiChild* window) {
+    return window ? dynamic_cast<const PassageKind*>(&window->behaviour()) : nullptr;
+}
+
+bool PassageKind::FollowVerse(int verse) {
+    if (CurrentVerse() != verse) window_.MoveToVerse(verse);
+    return true;
+}
+
+void PassageKind::MoveToVerse(int verse) {
+    if (VerseLoaded(verse)) {
+        ScrollToVerse(verse);
+    } else {
+        ShowPassageAt(verse);
+    }
+}
+
+int PassageKind::FirstLoaded() const {
     return slots_[0].empty() ? 0 : slots_[0].first;
 }
 
-int TMdiChild::LoadedCount() const {
+int PassageKind::LoadedCount() const {
     int n = 0;
     for (const PassageBlock& b : slots_) {
         if (!b.empty()) n += b.last - b.first + 1;
@@ -35,28 +57,14 @@ int TMdiChild::LoadedCount() const {
     return n;
 }
 
-bool TMdiChild::VerseLoaded(int verse) const {
+bool PassageKind::VerseLoaded(int verse) const {
     for (const PassageBlock& b : slots_) {
         if (!b.empty() && verse >= b.first && verse <= b.last) return true;
     }
     return false;
 }
 
-std::string TMdiChild::Header() {
-    const ProgramSettings& s = services_.settings;
-    RtfHeaderSettings h;
-    h.bold = s.options.FontStyle & kFontBold;
-    h.sizePoints = s.options.FontSize > 0 ? s.options.FontSize : 10;
-    h.defaultFontName = s.DisplayFontName.empty() ? "DejaVu Sans" : s.DisplayFontName;
-    h.bodyFontName = s.options.FontName.empty() ? h.defaultFontName : s.options.FontName;
-    h.fixedFontName =
-        s.options.FixedFontName.empty() ? "DejaVu Sans Mono" : s.options.FixedFontName;
-    h.textColour = ColourIndexRgb(s.options.TextColour);
-    h.highlightColour = ColourIndexRgb(s.options.HighlightColour);
-    return BuildRtfHeader(services_.engine, services_.fonts, h);
-}
-
-void TMdiChild::ShowPassageAt(int verse) {
+void PassageKind::ShowPassageAt(int verse) {
     if (UseVersion() != kUseOk) return;
     const VersionHeader& h = services_.engine.header();
     std::string name = ModuleIdToName(services_.settings.modules, kBibleVersion, state_.versionId);
@@ -105,13 +113,14 @@ void TMdiChild::ShowPassageAt(int verse) {
     ScrollToVerse(verse);
 }
 
-void TMdiChild::LoadBlock(int slot, PassageBlock block, int insertAt) {
+void PassageKind::LoadBlock(int slot, PassageBlock block, int insertAt) {
     if (UseVersion() != kUseOk) return;
     services_.codes.SetOutputMode(kOutputWindow);
     const bool throughMap0 = ShowsThroughMap0(services_.engine.header().charset());
     int last = -1;
     std::string line;
     for (int verse = block.first; verse <= block.last; ++verse) {
+        // The engine's step: the verse's text as a line of the display codes.
         int status = services_.ops.GetVerseText(verse, line, kLabelVerseNumber);
         if (status == kVerseTextFailed) {
             services_.platform.messages.Show(MessageKind::Error, "Text Display",
@@ -132,88 +141,16 @@ void TMdiChild::LoadBlock(int slot, PassageBlock block, int insertAt) {
         slots_[0] = slots_[1];
         slots_[1] = {};
     }
-    SetScrollRange();
+    SetVerseScrollRange();
 }
 
-void TMdiChild::SetScrollRange() {
-    updatingScroll_ = true;
-    scroll_->setRange(0, LoadedCount() + 1);
-    scroll_->setPageStep(5);
-    updatingScroll_ = false;
+void PassageKind::SetVerseScrollRange() {
+    SetScrollBarRange(LoadedCount() + 1);
     int position = std::clamp<int>(state_.noteNmbr - FirstLoaded() + 1, 0, LoadedCount() + 1);
     SetScrollPosition(VerseLoaded(state_.noteNmbr) ? position : 1);
 }
 
-void TMdiChild::SetScrollPosition(int position) {
-    updatingScroll_ = true;
-    lastScroll_ = position;
-    scroll_->setValue(position);
-    updatingScroll_ = false;
-}
-
-void TMdiChild::ShowDocument() {
-    const ProgramSettings& s = services_.settings;
-    const QColor background = ToColour(ColourIndexRgb(s.options.BackgroundColour));
-    const QColor text = ToColour(ColourIndexRgb(s.options.TextColour));
-    bool rightToLeft = false;
-    int charset = 0;
-    if (UseVersion() == kUseOk) {
-        rightToLeft = services_.engine.Capabilities() & kCapRightToLeft;
-        charset = services_.engine.header().charset();
-    }
-    if (state_.debug) {
-        box_.SetDebug(true);
-        QPalette p = memo_->palette();
-        p.setColor(QPalette::Base, background);
-        memo_->setPalette(p);
-        memo_->setPlainText(ToQt(box_.source()));
-        mwp_->hide();
-        memo_->show();
-    } else {
-        QPalette p = mwp_->palette();
-        p.setColor(QPalette::Base, background);
-        p.setColor(QPalette::Text, text);
-        mwp_->setPalette(p);
-        RichTextOptions options;
-        options.baseFont =
-            ProgramFont(s.options.FontName.empty() ? s.DisplayFontName : s.options.FontName,
-                        s.options.FontSize, s.options.FontStyle);
-        options.textColour = text;
-        options.rightToLeft = rightToLeft;
-        mwp_->ShowSource(box_.source(), options);
-        memo_->hide();
-        mwp_->show();
-    }
-    // Without word wrap for right-to-left text and character set 3, or when
-    // the window's own word wrap is off.
-    const bool noWrap = charset == 3 || (rightToLeft && charset != 1) || !state_.wordWrap;
-    QTextEdit::LineWrapMode mode = noWrap ? QTextEdit::NoWrap : QTextEdit::WidgetWidth;
-    if (state_.debug) {
-        memo_->setLineWrapMode(noWrap ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-        memo_->setHorizontalScrollBarPolicy(noWrap ? Qt::ScrollBarAsNeeded
-                                                   : Qt::ScrollBarAlwaysOff);
-    } else {
-        mwp_->setLineWrapMode(mode);
-        mwp_->setHorizontalScrollBarPolicy(noWrap ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    }
-    StartDisplayTimer(300);
-}
-
-void TMdiChild::ScrollToParagraph(int index) {
-    topParagraph_ = index;
-    box_.caret = box_.DisplayOffset(index);
-    if (state_.debug) {
-        QTextCursor c = memo_->textCursor();
-        c.setPosition(std::min(box_.SourceOffset(index), memo_->document()->characterCount() - 1));
-        memo_->setTextCursor(c);
-        memo_->ensureCursorVisible();
-        return;
-    }
-    mwp_->TopAt(box_.caret);
-    if (!busy_) mwp_->setFocus();
-}
-
-void TMdiChild::ScrollToVerse(int verse) {
+void PassageKind::ScrollToVerse(int verse) {
     if (!VerseLoaded(verse)) return;
     ScrollToParagraph(verse - FirstLoaded() + 1);
     state_.noteNmbr = static_cast<int16_t>(verse);
@@ -221,8 +158,7 @@ void TMdiChild::ScrollToVerse(int verse) {
     SetScrollPosition(verse - FirstLoaded() + 1);
 }
 
-void TMdiChild::SetCaption() {
-    if (state_.formId != kPassageWindow) return;
+void PassageKind::SetCaption() {
     if (UseVersion() != kUseOk) return;
     const int form = services_.settings.window.BookNameMode == 1 ? 1 : 3;
     std::string ref = services_.ops.ReferenceOfVerse(state_.noteNmbr, form);
@@ -234,12 +170,72 @@ void TMdiChild::SetCaption() {
         PassageCaption(ref, name, state_.strongs, state_.footNotes, state_.variants);
     if (state_.debug) {
         caption +=
-            " [" + std::to_string(scroll_->value()) + "/" + std::to_string(LoadedCount()) + " " +
+            " [" + std::to_string(scrollBar().value()) + "/" + std::to_string(LoadedCount()) + " " +
             std::to_string(slots_[0].empty() ? 0 : slots_[0].last - slots_[0].first + 1) + " " +
             std::to_string(slots_[1].empty() ? 0 : slots_[1].last - slots_[1].first + 1) + "]";
     }
-    caption_ = ToQt(caption);
-    setWindowTitle(caption_);
+    SetCaptionText(caption);
+}
+
+bool PassageKind::Key(int key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & Qt::ShiftModifier) return false;
+    if (busy()) return true;  // dropped while the window fills itself
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        if (ctrl || alt) {
+            if (UseVersion() != kUseOk) return true;
+            const VersionHeader& h = services_.engine.header();
+            const int verse = CurrentVerse();
+            int target =
+                key == Qt::Key_PageUp
+                    ? (ctrl ? ChapterStartOrPrevious(h, verse) : PreviousBookStart(h, verse))
+                    : (ctrl ? NextChapterStart(h, verse) : NextBookStart(h, verse));
+            if (target > 0 && target != verse) GoToVerse(target);
+            return true;
+        }
+        MoveScroll(scrollBar().value() + (key == Qt::Key_PageUp ? -5 : 5));
+        return true;
+    }
+    if (ctrl || alt) return false;
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            MoveScroll(scrollBar().value() - 1);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            MoveScroll(scrollBar().value() + 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void PassageKind::ScrollMoved(int value) {
+    int verse = FirstLoaded() + value - 1;
+    if (UseVersion() != kUseOk) return;
+    if (verse < 1 || verse > LastVerse(services_.engine.header())) {
+        SetVerseScrollRange();  // nothing there: back to where the window is
+        return;
+    }
+    GoToVerse(verse);
+}
+
+void PassageKind::SliderMoved(int value) {
+    // While the thumb is dragged only the caption follows.
+    int verse = FirstLoaded() + value - 1;
+    if (UseVersion() != kUseOk) return;
+    int form = services_.settings.window.BookNameMode == 1 ? 1 : 3;
+    std::string ref = services_.ops.ReferenceOfVerse(verse, form);
+    if (ref.empty()) return;
+    std::string name = ModuleIdToName(services_.settings.modules, kBibleVersion, state_.versionId);
+    window_.setWindowTitle(
+        ToQt(PassageCaption(ref, name, state_.strongs, state_.footNotes, state_.variants)));
+}
+
+void PassageKind::Wheel(int steps) {
+    MoveScroll(scrollBar().value() + steps * 3);
 }
 
 }  // namespace velmora

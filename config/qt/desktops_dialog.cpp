@@ -1,4 +1,4 @@
-#include "config/desktops_dialog.h"
+#include "config/qt/desktops_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "config/language_dialog.h"
+#include "config/qt/language_dialog.h"
 
 #include <QListWidget>
 #include <QPushButton>

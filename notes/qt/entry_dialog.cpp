@@ -1,4 +1,4 @@
-#include "notes/entry_dialog.h"
+#include "notes/qt/entry_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,17 +1,20 @@
 #pragma once
 // TMdiChild, the text window: one child of the main window's multiple-
 // document area. Every view the user opens is one, told apart by its kind
-// (FormId): 5 is a passage of a Bible version. The window owns its display
-// state, the rich-text control MWPBox, the plain MemoBox of the debug state, a
-// scroll bar that counts verses, its pop-up menu and its display timer.
+// (FormId): 5 is a passage of a Bible version. The window owns what every
+// kind shares: its display state, the rich-text control MWPBox, the plain
+// MemoBox of the debug state, a scroll bar, its pop-up menu, its display
+// timer and the display flags. What a kind does on its own (showing its item,
+// its keys, its scroll bar's meaning, its caption) is its TextWindowKind
+// (text_window_kind.h), to which the window hands those steps.
 
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "config/desktop_window.h"
-#include "display/passage_navigation.h"
 #include "display/qt/text_window_host.h"
 #include "display/qt/text_window_services.h"
 #include "display/text_box.h"
@@ -24,6 +27,7 @@ class QScrollBar;
 namespace velmora {
 
 class MwpBox;
+class TextWindowKind;
 
 // Help contexts of the window kinds.
 constexpr int kHelpPassage = 92;
@@ -37,7 +41,7 @@ constexpr int kHelpHomeKey = 1019;
 class TMdiChild : public QMdiSubWindow {
     Q_OBJECT
   public:
-    TMdiChild(TextWindowServices& services, TextWindowHost& host, int windowNumber,
+    TMdiChild(TextWindowServices& services, TextWindowHost& host, int windowNumber, int kind,
               QWidget* parent = nullptr);
     ~TMdiChild() override;
 
@@ -46,10 +50,11 @@ class TMdiChild : public QMdiSubWindow {
                    int item, const std::string& fileName, int version);
     // Sets the current verse or item and shows it again.
     void Refresh(int item);
-    // Kind 5: makes the verse current, loading blocks as needed.
-    void ShowPassageAt(int verse);
-    // Moves to the verse: within the loaded blocks when it is there.
+    // Moves to the verse: within the loaded text when it is there.
     void MoveToVerse(int verse);
+    // Another window moved to the verse (synchronised scrolling); false when
+    // this window's kind does not follow.
+    bool FollowVerse(int verse);
     // Synchronises the other windows, then moves to the verse.
     void GoToVerse(int verse);
     // Shows the verse in another version (or moves, when it is the same).
@@ -58,8 +63,6 @@ class TMdiChild : public QMdiSubWindow {
     void VersionStateChanged();
     // The verse (or item) at the top of the window.
     int CurrentVerse() const;
-    // Keys of a passage window; true when taken.
-    bool PassageKey(int key, Qt::KeyboardModifiers modifiers);
     // Keys of every window, before the kind's own handler; true when taken.
     bool FormKeyDown(QKeyEvent* event);
 
@@ -84,11 +87,10 @@ class TMdiChild : public QMdiSubWindow {
     WindowDescription& state() { return state_; }
     int windowNumber() const { return windowNumber_; }
     int kind() const { return state_.formId; }
+    // What the window's kind does on its own.
+    const TextWindowKind& behaviour() const { return *kind_; }
     bool busy() const { return busy_; }
     QString caption() const { return caption_; }
-    // The two loaded blocks.
-    const std::array<PassageBlock, 2>& blocks() const { return slots_; }
-    int blockMode() const { return blockMode_; }
     const TextBox& textBox() const { return box_; }
     MwpBox* mwpBox() const { return mwp_; }
     QScrollBar* verseScrollBar() const { return scroll_; }
@@ -117,6 +119,9 @@ class TMdiChild : public QMdiSubWindow {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    friend class TextWindowKind;  // the kinds work with the window's parts
+
+    void SetKind(int kind);
     void BuildWidgets();
     void BuildPopup();
     void OnPopup(int tag);
@@ -124,29 +129,26 @@ class TMdiChild : public QMdiSubWindow {
     void OnSliderMoved(int value);
     void OnWheel(int steps);
     void OnDisplayTimer();
-    void MoveScroll(int newPosition);
     void ClearUnsupportedFlags();
     void RedrawAtSameVerse();
-    void ApplyWordWrap();
+    // Flips a display flag, stores it as the default of new windows, shows again.
+    void ToggleFlag(bool& flag, bool& newWindowDefault);
 
-    // Passage display (passage_view.cpp).
-    void LoadBlock(int slot, PassageBlock block, int insertAt);
-    bool VerseLoaded(int verse) const;
-    int FirstLoaded() const;
-    int LoadedCount() const;
-    void ShowDocument();
-    void ScrollToVerse(int verse);
-    void ScrollToParagraph(int index);
-    void SetCaption();
-    void SetScrollRange();
-    void SetScrollPosition(int position);
+    // Showing the text box (text_window_display.cpp).
     std::string Header();
+    void ShowDocument();
+    void ScrollToParagraph(int index);
+    void SetCaptionText(const std::string& caption);
+    void MoveScroll(int newPosition);
+    void SetScrollBarRange(int maximum);
+    void SetScrollPosition(int position);
 
     TextWindowServices& services_;
     TextWindowHost& host_;
     const int windowNumber_;
     WindowDescription state_;
     TextBox box_;
+    std::unique_ptr<TextWindowKind> kind_;
     MwpBox* mwp_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
     QScrollBar* scroll_ = nullptr;
@@ -158,8 +160,6 @@ class TMdiChild : public QMdiSubWindow {
     int lastScroll_ = -1;
     bool updatingScroll_ = false;  // the window itself moves the scroll bar
     bool tracking_ = false;
-    std::array<PassageBlock, 2> slots_{};
-    int blockMode_ = kBlockChapters;
     int topParagraph_ = 1;
     QString caption_;
 };

@@ -1,4 +1,4 @@
-#include "app/select_version_dialog.h"
+#include "app/qt/select_version_dialog.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

@@ -1,0 +1,196 @@
+#include "app/qt/main_window.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/window_arrangement.h"
+#include "config/desktop_file.h"
+#include "config/message_startup.h"
+#include "engine/guarded.h"
+#include "display/qt/help_viewer.h"
+#include "display/qt/text_window.h"
+#include "display/qt/window_registry.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/file_dialogs.h"
+#include "platform/qt/qt_text.h"
+
+namespace velmora {
+
+TMDIForm::TMDIForm(ProgramServices& services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(services),
+      windowServices_{services.platform, services.engine,   services.ops,     services.codes,
+                      services.fonts,    services.messages, services.settings},
+      ctx_{services.platform, services.engine.files(), services.settings, SettingsHost{},
+           nullptr,           services.state.hdPath} {
+    setObjectName("MDIForm");
+    setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    services_.platform.close = this;
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    toolBar_ = new QWidget(central);
+    toolBar_->setObjectName("ToolBarArea");
+    area_ = new QMdiArea(central);
+    area_->setObjectName("MdiArea");
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setActivationOrder(QMdiArea::CreationOrder);
+    statusArea_ = new QWidget(central);
+    statusArea_->setObjectName("StatusArea");
+    auto* statusLayout = new QHBoxLayout(statusArea_);
+    statusLayout->setContentsMargins(4, 2, 4, 2);
+    statusLine_ = new QLabel(statusArea_);
+    statusLine_->setObjectName("StatusLine");
+    statusLayout->addWidget(statusLine_, 1);
+    layout->addWidget(toolBar_);
+    layout->addWidget(area_, 1);
+    layout->addWidget(statusArea_);
+    setCentralWidget(central);
+    toolBar_->installEventFilter(this);
+
+    registry_ = std::make_unique<WindowRegistry>(windowServices_, *this, *area_);
+    registry_->onNewWindow = [this](TMdiChild* c) { ArrangeNewWindow(c); };
+    registry_->clientArea = [this] { return area_->viewport()->size(); };
+    registry_->onAllClosed = [this] { ResetToDefaultDeskTop(ctx_); };
+    help_ = std::make_unique<HelpViewer>(services_.platform.fs);
+    fileDialogs_ = std::make_unique<FileDialogs>();
+    dialogs_ = std::make_unique<DialogRunner>();
+
+    ctx_.host.screen = this;
+    ctx_.host.frame = this;
+    ctx_.host.checks = this;
+    ctx_.host.controls = this;
+    ctx_.host.defaults = this;
+    ctx_.host.messages = &services_.messages;
+    ctx_.host.history = &services_.history;
+    ctx_.windows = registry_.get();
+
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        timer_.stop();
+        ArrangeWindows();
+    });
+    searchTimer_.setSingleShot(true);
+    helpTestTimer_.setSingleShot(true);
+
+    BuildMenus();
+    BuildToolBar();
+    BuildCommandTable();
+    RefreshCaptions();
+    connect(area_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+        if (w && w->objectName() == "MdiChild") ChildActivated(static_cast<TMdiChild*>(w));
+    });
+}
+
+TMDIForm::~TMDIForm() {
+    if (services_.platform.close == this) services_.platform.close = nullptr;
+}
+
+// ---------------------------------------------------------------- settings host
+
+int TMDIForm::ScreenWidth() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().width() : 1024;
+}
+
+int TMDIForm::ScreenHeight() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().height() : 768;
+}
+
+FrameRect TMDIForm::Geometry() {
+    QRect r = geometry();
+    return FrameRect{r.top(), r.left(), r.width(), r.height()};
+}
+
+void TMDIForm::SetGeometry(const FrameRect& rect) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    QRect r(rect.left, rect.top, rect.width, rect.height);
+    if (geometry() != r) setGeometry(r);
+}
+
+void TMDIForm::CheckArrangement(int arrangement) {
+    for (int code = 59; code <= 63; ++code) actions_[code]->setChecked(code - 58 == arrangement);
+    vlrArrangement_ = arrangement == kArrangeVlrStyle;
+}
+
+void TMDIForm::CheckSyncScrolling(bool on) {
+    actions_[64]->setChecked(on);
+}
+
+void TMDIForm::CheckDebug(bool on) {
+    debugState_->setChecked(on);
+}
+
+void TMDIForm::SetHints(bool on) {
+    for (int k = 1; k <= 12; ++k) {
+        buttons_[k]->setToolTipDuration(on ? -1 : 0);
+    }
+}
+
+void TMDIForm::SetToolBarVisible(bool on) {
+    toolBar_->setVisible(on);
+}
+
+void TMDIForm::SetBusy(bool busy) {
+    if (busy) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void TMDIForm::EnsureDisplaySlots() {
+    // One display slot per registered version: a window's version id is the
+    // slot it shows.
+    VersionRegistry& r = services_.engine.registry();
+    while (static_cast<int>(r.displaySlots.size()) < r.Count()) {
+        r.AddDisplaySlot(static_cast<int>(r.displaySlots.size()), 1);
+    }
+}
+
+void TMDIForm::ApplyDefaultVersion(int version, bool footNotes, bool variants, bool strongs) {
+    EnsureDisplaySlots();
+    if (version < 0 ||
+        version >= static_cast<int>(services_.engine.registry().displaySlots.size())) {
+        return;
+    }
+    Guarded([&] { services_.ops.SetVOpt(version, footNotes, variants, strongs); });
+}
+
+void TMDIForm::SetDefaultRange(const std::string& range) {
+    services_.settings.window.DefaultRange = range.size() > 32 ? range.substr(0, 32) : range;
+}
+
+void TMDIForm::RefreshNamedRanges() {}
+
+void TMDIForm::RequestClose() {
+    closeRequested_ = true;
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+// ---------------------------------------------------------------- activation
+
+void TMDIForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (isActiveWindow()) {
+        TMdiChild* remembered = registry_->current();
+        registry_->IsChildValid(remembered);
+        if (remembered) {
+            area_->setActiveSubWindow(remembered);
+            remembered->setFocus();
+        }
+    }
+}
+
+}  // namespace velmora

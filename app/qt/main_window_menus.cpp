@@ -1,0 +1,235 @@
+// The main window's menus and tool bar: the main menu built from the command
+// table, the commands built so far, the function-key shortcuts, the captions
+// from the message file, and the twelve function-key buttons.
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/command_table.h"
+#include "app/qt/main_window.h"
+#include "app/window_arrangement.h"
+#include "display/qt/text_window.h"
+#include "display/qt/window_registry.h"
+#include "engine/fatal.h"
+#include "platform/qt/qt_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr char kProgramRelease[] = " 7.06";
+constexpr char kProgramDate[] = "July 1, 1998";
+
+}  // namespace
+
+// ---------------------------------------------------------------- menus
+
+void TMDIForm::BuildMenus() {
+    std::function<void(int, QMenu*)> fill = [&](int parent, QMenu* into) {
+        for (int code : MenuChildren(parent)) {
+            const CommandInfo& c = Command(code);
+            if (c.isMenu) {
+                QMenu* m = parent == 0 ? menuBar()->addMenu(QString()) : into->addMenu(QString());
+                m->setObjectName(QString::fromLatin1(c.name));
+                menus_[code] = m;
+                actions_[code] = m->menuAction();
+                actions_[code]->setObjectName(QString::fromLatin1(c.name));
+                fill(code, m);
+            } else {
+                QAction* a = into->addAction(QString());
+                a->setObjectName(QString::fromLatin1(c.name));
+                connect(a, &QAction::triggered, this, [this, code] { Dispatch(code); });
+                actions_[code] = a;
+                if (code == 20 || code == 30 || code == 40 || code == 57 || code == 66 ||
+                    code == 83 || code == 95) {
+                    into->addSeparator();
+                }
+            }
+            actions_[code]->setData(code);
+            actions_[code]->setWhatsThis(QString::number(kMenuHelpBase + code));
+        }
+    };
+    fill(0, nullptr);
+    for (int code : {54, 55, 56, 59, 60, 61, 62, 63, 64}) actions_[code]->setCheckable(true);
+    debugState_ = new QAction(this);
+    debugState_->setObjectName("DebugState");
+    debugState_->setCheckable(true);
+    debugState_->setVisible(false);
+    debugState_->setShortcut(QKeySequence("Ctrl+Alt+Shift+D"));
+    addAction(debugState_);
+    connect(debugState_, &QAction::triggered, this, [this] {
+        services_.settings.window.Debug = !services_.settings.window.Debug;
+        CheckDebug(services_.settings.window.Debug);
+        for (TMdiChild* c : registry_->Children()) {
+            c->state().debug = services_.settings.window.Debug;
+            c->Refresh(c->CurrentVerse());
+        }
+    });
+}
+
+void TMDIForm::BuildCommandTable() {
+    for (int code = 1; code <= kCommandCount; ++code) {
+        if (!Command(code).name) continue;
+        if (!actions_[code]) {
+            FatalMessage(services_.platform, "Undefined MenuItem " + std::to_string(code));
+        }
+        actions_[code]->setShortcut(QKeySequence());
+    }
+    actions_[20]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Optional items: the external picture program is not part of this installation.
+    actions_[37]->setVisible(false);
+    actions_[42]->setVisible(false);
+    UpdateCommandStates();
+    ApplyFunctionKeyShortcuts();
+}
+
+bool TMDIForm::CommandBuilt(int code) const {
+    switch (code) {
+        case 20:  // FileExit
+        case 30:  // SearchSetRange
+        case 32:  // ViewPassage
+        case 40:  // SelectVersions
+        case 54:
+        case 55:
+        case 56:  // Strong's, footnotes, variants
+        case 59:
+        case 60:
+        case 61:
+        case 62:
+        case 63:
+        case 64:
+        case 65:
+        case 66:  // the Window menu
+        case 68:
+        case 69:
+        case 70:
+        case 71:
+        case 72:  // the DeskTop menu
+        case 97:
+        case 98:
+        case 99:
+        case 100:
+            return true;
+        default:
+            return Command(code).isMenu;
+    }
+}
+
+void TMDIForm::UpdateCommandStates() {
+    const bool engineUp = services_.engine.registry().Count() > 0;
+    for (int code = 1; code <= kCommandCount; ++code) {
+        if (!actions_[code]) continue;
+        bool on = CommandBuilt(code);
+        if ((code == 32 || code == 30 || code == 40) && !engineUp) on = false;
+        actions_[code]->setEnabled(on);
+    }
+}
+
+void TMDIForm::ApplyFunctionKeyShortcuts() {
+    for (int code = 1; code <= kCommandCount; ++code) {
+        if (actions_[code] && code != 20) actions_[code]->setShortcut(QKeySequence());
+    }
+    const auto& keys = services_.settings.options.FunctionKey;
+    for (int k = 1; k <= 12; ++k) {
+        int code = keys[k - 1];
+        if (code < 1 || code > kCommandCount || !actions_[code] || Command(code).isMenu) continue;
+        actions_[code]->setShortcut(QKeySequence(Qt::Key_F1 + (k - 1)));
+        actions_[code]->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+std::string TMDIForm::CommandCaption(int code) const {
+    CommandLine line =
+        SplitCommandLine(services_.messages.GetMessageLine(kCommandListMessage, code));
+    if (!line.caption.empty()) return line.caption;
+    const char* fallback = Command(code).fallbackCaption;
+    return fallback ? fallback : std::string();
+}
+
+void TMDIForm::RefreshCaptions() {
+    std::string title = services_.messages.GetMessageLine(kCommandListMessage, 0);
+    if (title.empty()) title = kApplicationTitle;
+    setWindowTitle(ToQt(title + kProgramRelease + " (" + kProgramDate + ")"));
+    for (int code = 1; code <= kCommandCount; ++code) {
+        if (actions_[code]) actions_[code]->setText(ToQt(CommandCaption(code)));
+    }
+    RefreshToolBar();
+}
+
+// ---------------------------------------------------------------- tool bar
+
+void TMDIForm::BuildToolBar() {
+    for (int k = 1; k <= 12; ++k) {
+        auto* b = new QPushButton(QString("f%1").arg(k), toolBar_);
+        b->setObjectName(QString("F%1").arg(k));
+        b->setProperty("tag", k);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QPushButton::clicked, this, [this, k] { ButtonClicked(k); });
+        buttons_[k] = b;
+    }
+    LayOutToolBar();
+}
+
+void TMDIForm::ButtonClicked(int k) {
+    int code = services_.settings.options.FunctionKey[k - 1];
+    if (code > 0) RunCommand(code);
+    // Without a command the button configuration would open (not part of
+    // this program yet).
+}
+
+void TMDIForm::RefreshToolBar() {
+    const std::string hint = services_.messages.GetMessageLine(582, 0);
+    const bool icon = services_.settings.window.ToolBarMode == kIconToolBar;
+    for (int k = 1; k <= 12; ++k) {
+        QPushButton* b = buttons_[k];
+        b->setText(QString("f%1").arg(k));
+        b->setToolTip(ToQt(hint));
+        int code = services_.settings.options.FunctionKey[k - 1];
+        if (code < 1 || code > kCommandCount) continue;
+        CommandLine line =
+            SplitCommandLine(services_.messages.GetMessageLine(kCommandListMessage, code));
+        std::string text = PlainCaption(line.caption.empty() ? CommandCaption(code) : line.caption);
+        if (icon) {
+            b->setText(QString("F%1").arg(k));
+            b->setToolTip(QString("F%1 ").arg(k) + ToQt(text));
+        } else {
+            b->setText(QString("F%1 ").arg(k) + ToQt(text));
+            b->setToolTip(QString("F%1 ").arg(k) + ToQt(text));
+        }
+    }
+    ApplyFunctionKeyShortcuts();
+}
+
+void TMDIForm::LayOutToolBar() {
+    const MainWindowSettings& s = services_.settings.window;
+    const int rows = s.ToolBarRows(), columns = s.ToolBarColumns();
+    const int buttonHeight = buttons_[1]->sizeHint().height();
+    ToolBarLayout l = ::velmora::LayOutToolBar(rows, columns, toolBar_->width(), buttonHeight);
+    toolBar_->setFixedHeight(l.height);
+    for (int k = 1; k <= 12; ++k) {
+        const WindowRect& r = l.buttons[k - 1];
+        buttons_[k]->setGeometry(r.left, r.top, r.width, r.height);
+        buttons_[k]->setVisible(k <= rows * columns);
+    }
+}
+
+void TMDIForm::FormResize() {
+    if (!services_.settings.window.Initialised) return;
+    LayOutToolBar();
+    if (arrangeOnResize_) ArrangeWindows();
+}
+
+bool TMDIForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == toolBar_ && event->type() == QEvent::Resize) FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMDIForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+}  // namespace velmora

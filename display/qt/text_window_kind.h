@@ -1,0 +1,84 @@
+#pragma once
+// What one kind of text window (one FormId) does on its own: how it shows its
+// item and moves to a verse, its keys and scroll bar, and a few yes-or-no
+// facts. TMdiChild keeps what every kind shares (widgets, state, scroll bar,
+// timer, pop-up, display flags) and hands each kind-dependent step to the
+// window's kind object. A new kind is a class derived from this one in a
+// file of its own, and one line in MakeWindowKind (window_kinds.cpp).
+
+#include <QScrollBar>
+#include <memory>
+#include <string>
+
+#include "config/desktop_window.h"
+#include "display/qt/text_window.h"
+
+namespace velmora {
+
+// The facts of a kind that need no code of their own.
+struct WindowKindTraits {
+    int formId = 0;
+    bool itemIsVerse = false;      // the item number (NoteNmbr) is the verse shown
+    bool followsSync = false;      // moves with the other windows (synchronised scrolling)
+    bool closesOnEscape = true;    // Escape closes the window
+    bool homeKeyHelp = false;      // Home shows the help page of the Home key
+    bool rotatesVersions = false;  // Next Version steps through the chosen versions
+    bool popupSeparator = true;    // the separator after Word Wrap is shown
+};
+
+class TextWindowKind {
+  public:
+    TextWindowKind(TMdiChild& window, const WindowKindTraits& traits);
+    virtual ~TextWindowKind() = default;
+    TextWindowKind(const TextWindowKind&) = delete;
+    TextWindowKind& operator=(const TextWindowKind&) = delete;
+
+    const WindowKindTraits& traits() const { return traits_; }
+
+    // Shows the item (a passage: the verse), loading what it needs.
+    virtual void Refresh(int item) = 0;
+    // Moves to the verse: a passage stays within its loaded text when it can.
+    virtual void MoveToVerse(int verse) { Refresh(verse); }
+    // Another window moved to the verse with synchronised scrolling on;
+    // false when this kind does not follow.
+    virtual bool FollowVerse(int verse);
+    // The verse (or item) at the top of the window.
+    virtual int CurrentVerse() const { return traits_.itemIsVerse ? state_.noteNmbr : 0; }
+    // Forgets the loaded text, so that the next Refresh loads it afresh.
+    virtual void Clear() {}
+    // The kind's own keys, after the keys every window knows; true when taken.
+    virtual bool Key(int key, Qt::KeyboardModifiers modifiers) { return false; }
+    // The scroll bar: set to a value (by a click, a key or a released thumb),
+    // its thumb dragged to a value, the mouse wheel turned by steps.
+    virtual void ScrollMoved(int value) {}
+    virtual void SliderMoved(int value) {}
+    virtual void Wheel(int steps) {}
+
+  protected:
+    // The window's parts a kind works with.
+    int UseVersion() { return window_.UseVersion(); }
+    void GoToVerse(int verse) { window_.GoToVerse(verse); }
+    bool busy() const { return window_.busy(); }
+    QScrollBar& scrollBar() { return *window_.scroll_; }
+    void MoveScroll(int position) { window_.MoveScroll(position); }
+    void SetScrollBarRange(int maximum) { window_.SetScrollBarRange(maximum); }
+    void SetScrollPosition(int position) { window_.SetScrollPosition(position); }
+    std::string Header() { return window_.Header(); }
+    void ShowDocument() { window_.ShowDocument(); }
+    void ScrollToParagraph(int index) { window_.ScrollToParagraph(index); }
+    void SetCaptionText(const std::string& caption) { window_.SetCaptionText(caption); }
+
+    TMdiChild& window_;
+    TextWindowServices& services_;
+    WindowDescription& state_;
+    TextBox& box_;
+
+  private:
+    const WindowKindTraits traits_;
+};
+
+// The behaviour of a window of kind formId (kinds without their own class
+// yet keep their item number and show nothing).
+std::unique_ptr<TextWindowKind> MakeWindowKind(TMdiChild& window, int formId);
+
+}  // namespace velmora

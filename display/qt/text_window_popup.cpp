@@ -1,0 +1,206 @@
+// The pop-up menu of a text window: its 21 items, their captions from the
+// message file, which of them the window's content type and version show,
+// the chosen versions' submenu, and the commands behind them.
+
+#include <QAction>
+#include <QMenu>
+
+#include "config/settings_module_names.h"
+#include "display/popup_profile.h"
+#include "engine/guarded.h"
+#include "display/qt/text_window.h"
+#include "display/qt/text_window_kind.h"
+#include "platform/qt/qt_text.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kPopupNames[kPopupItems + 1] = {
+    "",
+    "PopMenuNext",
+    "PopMenuPrevious",
+    "PopMenuNote",
+    "PopMenuContext",
+    "PopMenuVerseList",
+    "PopMenuXrefs",
+    "PopMenuCopy",
+    "PopMenuVrsn",
+    "PopMenuStrongs",
+    "PopMenuCopyAppend",
+    "PopMenuHelp",
+    "PopMenuFootnotes",
+    "PopMenuVariants",
+    "PopMenuUser",
+    "PopMenuCopyWindow",
+    "PopMenuPaste",
+    "PopMenuPrint",
+    "PopMenuEdit",
+    "PopMenuWordWrap",
+    "PopMenuCopyRTF",
+    "PopMenuRotateCarousel",
+};
+
+constexpr const char* kPopupFallback[kPopupItems + 1] = {
+    "",
+    "Next*",
+    "Previous*",
+    "Notes*",
+    "Context*",
+    "Verse List*",
+    "Cross References*",
+    "Copy*",
+    "Versions*",
+    "Strong's*",
+    "Append*",
+    "Help*",
+    "Footnotes*",
+    "Variants*",
+    "User Note*",
+    "Copy Window*",
+    "Paste*",
+    "Print*",
+    "Edit*",
+    "Word Wrap*",
+    "Copy RTF*",
+    "Next Version*",
+};
+
+constexpr const char* kPopupShortcuts[kPopupItems + 1] = {
+    "",   "Right", "Left", "", "Ctrl+F5", "Ctrl+F9", "Ctrl+F3", "",        "", "", "",
+    "F1", "",      "",     "", "",        "",        "",        "Ctrl+F8", "", "", "Ctrl+F2",
+};
+
+// The commands of the pop-up that this program carries out so far.
+bool PopupCommandBuilt(int tag) {
+    switch (tag) {
+        case kPopNext:
+        case kPopPrevious:
+        case kPopVersion:
+        case kPopStrongs:
+        case kPopHelp:
+        case kPopFootnotes:
+        case kPopVariants:
+        case kPopWordWrap:
+        case kPopRotateCarousel:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void TMdiChild::BuildPopup() {
+    popup_ = new QMenu(this);
+    popup_->setObjectName("Popup");
+    for (int tag = 1; tag <= kPopupItems; ++tag) {
+        QAction* a = nullptr;
+        if (tag == kPopNote || tag == kPopVersion) {
+            QMenu* sub = popup_->addMenu(QString());
+            a = sub->menuAction();
+            if (tag == kPopVersion) versionMenu_ = sub;
+        } else {
+            a = popup_->addAction(QString());
+            connect(a, &QAction::triggered, this, [this, tag] { OnPopup(tag); });
+        }
+        a->setObjectName(kPopupNames[tag]);
+        a->setData(tag);
+        if (*kPopupShortcuts[tag]) {
+            a->setShortcut(QKeySequence(QString::fromLatin1(kPopupShortcuts[tag])));
+            // Arrows and F1 go through the window's own key handling; the
+            // others work as shortcuts inside the window.
+            if (tag != kPopNext && tag != kPopPrevious && tag != kPopHelp) {
+                a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                addAction(a);
+            } else {
+                a->setShortcutContext(Qt::WidgetShortcut);
+            }
+        }
+        if (tag == kPopStrongs || tag == kPopFootnotes || tag == kPopVariants ||
+            tag == kPopWordWrap) {
+            a->setCheckable(true);
+        }
+        popupActions_[tag] = a;
+        if (tag == kPopWordWrap) popup_->addSeparator()->setObjectName("PopMenuSeparator");
+    }
+}
+
+void TMdiChild::PreparePopup() {
+    // Captions: the lines of message 801 after its title, for tags 1 to 21.
+    for (int tag = 1; tag <= kPopupItems; ++tag) {
+        std::string text = services_.messages.GetMessageLine(801, tag);
+        popupActions_[tag]->setText(ToQt(text.empty() ? kPopupFallback[tag] : text));
+    }
+    PopupVersionFeatures features;
+    Guarded([&] {
+        if (UseVersion() == kUseOk) {
+            features.capabilities = services_.engine.Capabilities();
+            features.charset = services_.engine.header().charset();
+        }
+    });
+    std::array<bool, kPopupItems + 1> shown = PopupShown(state_.noteType, features);
+    for (int tag = 1; tag <= kPopupItems; ++tag) {
+        popupActions_[tag]->setVisible(shown[tag]);
+        popupActions_[tag]->setEnabled(shown[tag] && PopupCommandBuilt(tag));
+    }
+    popupActions_[kPopStrongs]->setChecked(state_.strongs);
+    popupActions_[kPopFootnotes]->setChecked(state_.footNotes);
+    popupActions_[kPopVariants]->setChecked(state_.variants);
+    popupActions_[kPopWordWrap]->setChecked(state_.wordWrap);
+    for (QAction* a : popup_->actions()) {
+        if (a->objectName() == "PopMenuSeparator") a->setVisible(kind_->traits().popupSeparator);
+    }
+
+    // The chosen versions (tags 1025 to 1050).
+    versionMenu_->clear();
+    const auto& versions = services_.settings.options.Versions;
+    for (int i = 0; i < static_cast<int>(versions.size()); ++i) {
+        int id = versions[i];
+        if (id < 0) continue;
+        std::string name = ModuleIdToName(services_.settings.modules, kBibleVersion, id);
+        QAction* a = versionMenu_->addAction(ToQt(name));
+        a->setObjectName(QString("PopMenuVrsnList%1").arg(i));
+        a->setData(1025 + i);
+        a->setCheckable(true);
+        a->setChecked(id == state_.versionId);
+        connect(a, &QAction::triggered, this, [this, id] {
+            Guarded([&] { host_.OpenPassageWindow(id, CurrentVerse(), displayFlags()); });
+        });
+    }
+    versionMenu_->menuAction()->setEnabled(shown[kPopVersion] && !versionMenu_->isEmpty());
+}
+
+void TMdiChild::OnPopup(int tag) {
+    Guarded([&] {
+        switch (tag) {
+            case kPopNext:
+                kind_->Key(Qt::Key_Right, Qt::NoModifier);
+                break;
+            case kPopPrevious:
+                kind_->Key(Qt::Key_Left, Qt::NoModifier);
+                break;
+            case kPopStrongs:
+                ToggleStrongs();
+                break;
+            case kPopFootnotes:
+                ToggleFootNotes();
+                break;
+            case kPopVariants:
+                ToggleVariants();
+                break;
+            case kPopWordWrap:
+                ToggleWordWrap();
+                break;
+            case kPopHelp:
+                host_.ShowHelp(state_.helpId);
+                break;
+            case kPopRotateCarousel:
+                RotateCarousel();
+                break;
+            default:
+                break;
+        }
+    });
+}
+
+}  // namespace velmora

@@ -1,0 +1,134 @@
+// A text window's version and display flags: making the version current, the
+// flags it lacks, the toggles of Strong's numbers, footnotes, variants and
+// word wrap, another version at the same verse, and the carousel of the
+// chosen versions.
+
+#include "display/popup_profile.h"
+#include "engine/guarded.h"
+#include "display/qt/text_window.h"
+#include "display/qt/text_window_kind.h"
+
+namespace velmora {
+
+int TMdiChild::UseVersion() {
+    Engine& engine = services_.engine;
+    if (state_.versionId < 0 ||
+        state_.versionId >= static_cast<int>(engine.registry().displaySlots.size())) {
+        return kUseFailed;
+    }
+    return services_.ops.SetVOpt(state_.versionId, state_.footNotes, state_.variants,
+                                 state_.strongs);
+}
+
+void TMdiChild::ClearUnsupportedFlags() {
+    if (UseVersion() != kUseOk) return;
+    uint8_t caps = services_.engine.Capabilities();
+    if (!(caps & kCapStrongs)) state_.strongs = false;
+    if (!(caps & kCapVariantsA)) state_.footNotes = false;
+    if (!(caps & kCapVariantsB)) state_.variants = false;
+}
+
+void TMdiChild::ShowVersionAt(int version, int verse) {
+    Guarded([&] {
+        if (version != state_.versionId) {
+            state_.versionId = version;
+            kind_->Clear();
+            ClearUnsupportedFlags();
+            PreparePopup();
+            host_.DisplayFlagsChanged(this);
+        }
+        GoToVerse(verse);
+    });
+}
+
+void TMdiChild::VersionStateChanged() {
+    Guarded([&] {
+        ClearUnsupportedFlags();
+        PreparePopup();
+    });
+}
+
+DisplayFlags TMdiChild::displayFlags() const {
+    return {state_.strongs, state_.footNotes, state_.variants};
+}
+
+void TMdiChild::SetDisplayFlags(const DisplayFlags& flags) {
+    state_.strongs = flags.strongs;
+    state_.footNotes = flags.footNotes;
+    state_.variants = flags.variants;
+}
+
+bool TMdiChild::StrongsAvailable() {
+    return UseVersion() == kUseOk && (services_.engine.Capabilities() & kCapStrongs);
+}
+bool TMdiChild::FootNotesAvailable() {
+    return UseVersion() == kUseOk && (services_.engine.Capabilities() & kCapVariantsA);
+}
+bool TMdiChild::VariantsAvailable() {
+    return UseVersion() == kUseOk && (services_.engine.Capabilities() & kCapVariantsB);
+}
+
+void TMdiChild::RedrawAtSameVerse() {
+    int verse = CurrentVerse();
+    kind_->Clear();
+    Refresh(verse);
+}
+
+void TMdiChild::ToggleFlag(bool& flag, bool& newWindowDefault) {
+    flag = !flag;
+    newWindowDefault = flag;
+    PreparePopup();
+    host_.DisplayFlagsChanged(this);
+    RedrawAtSameVerse();
+}
+
+void TMdiChild::ToggleStrongs() {
+    ToggleFlag(state_.strongs, services_.settings.window.DefaultStrongs);
+}
+
+void TMdiChild::ToggleFootNotes() {
+    ToggleFlag(state_.footNotes, services_.settings.window.DefaultFootNotes);
+}
+
+void TMdiChild::ToggleVariants() {
+    ToggleFlag(state_.variants, services_.settings.window.DefaultVariants);
+}
+
+void TMdiChild::ToggleWordWrap() {
+    state_.wordWrap = !state_.wordWrap;
+    popupActions_[kPopWordWrap]->setChecked(state_.wordWrap);
+    RedrawAtSameVerse();
+}
+
+void TMdiChild::RotateCarousel() {
+    if (!kind_->traits().rotatesVersions) return;
+    const auto& versions = services_.settings.options.Versions;
+    const int start = state_.versionId;
+    if (UseVersion() != kUseOk) return;
+    const int verses = services_.engine.header().verseCount();
+    int index = 0;
+    for (int i = 1; i <= 25; ++i) {
+        if (versions[i] == start) {
+            index = i;
+            break;
+        }
+    }
+    Engine& engine = services_.engine;
+    for (int step = 0; step < static_cast<int>(versions.size()); ++step) {
+        index = index >= 25 ? 0 : index + 1;
+        int candidate = versions[index];
+        if (candidate < 0) continue;
+        if (candidate == start) return;  // round the carousel: nothing else fits
+        if (candidate >= static_cast<int>(engine.registry().displaySlots.size())) continue;
+        if (services_.ops.SetVOpt(candidate, false, false, false) != kUseOk) continue;
+        if (engine.header().verseCount() != verses) continue;
+        state_.versionId = candidate;
+        ClearUnsupportedFlags();
+        PreparePopup();
+        host_.DisplayFlagsChanged(this);
+        RedrawAtSameVerse();
+        return;
+    }
+}
+
+}  // namespace velmora
