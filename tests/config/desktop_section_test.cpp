@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 #include "config/desktop_file.h"
 #include "config/desktop_keys.h"
 #include "config/desktop_section.h"
-#include "config/settings_values.h"
 #include "tests/config/desktop_test_fixture.h"
 
 namespace velmora {
@@ -322,12 +320,7 @@ TEST_F(DeskTopRoundTripTest, SectionsRoundTrip) {
 TEST_F(DeskTopRoundTripTest, EveryKeyIsWritten) {
     windows.open = SampleWindows();
     std::set<std::string> written;
-    std::istringstream text(Save());
-    for (std::string line; std::getline(text, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        written.insert(line);
-        written.insert(KeyOf(line));
-    }
+    testing::AddKeysOf(Save(), written);
     for (const auto& k : SectionKeys()) EXPECT_TRUE(written.count(k.key)) << k.key;
     for (const auto& k : TopicKeys()) EXPECT_TRUE(written.count(k.key)) << k.key;
 }

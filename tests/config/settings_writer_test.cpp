@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
 #include "config/settings_keys.h"
-#include "config/settings_values.h"
 #include "config/settings_writer.h"
 #include "tests/config/desktop_test_fixture.h"
 
@@ -285,12 +283,7 @@ TEST_F(SettingsWriterTest, EveryKeyIsWritten) {
     std::set<std::string> written;
     for (int variant = 0; variant < kVariants; ++variant) {
         SetEveryField(settings, headless, variant);
-        std::istringstream text(Write());
-        for (std::string line; std::getline(text, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            written.insert(line);
-            written.insert(KeyOf(line));
-        }
+        testing::AddKeysOf(Write(), written);
     }
     for (const GlobalKey& k : GlobalKeys()) EXPECT_TRUE(written.count(k.key)) << k.key;
 }
