@@ -75,4 +75,9 @@ std::string ModuleIdToName(const ModuleNameTable& table, int type, int32_t id);
 // type) the text is read as a decimal number, -1 when it is none.
 int32_t ModuleNameToId(const ModuleNameTable& table, int type, const std::string& line);
 
+// The module ids a settings line may give: -1 (none, or leave as it is) to 99.
+inline bool ModuleIdInRange(int32_t id) {
+    return id >= -1 && id <= 99;
+}
+
 }  // namespace velmora

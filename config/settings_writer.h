@@ -1,8 +1,9 @@
 #pragma once
-// WriteGlobalSettings: the global lines of a desktop file, in the order the
-// reader depends on (FontName= before the sizes and styles it resets,
-// positional FunctionKey= and DefaultNotes= lines, VLRVersion= before any
-// window section, HighlightColour= ending the early pass).
+// WriteGlobalSettings: the global lines of a desktop file, in the order of
+// the key table (settings_keys.h), which the reader depends on: FontName=
+// before the sizes and styles it resets, positional FunctionKey= and
+// DefaultNotes= lines, VLRVersion= before any window section, HighlightColour=
+// ending the early pass.
 
 #include "config/settings_context.h"
 

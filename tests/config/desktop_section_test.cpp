@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "config/desktop_file.h"
+#include "config/desktop_keys.h"
 #include "config/desktop_section.h"
 #include "tests/config/desktop_test_fixture.h"
 
@@ -215,14 +218,17 @@ TEST_F(DeskTopSectionTest, LastWindowListAndUserListFillEachOther) {
     EXPECT_EQ(settings.window.UserVerseList, (VerseNumbers{1, 77}));
 }
 
-// Windows written with WriteDeskTopFile come back as they were.
-TEST_F(DeskTopSectionTest, SectionsRoundTrip) {
+// One window of each saved kind with every field away from its default, in
+// registry order: picture, topic (active), editor, search, passage.
+std::vector<OpenWindow> SampleWindows() {
     WindowDescription passage;
     passage.formId = kPassageWindow;
     passage.helpId = 92;
     passage.noteType = 5;
     passage.notePtr = 2;
     passage.noteNmbr = 23145;
+    passage.noteLine = 3;
+    passage.noteChar = 17;
     passage.versionId = 2;
     passage.strongs = true;
     passage.wordWrap = false;
@@ -236,6 +242,7 @@ TEST_F(DeskTopSectionTest, SectionsRoundTrip) {
     search.helpId = 90;
     search.noteType = 7;
     search.notePtr = 12;
+    search.variants = search.footNotes = true;
     search.hasVerseList = true;
     search.searchPtr = 3;
     search.searchText = "grace";
@@ -260,51 +267,62 @@ TEST_F(DeskTopSectionTest, SectionsRoundTrip) {
     WindowDescription editor;
     editor.formId = kEditorWindow;
 
-    // Registry order: picture, topic (active), editor, search, passage.
-    windows.open = {
-        {picture, false}, {topic, true}, {editor, false}, {search, false}, {passage, false}};
-    ASSERT_TRUE(WriteDeskTopFile(ctx, dir.File("DeskTop.000")));
-    const std::string text = dir.Read("DeskTop.000");
+    return {{picture, false}, {topic, true}, {editor, false}, {search, false}, {passage, false}};
+}
+
+class DeskTopRoundTripTest : public DeskTopSectionTest {
+  protected:
+    DeskTopRoundTripTest() {
+        // Settings as a read leaves them: the first list slots taken, the
+        // note editor inside the main window.
+        settings.options.Versions[0] = 0;
+        settings.options.Notes[0] = 0;
+        settings.window.EditorTop = settings.window.EditorLeft = 1;
+    }
+    // Saves the desktop, from run 0 each time.
+    std::string Save() {
+        settings.window.RunNumber = 0;
+        EXPECT_TRUE(WriteDeskTopFile(ctx, dir.File("DeskTop.000")));
+        return dir.Read("DeskTop.000");
+    }
+};
+
+// Windows written with WriteDeskTopFile read back as windows that write the
+// same text again.
+TEST_F(DeskTopRoundTripTest, SectionsRoundTrip) {
+    windows.open = SampleWindows();
+    const std::string text = Save();
     EXPECT_NE(text.find("[Mdi Topic Stack]"), std::string::npos);
 
     windows.open.clear();
     windows.windows.clear();
     auto r = LoadDeskTopFile(ctx, dir.File("DeskTop.000"), false);
     ASSERT_EQ(r.status, ReadStatus::Complete) << r.line << " " << r.reason;
-    ASSERT_EQ(windows.windows.size(), 4u);
     // Kinds 4 to 7 in order with the active one last, then pictures; editors are not saved.
-    const WindowDescription& s = windows.windows[0];
-    const WindowDescription& p = windows.windows[1];
-    const WindowDescription& t = windows.windows[2];
-    const WindowDescription& q = windows.windows[3];
-    EXPECT_EQ(s.formId, kSearchWindow);
-    EXPECT_EQ(p.formId, kPassageWindow);
-    EXPECT_EQ(t.formId, kRecordWindow);
-    EXPECT_EQ(q.formId, kPictureWindow);
+    ASSERT_EQ(windows.windows.size(), 4u);
+    EXPECT_EQ(windows.windows[0].formId, kSearchWindow);
+    EXPECT_EQ(windows.windows[1].formId, kPassageWindow);
+    EXPECT_EQ(windows.windows[2].formId, kRecordWindow);
+    EXPECT_EQ(windows.windows[3].formId, kPictureWindow);
 
-    EXPECT_EQ(s.verseList, search.verseList);
-    EXPECT_EQ(s.searchPtr, 3);
-    EXPECT_EQ(s.searchText, "grace");
-    EXPECT_EQ(s.xrefVerseNo, 77);
-    EXPECT_EQ(s.notePtr, 12);
-    EXPECT_EQ(p.noteNmbr, 23145);
-    EXPECT_EQ(p.versionId, 2);
-    EXPECT_TRUE(p.strongs);
-    EXPECT_FALSE(p.wordWrap);
-    EXPECT_EQ(p.top, 10);
-    EXPECT_EQ(p.width, 500);
-    EXPECT_EQ(t.noteLang, "ENG");
-    EXPECT_EQ(t.noteStack, 2);
-    EXPECT_EQ(t.vertPosn, 44);
-    EXPECT_TRUE(t.debug);
-    for (int i = 0; i < kTopicStackDepth; ++i) {
-        EXPECT_EQ(t.topicStack[i].lang, topic.topicStack[i].lang) << i;
-        EXPECT_EQ(t.topicStack[i].type, topic.topicStack[i].type) << i;
-        EXPECT_EQ(t.topicStack[i].module, topic.topicStack[i].module) << i;
-        EXPECT_EQ(t.topicStack[i].number, topic.topicStack[i].number) << i;
-        EXPECT_EQ(t.topicStack[i].line, topic.topicStack[i].line) << i;
+    // A window describes itself with a verse list when its kind has one (a
+    // read carries the flag over from the section before).
+    windows.open.clear();
+    for (WindowDescription w : windows.windows) {
+        w.hasVerseList = w.formId == kVerseListWindow || w.formId == kSearchWindow;
+        windows.open.push_back({w, false});
     }
-    EXPECT_EQ(q.fileName, picture.fileName);
+    EXPECT_EQ(Save(), text);
+}
+
+// Every key of the section tables is written for some window, so that a key
+// the reader takes is never one the writer leaves out.
+TEST_F(DeskTopRoundTripTest, EveryKeyIsWritten) {
+    windows.open = SampleWindows();
+    std::set<std::string> written;
+    testing::AddKeysOf(Save(), written);
+    for (const auto& k : SectionKeys()) EXPECT_TRUE(written.count(k.key)) << k.key;
+    for (const auto& k : TopicKeys()) EXPECT_TRUE(written.count(k.key)) << k.key;
 }
 
 TEST_F(DeskTopSectionTest, SectionWriterKeys) {

@@ -4,12 +4,15 @@
 // main window and recording doubles of the program's hooks.
 
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "config/desktop_window.h"
 #include "config/settings_context.h"
 #include "config/settings_reader.h"
+#include "config/settings_values.h"
 #include "engine/file_layer.h"
 #include "tests/support/test_platform.h"
 
@@ -118,6 +121,17 @@ inline std::string Lines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) out += l + "\r\n";
     return out;
+}
+
+// The lines of a written text, each also by its key part (up to "="), as
+// the key tables name them.
+inline void AddKeysOf(const std::string& text, std::set<std::string>& keys) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        keys.insert(KeyOf(line));
+        keys.insert(std::move(line));
+    }
 }
 
 }  // namespace velmora::testing

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "config/settings_keys.h"
 #include "config/settings_writer.h"
 #include "tests/config/desktop_test_fixture.h"
 
@@ -186,45 +189,58 @@ TEST_F(SettingsWriterTest, ZeroSizesAreLeftOutSoTheFileStaysReadable) {
     EXPECT_EQ(text.find("ScreenHeight="), std::string::npos);
 }
 
-// What is written reads back as the same settings.
-TEST_F(SettingsWriterTest, RoundTrip) {
+// Settings with every field away from its default. The variant picks the
+// window arrangement (one line of five) and the font styles, so that the
+// variants together write every key.
+void SetEveryField(ProgramSettings& settings, HeadlessSettingsHost& headless, int variant) {
     MainWindowSettings& w = settings.window;
     UserOptions& o = settings.options;
+    w.RunNumber = 5;
     w.DeskTopName = "Round";
     w.SyncScrolling = true;
-    w.WindowArrangement = kArrangeVlrStyle;
-    w.ShowHints = false;
-    w.WordWrap = false;
-    w.ToolBarMode = kIconToolBar;
-    w.UserVerseList = {3, 5, 6, 7};
+    w.WindowArrangement = kArrangeCascade + variant % 5;
     w.EditorTop = 10;
     w.EditorLeft = 11;
     w.EditorWidth = 400;
     w.EditorHeight = 300;
     w.VlrStyleHeight = 233;
     w.VlrStyleWidth = 498;
+    w.WordWrap = w.ShowHints = w.ShowToolBar = w.TranslateNotes = false;
+    w.NewWindowFlg = true;
+    w.ToolBarMode = kIconToolBar;
+    w.UserVerseList = {3, 5, 6, 7};
     w.DefaultVersion = 1;
-    w.DefaultVariants = true;
-    w.DefaultRange = "Mat-Joh";
+    w.DefaultStrongs = w.DefaultFootNotes = w.DefaultVariants = true;
     w.SourcePath = "/src";
+    w.DestinationPath = "/dst";
+    w.WorkingPath = "/work";
+    w.ControlPath = "/control";
+    w.ControlParm = "-q";
+    w.MenuCaptionMode = 2;
     w.BookNameMode = 1;
-    o.FunctionKey[0] = 20;
-    o.FunctionKey[4] = 32;
-    o.FunctionKey[5] = 50;
+    w.DefaultRange = "Mat-Joh";
+    o.FunctionKey = {20, 32, 3, 50, 1, 2, 4, 5, 6, 7, 8, 9};
     o.TextColour = 4;
     o.BackgroundColour = 12;
+    o.HighlightColour = 9;
     o.Printer = "Laser";
     o.PrinterPageSize = 60;
+    o.PrinterLineSize = 80;
+    o.PrinterTopMargin = 3;
+    o.PrinterLeftMargin = 5;
     settings.DisplayFontName = o.FontName = "Sans";
     o.FontSize = 12;
     o.FixedFontSize = 11;
+    // The screen style spreads to the printer when read: the printer's holds it.
+    o.FontStyle = static_cast<uint8_t>(kFontBold << (variant % 4));
+    o.PrinterFontStyle = o.FontStyle | kFontStrikeOut;
+    o.EditorFontStyle = variant == 4 ? 15 : o.FontStyle;
     o.FixedFontName = "Mono";
     o.PrinterFontName = "Serif";
     o.PrinterFontSize = 9;
     o.PrinterFixedFontName = "Courier";
     o.EditorFontName = "Code";
     o.EditorFontSize = 14;
-    o.EditorFontStyle = kFontItalic;
     o.Versions.fill(-1);
     o.Versions[0] = 2;
     o.Versions[1] = 1;
@@ -232,68 +248,44 @@ TEST_F(SettingsWriterTest, RoundTrip) {
     o.Notes[0] = 1;
     o.Notes[1] = 0;
     o.DefaultNotes = {0, 0, 1, 0, 1};
+    headless.cells[0][0] = "love";
     headless.cells[1][2] = "faith";
+    headless.cells[7][4] = "Gen 1:1";
     headless.rect = FrameRect{10, 20, 900, 650};
-    w.RunNumber = 5;
+}
 
-    const ProgramSettings before = settings;
-    const auto beforeCells = headless.cells;
-    std::string text = Write();
-    // Change everything, then read back.
-    settings = ProgramSettings{};
-    settings.modules = before.modules;
-    settings.window.Initialised = true;
-    headless.cells = {};
-    headless.rect = FrameRect{};
-    auto r = Read(text);
-    ASSERT_EQ(r.status, ReadStatus::Complete) << r.line << " " << r.reason;
-    const MainWindowSettings& a = settings.window;
-    const MainWindowSettings& b = before.window;
-    EXPECT_EQ(a.DeskTopName, b.DeskTopName);
-    EXPECT_EQ(a.RunNumber, b.RunNumber);
-    EXPECT_EQ(a.SyncScrolling, b.SyncScrolling);
-    EXPECT_EQ(a.WindowArrangement, b.WindowArrangement);
-    EXPECT_EQ(a.ShowHints, b.ShowHints);
-    EXPECT_EQ(a.WordWrap, b.WordWrap);
-    EXPECT_EQ(a.ToolBarMode, b.ToolBarMode);
-    EXPECT_EQ(a.UserVerseList, b.UserVerseList);
-    EXPECT_EQ(a.EditorTop, b.EditorTop);
-    EXPECT_EQ(a.EditorLeft, b.EditorLeft);
-    EXPECT_EQ(a.EditorWidth, b.EditorWidth);
-    EXPECT_EQ(a.EditorHeight, b.EditorHeight);
-    EXPECT_EQ(a.VlrStyleHeight, b.VlrStyleHeight);
-    EXPECT_EQ(a.VlrStyleWidth, b.VlrStyleWidth);
-    EXPECT_EQ(a.DefaultVersion, b.DefaultVersion);
-    EXPECT_EQ(a.DefaultVariants, b.DefaultVariants);
-    EXPECT_EQ(a.DefaultStrongs, b.DefaultStrongs);
-    EXPECT_EQ(a.DefaultRange, b.DefaultRange);
-    EXPECT_EQ(a.SourcePath, b.SourcePath);
-    EXPECT_EQ(a.BookNameMode, b.BookNameMode);
-    EXPECT_EQ(a.MenuCaptionMode, b.MenuCaptionMode);
-    const UserOptions& x = settings.options;
-    const UserOptions& y = before.options;
-    EXPECT_EQ(x.FunctionKey, y.FunctionKey);
-    EXPECT_EQ(x.TextColour, y.TextColour);
-    EXPECT_EQ(x.BackgroundColour, y.BackgroundColour);
-    EXPECT_EQ(x.HighlightColour, y.HighlightColour);
-    EXPECT_EQ(x.Printer, y.Printer);
-    EXPECT_EQ(x.PrinterPageSize, y.PrinterPageSize);
-    EXPECT_EQ(x.FontName, y.FontName);
-    EXPECT_EQ(settings.DisplayFontName, before.DisplayFontName);
-    EXPECT_EQ(x.FontSize, y.FontSize);
-    EXPECT_EQ(x.FixedFontSize, y.FixedFontSize);
-    EXPECT_EQ(x.FixedFontName, y.FixedFontName);
-    EXPECT_EQ(x.PrinterFontName, y.PrinterFontName);
-    EXPECT_EQ(x.PrinterFontSize, y.PrinterFontSize);
-    EXPECT_EQ(x.PrinterFixedFontName, y.PrinterFixedFontName);
-    EXPECT_EQ(x.EditorFontName, y.EditorFontName);
-    EXPECT_EQ(x.EditorFontSize, y.EditorFontSize);
-    EXPECT_EQ(x.EditorFontStyle, y.EditorFontStyle);
-    EXPECT_EQ(x.Versions, y.Versions);
-    EXPECT_EQ(x.Notes, y.Notes);
-    EXPECT_EQ(x.DefaultNotes, y.DefaultNotes);
-    EXPECT_EQ(headless.cells, beforeCells);
-    EXPECT_EQ(headless.rect, (FrameRect{10, 20, 900, 650}));
+constexpr int kVariants = 5;
+
+// What is written reads back as settings that write the same text, so every
+// key written is one the reader takes and puts back where the writer finds it.
+TEST_F(SettingsWriterTest, RoundTripWritesTheSameText) {
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SetEveryField(settings, headless, variant);
+        const std::string text = Write();
+        // Forget everything, then read back.
+        const ModuleNameTable modules = settings.modules;
+        settings = ProgramSettings{};
+        settings.modules = modules;
+        settings.window.Initialised = true;
+        headless.cells = {};
+        headless.rect = FrameRect{};
+        auto r = Read(text);
+        ASSERT_EQ(r.status, ReadStatus::Complete) << r.line << " " << r.reason;
+        EXPECT_EQ(Write(), text) << variant;
+        // FontName= carries the display font; the options' font follows it.
+        EXPECT_EQ(settings.options.FontName, "Sans");
+    }
+}
+
+// Every key of the table is written when its field is away from the default,
+// so that a key the reader takes is never one the writer leaves out.
+TEST_F(SettingsWriterTest, EveryKeyIsWritten) {
+    std::set<std::string> written;
+    for (int variant = 0; variant < kVariants; ++variant) {
+        SetEveryField(settings, headless, variant);
+        testing::AddKeysOf(Write(), written);
+    }
+    for (const GlobalKey& k : GlobalKeys()) EXPECT_TRUE(written.count(k.key)) << k.key;
 }
 
 TEST_F(SettingsWriterTest, HintsOnWritesNoHintsLineAndOffReadsBackOff) {
