@@ -200,8 +200,8 @@ void TMdiChild::PreparePopup() {
     PopupVersionFeatures features;
     Guarded([&] {
         if (UseVersion() == kUseOk) {
-            features.capabilities = services_.engine.Capabilities();
-            features.charset = services_.engine.header().charset();
+            features.capabilities = services_.ops.Capabilities();
+            features.charset = services_.ops.Header().charset();
         }
     });
     std::array<bool, kPopupItems + 1> shown = PopupShown(state_.noteType, features);
@@ -270,9 +270,8 @@ void TMdiChild::OnPopup(int tag) {
 }
 
 int TMdiChild::UseVersion() {
-    Engine& engine = services_.engine;
-    if (state_.versionId < 0 ||
-        state_.versionId >= static_cast<int>(engine.registry().displaySlots.size())) {
+    EngineInterface& ops = services_.ops;
+    if (state_.versionId < 0 || state_.versionId >= ops.DisplaySlotCount()) {
         return kUseFailed;
     }
     return services_.ops.SetVOpt(state_.versionId, state_.footNotes, state_.variants,
@@ -281,7 +280,7 @@ int TMdiChild::UseVersion() {
 
 void TMdiChild::ClearUnsupportedFlags() {
     if (UseVersion() != kUseOk) return;
-    uint8_t caps = services_.engine.Capabilities();
+    uint8_t caps = services_.ops.Capabilities();
     if (!(caps & kCapStrongs)) state_.strongs = false;
     if (!(caps & kCapVariantsA)) state_.footNotes = false;
     if (!(caps & kCapVariantsB)) state_.variants = false;
@@ -378,13 +377,13 @@ void TMdiChild::SetDisplayFlags(const DisplayFlags& flags) {
 }
 
 bool TMdiChild::StrongsAvailable() {
-    return UseVersion() == kUseOk && (services_.engine.Capabilities() & kCapStrongs);
+    return UseVersion() == kUseOk && (services_.ops.Capabilities() & kCapStrongs);
 }
 bool TMdiChild::FootNotesAvailable() {
-    return UseVersion() == kUseOk && (services_.engine.Capabilities() & kCapVariantsA);
+    return UseVersion() == kUseOk && (services_.ops.Capabilities() & kCapVariantsA);
 }
 bool TMdiChild::VariantsAvailable() {
-    return UseVersion() == kUseOk && (services_.engine.Capabilities() & kCapVariantsB);
+    return UseVersion() == kUseOk && (services_.ops.Capabilities() & kCapVariantsB);
 }
 
 void TMdiChild::RedrawAtSameVerse() {
@@ -428,7 +427,7 @@ void TMdiChild::RotateCarousel() {
     const auto& versions = services_.settings.options.Versions;
     const int start = state_.versionId;
     if (UseVersion() != kUseOk) return;
-    const int verses = services_.engine.header().verseCount();
+    const int verses = services_.ops.Header().verseCount();
     int index = 0;
     for (int i = 1; i <= 25; ++i) {
         if (versions[i] == start) {
@@ -436,15 +435,15 @@ void TMdiChild::RotateCarousel() {
             break;
         }
     }
-    Engine& engine = services_.engine;
+    EngineInterface& ops = services_.ops;
     for (int step = 0; step < static_cast<int>(versions.size()); ++step) {
         index = index >= 25 ? 0 : index + 1;
         int candidate = versions[index];
         if (candidate < 0) continue;
         if (candidate == start) return;  // round the carousel: nothing else fits
-        if (candidate >= static_cast<int>(engine.registry().displaySlots.size())) continue;
+        if (candidate >= ops.DisplaySlotCount()) continue;
         if (services_.ops.SetVOpt(candidate, false, false, false) != kUseOk) continue;
-        if (engine.header().verseCount() != verses) continue;
+        if (ops.Header().verseCount() != verses) continue;
         state_.versionId = candidate;
         ClearUnsupportedFlags();
         PreparePopup();
@@ -473,7 +472,7 @@ bool TMdiChild::PassageKey(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
         if (ctrl || alt) {
             if (UseVersion() != kUseOk) return true;
-            const VersionHeader& h = services_.engine.header();
+            const VersionHeader& h = services_.ops.Header();
             const int verse = CurrentVerse();
             int target =
                 key == Qt::Key_PageUp
@@ -514,7 +513,7 @@ void TMdiChild::OnScrollChanged(int value) {
         if (state_.formId == kPassageWindow) {
             int verse = FirstLoaded() + value - 1;
             if (UseVersion() != kUseOk) return;
-            if (verse < 1 || verse > LastVerse(services_.engine.header())) {
+            if (verse < 1 || verse > LastVerse(services_.ops.Header())) {
                 SetScrollRange();  // nothing there: back to where the window is
                 return;
             }

@@ -53,12 +53,12 @@ std::string TMdiChild::Header() {
         s.options.FixedFontName.empty() ? "DejaVu Sans Mono" : s.options.FixedFontName;
     h.textColour = ColourIndexRgb(s.options.TextColour);
     h.highlightColour = ColourIndexRgb(s.options.HighlightColour);
-    return BuildRtfHeader(services_.engine, services_.fonts, h);
+    return BuildRtfHeader(services_.ops, services_.fonts, h);
 }
 
 void TMdiChild::ShowPassageAt(int verse) {
     if (UseVersion() != kUseOk) return;
-    const VersionHeader& h = services_.engine.header();
+    const VersionHeader& h = services_.ops.Header();
     std::string name = ModuleIdToName(services_.settings.modules, kBibleVersion, state_.versionId);
     if (services_.settings.modules.Count(kBibleVersion) == 0) name = h.ShortName();
     if (slots_[0].empty() && slots_[1].empty()) blockMode_ = BlockModeOf(h, name);
@@ -108,7 +108,7 @@ void TMdiChild::ShowPassageAt(int verse) {
 void TMdiChild::LoadBlock(int slot, PassageBlock block, int insertAt) {
     if (UseVersion() != kUseOk) return;
     services_.codes.SetOutputMode(kOutputWindow);
-    const bool throughMap0 = ShowsThroughMap0(services_.engine.header().charset());
+    const bool throughMap0 = ShowsThroughMap0(services_.ops.Header().charset());
     int last = -1;
     std::string line;
     for (int verse = block.first; verse <= block.last; ++verse) {
@@ -122,7 +122,7 @@ void TMdiChild::LoadBlock(int slot, PassageBlock block, int insertAt) {
             if (verse == block.first) services_.messages.ShowNumberedMessage(948, "");
             break;
         }
-        if (throughMap0) line = ToFontCharacters(line, services_.engine.ctx().tables.map0);
+        if (throughMap0) line = ToFontCharacters(line, services_.ops.CharacterTables().map0);
         if (!box_.ParaInsert(insertAt, line)) break;
         ++insertAt;
         last = verse;
@@ -158,8 +158,8 @@ void TMdiChild::ShowDocument() {
     bool rightToLeft = false;
     int charset = 0;
     if (UseVersion() == kUseOk) {
-        rightToLeft = services_.engine.Capabilities() & kCapRightToLeft;
-        charset = services_.engine.header().charset();
+        rightToLeft = services_.ops.Capabilities() & kCapRightToLeft;
+        charset = services_.ops.Header().charset();
     }
     if (state_.debug) {
         box_.SetDebug(true);
@@ -228,7 +228,7 @@ void TMdiChild::SetCaption() {
     std::string ref = services_.ops.ReferenceOfVerse(state_.noteNmbr, form);
     std::string name = ModuleIdToName(services_.settings.modules, kBibleVersion, state_.versionId);
     if (services_.settings.modules.Count(kBibleVersion) == 0) {
-        name = services_.engine.header().ShortName();
+        name = services_.ops.Header().ShortName();
     }
     std::string caption =
         PassageCaption(ref, name, state_.strongs, state_.footNotes, state_.variants);
