@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine_interface.h"
+#include "engine/verse_reference.h"
 #include "notes/note_store.h"
 #include "notes/presence_map.h"
 #include "tests/support/header_fixture.h"

@@ -114,7 +114,7 @@ TEST_F(ReadList, WordListsOfTheCompiledVersion) {
     ASSERT_TRUE(found);
     WordAt(IndexAccess(*engine_), token - kFirstWordToken);
     std::vector<int16_t> list;
-    EXPECT_EQ(Read(WordListLocation(*engine_), list), kReadListOk);
+    EXPECT_EQ(Read(WordListLocation(IndexAccess(*engine_)), list), kReadListOk);
     EXPECT_EQ(std::vector<int16_t>(list.begin(), list.begin() + 5),
               (std::vector<int16_t>{4, 2, 4, 6, 9}));
     EXPECT_EQ(list[5], 0x7F7F);

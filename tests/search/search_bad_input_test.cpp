@@ -49,7 +49,7 @@ class BadInput : public SearchFixture {
         const int token = FindWord(IndexAccess(*engine_), word, found);
         EXPECT_TRUE(found) << word;
         WordAt(IndexAccess(*engine_), token - kFirstWordToken);
-        return WordListLocation(*engine_);
+        return WordListLocation(IndexAccess(*engine_));
     }
 };
 
