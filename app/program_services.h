@@ -1,6 +1,8 @@
 #pragma once
 // The program-wide objects of the desktop program, owned by the program's
-// entry (or a test) and handed to the main window by reference.
+// entry (or a test) and handed to the main window by reference. The engine
+// itself stays inside ProgramObjects: windows, dialogs and commands reach it
+// through ops (EngineInterface) and the subsystem objects it hands out.
 
 #include "config/bible_ctl.h"
 #include "config/engine_start.h"
@@ -9,7 +11,6 @@
 #include "config/settings_program.h"
 #include "config/startup_state.h"
 #include "display/ht_rep.h"
-#include "engine/engine.h"
 #include "engine/engine_interface.h"
 #include "platform/font_metrics.h"
 #include "platform/platform.h"
@@ -18,7 +19,6 @@ namespace velmora {
 
 struct ProgramServices {
     Platform& platform;
-    Engine& engine;
     EngineInterface& ops;
     HTRep& codes;
     FontMetrics& fonts;
@@ -33,20 +33,22 @@ struct ProgramServices {
 // Owns one of each, for the program's entry and for tests.
 struct ProgramObjects {
     ProgramObjects(Platform& p, FontMetrics& f)
-        : platform(p), fonts(f), engine(p), codes(engine), ops(engine, codes), messages(p) {}
+        : platform(p), fonts(f), engine(p), ops(engine), codes(p, ops), messages(p) {
+        ops.SetCodeTranslation(codes);
+    }
     ProgramObjects(const ProgramObjects&) = delete;
     ProgramObjects& operator=(const ProgramObjects&) = delete;
 
     ProgramServices Services() {
-        return ProgramServices{platform, engine, ops, codes,   fonts,  messages,
-                               settings, state,  ctl, catalog, history};
+        return ProgramServices{platform, ops,   codes, fonts,   messages,
+                               settings, state, ctl,   catalog, history};
     }
 
     Platform& platform;
     FontMetrics& fonts;
     Engine engine;
-    HTRep codes;
     EngineInterface ops;
+    HTRep codes;
     MessageFile messages;
     ProgramSettings settings;
     StartupState state;

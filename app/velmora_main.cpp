@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     velmora::ProgramServices services = objects.Services();
     velmora::QtStartupUi ui(objects.state);
     velmora::StartupServices startup{
-        objects.engine,  objects.ctl, objects.messages, objects.settings, objects.state,
+        objects.ops,     objects.ctl, objects.messages, objects.settings, objects.state,
         objects.catalog, &ui};
     try {
         if (!velmora::StartupCheck(startup, options)) return 0;  // another copy runs

@@ -17,8 +17,7 @@ std::string VersionSelection::Name(int id) const {
 }
 
 std::string VersionSelection::Directory(int id) const {
-    const VersionRegistry& r = ops_.engine().registry();
-    return id >= 0 && id <= r.lastIndex ? r.versions[id].directory : std::string();
+    return ops_.VersionDirectory(id);
 }
 
 void VersionSelection::Show() {
@@ -82,7 +81,7 @@ void VersionSelection::Ok(const std::string& dialogCaption) {
     versions.fill(-1);
     int candidate = -1;
     int best = 0;
-    const int slots = static_cast<int>(ops_.engine().registry().displaySlots.size());
+    const int slots = ops_.DisplaySlotCount();
     for (int id = 0; id < Count(); ++id) {
         if (!marked_[id]) continue;
         if (id >= slots ||
@@ -96,8 +95,8 @@ void VersionSelection::Ok(const std::string& dialogCaption) {
         }
         if (!markedAtOpening_[id]) {
             std::string notice = JoinPath(Directory(id), "copyrite.dat");
-            if (ops_.engine().platform().fs.Exists(ops_.engine().platform().fs.Resolve(notice))) {
-                host_.ShowNotice(ops_.engine().platform().fs.Resolve(notice));
+            if (ops_.HostPlatform().fs.Exists(ops_.HostPlatform().fs.Resolve(notice))) {
+                host_.ShowNotice(ops_.HostPlatform().fs.Resolve(notice));
             }
             markedAtOpening_[id] = true;
         }

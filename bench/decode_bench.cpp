@@ -179,10 +179,11 @@ BENCHMARK(BM_DecodeLibraryVersions)->Unit(benchmark::kMillisecond);
 void BM_PlainLinesWholeBible(benchmark::State& state) {
     const std::string dir = Version(6, false, DictionaryLayout::Front, false);
     Engine engine(Bench().platform);
-    HTRep codes(engine);
+    EngineInterface ui(engine);
+    HTRep codes(Bench().platform, ui);
     codes.LoadDisplayCodes(false);
     codes.SetOutputMode(kOutputPlain);
-    EngineInterface ui(engine, codes);
+    ui.SetCodeTranslation(codes);
     const int version = engine.registry().Register(dir);
     if (engine.SetVOpt(engine.registry().AddDisplaySlot(version, 1), false, false, false) !=
         kUseOk) {

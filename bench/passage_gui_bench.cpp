@@ -70,7 +70,7 @@ struct Program {
         objects = std::make_unique<ProgramObjects>(platform, fonts);
         services = std::make_unique<ProgramServices>(objects->Services());
         StartupServices s{
-            objects->engine,  objects->ctl, objects->messages, objects->settings, objects->state,
+            objects->ops,     objects->ctl, objects->messages, objects->settings, objects->state,
             objects->catalog, nullptr};
         StartupOptions options;
         options.dataOption = data.string();

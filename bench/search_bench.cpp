@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "platform/clock.h"
 #include "platform/data_directory.h"
 #include "platform/message_box.h"
@@ -30,16 +30,17 @@ struct Searcher {
     SystemClock clock;
     Platform platform{*fs, messages, clock, nullptr};
     Engine engine{platform};
+    EngineInterface ops{engine};
     std::unique_ptr<SearchWorkspace> workspace = std::make_unique<SearchWorkspace>();
-    SearchEngine search{engine, *workspace};
+    SearchEngine search{ops.Index(), *workspace};
     std::vector<int16_t> saved;
     bool ok = false;
 
     Searcher() {
         const std::string dir = JoinPath(ResolveDataDirectory(""), "bibleKJV") + "/";
-        const int n = engine.registry().Register(dir);
-        const int slot = engine.registry().AddDisplaySlot(n, 1);
-        ok = n >= 0 && engine.SetVOpt(slot, false, false, false) == kUseOk;
+        const int n = ops.RegisterVersion(dir);
+        const int slot = ops.AddDisplaySlot(n, 1);
+        ok = n >= 0 && ops.SetVOpt(slot, false, false, false) == kUseOk;
         if (!ok) std::fprintf(stderr, "no KJV in %s (set VELMORA_HOME)\n", dir.c_str());
         saved.reserve(40000);
     }

@@ -14,10 +14,10 @@ constexpr int kMaxHeaderLines = 50;
 
 }  // namespace
 
-void RebuildConfiguration(Engine& engine, MessageService& messages, TBibleCtl& ctl,
+void RebuildConfiguration(EngineInterface& ops, MessageService& messages, TBibleCtl& ctl,
                           const StartupState& state, int screenHeight) {
-    Platform& platform = engine.platform();
-    FileLayer& files = engine.files();
+    Platform& platform = ops.HostPlatform();
+    FileLayer& files = ops.ModuleFiles();
     const std::string& hd = state.hdPath;
     files.DeleteFile(JoinPath(hd, "screen.win"));
     files.DeleteFile(JoinPath(hd, kConfigTempName));

@@ -10,7 +10,7 @@
 
 #include "config/bible_ctl.h"
 #include "config/startup_state.h"
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "engine/message_service.h"
 
 namespace velmora {
@@ -21,7 +21,7 @@ constexpr int kSmallScreenHeight = 800;
 
 // Rebuilds dataDir/Davuv.Ira and reads it back into ctl. A screen less than
 // 800 pixels high gets warning 851 (pass 0 when the height is not known).
-void RebuildConfiguration(Engine& engine, MessageService& messages, TBibleCtl& ctl,
+void RebuildConfiguration(EngineInterface& ops, MessageService& messages, TBibleCtl& ctl,
                           const StartupState& state, int screenHeight);
 
 }  // namespace velmora

@@ -37,7 +37,7 @@ std::string StoreDirectory(const std::string& value) {
     return WithoutTrailingSlash(bar == std::string::npos ? value : value.substr(0, bar));
 }
 
-void RegisterVersion(Engine& engine, const std::string& value, ModuleCatalog& catalog) {
+void RegisterVersion(EngineInterface& ops, const std::string& value, ModuleCatalog& catalog) {
     size_t split = value.rfind('|');
     if (split == std::string::npos) {
         size_t tilde = value.rfind('~');
@@ -50,13 +50,13 @@ void RegisterVersion(Engine& engine, const std::string& value, ModuleCatalog& ca
     if (name.size() > kEngineShortNameCapacity) name.resize(kEngineShortNameCapacity);
     if (name == "YLT") name = "Y";
     if (TrimBlanks(dir).empty()) return;
-    int n = engine.registry().Register(dir);
+    int n = ops.RegisterVersion(dir);
     if (n < 0) return;
     if (catalog.versionNames.size() <= static_cast<size_t>(n)) {
         catalog.versionNames.resize(static_cast<size_t>(n) + 1);
     }
     catalog.versionNames[static_cast<size_t>(n)] = name;
-    if (n == 0) catalog.defaultVersionDirectory = engine.registry().versions[0].directory;
+    if (n == 0) catalog.defaultVersionDirectory = ops.VersionDirectory(0);
 }
 
 }  // namespace
@@ -70,14 +70,14 @@ int MatchEngineKeyword(const std::string& word) {
     return -1;
 }
 
-void RunEngineCommand(Engine& engine, const std::string& line, ModuleCatalog& catalog) {
+void RunEngineCommand(EngineInterface& ops, const std::string& line, ModuleCatalog& catalog) {
     std::string word, value;
     if (!SplitCommand(line, word, value)) return;
-    StoreModules& stores = engine.stores();
+    StoreModules& stores = ops.RecordStores();
     switch (MatchEngineKeyword(word)) {
         case kKeyDirectory:
         case kKey2Directory:
-            RegisterVersion(engine, value, catalog);
+            RegisterVersion(ops, value, catalog);
             break;
         case kKeyDp:
             catalog.paragraphMap = value;
@@ -109,17 +109,14 @@ void RunEngineCommand(Engine& engine, const std::string& line, ModuleCatalog& ca
     }
 }
 
-int EngineStart(Engine& engine, const std::string& command, ModuleCatalog& catalog) {
+int EngineStart(EngineInterface& ops, const std::string& command, ModuleCatalog& catalog) {
     catalog = ModuleCatalog{};
-    catalog.startTicks = engine.platform().clock.Ticks();
-    engine.CloseAllVersions();
-    engine.registry().lastIndex = -1;
-    engine.registry().displaySlots.clear();
-    engine.stores().Clear();
+    catalog.startTicks = ops.HostPlatform().clock.Ticks();
+    ops.ClearRegistrations();
 
-    RunEngineCommand(engine, command, catalog);
+    RunEngineCommand(ops, command, catalog);
     int result = kEngineStartOk;
-    FileLayer& files = engine.files();
+    FileLayer& files = ops.ModuleFiles();
     VBFile* fp = nullptr;
     if (catalog.userDirectory.empty() ||
         !files.VBOpen(JoinPath(catalog.userDirectory, kConfigFileName), kTextRead, fp)) {
@@ -127,16 +124,12 @@ int EngineStart(Engine& engine, const std::string& command, ModuleCatalog& catal
     } else {
         std::string line;
         while (files.VBLineInput(line, kCommandLineCapacity, fp)) {
-            RunEngineCommand(engine, line, catalog);
+            RunEngineCommand(ops, line, catalog);
         }
         files.VBClose(fp);
     }
-    ReferenceRecord& ref = engine.reference();
-    ref = ReferenceRecord{};
-    ref.book = 0;
-    ref.chapter = 1;
-    ref.verse = 1;
-    if (result == kEngineStartOk && engine.registry().Count() == 0) result = kNoVersionRegistered;
+    ops.ResetReference();
+    if (result == kEngineStartOk && ops.VersionCount() == 0) result = kNoVersionRegistered;
     return result;
 }
 
@@ -144,9 +137,9 @@ std::string EngineStartCommand(const std::string& hdPath) {
     return "u \"" + hdPath + "\"";
 }
 
-void FillModuleNames(Engine& engine, const ModuleCatalog& catalog, ModuleNameTable& table) {
+void FillModuleNames(EngineInterface& ops, const ModuleCatalog& catalog, ModuleNameTable& table) {
     table.Clear();
-    const StoreModules& stores = engine.stores();
+    const StoreModules& stores = ops.RecordStores();
     for (int kind = kStoreGreek; kind <= kStoreNotes; ++kind) {
         std::vector<std::string> names;
         for (int i = 0; i < stores.Count(kind); ++i) {
@@ -156,11 +149,11 @@ void FillModuleNames(Engine& engine, const ModuleCatalog& catalog, ModuleNameTab
         table.SetNames(kind, names);
     }
     std::vector<std::string> versions;
-    for (int i = 0; i < engine.registry().Count(); ++i) {
+    for (int i = 0; i < ops.VersionCount(); ++i) {
         std::string name = static_cast<size_t>(i) < catalog.versionNames.size()
                                ? catalog.versionNames[static_cast<size_t>(i)]
                                : std::string();
-        if (name.empty()) name = PathBaseName(engine.registry().versions[i].directory);
+        if (name.empty()) name = PathBaseName(ops.VersionDirectory(i));
         versions.push_back(name);
     }
     table.SetNames(kBibleVersion, versions);

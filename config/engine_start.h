@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "config/settings_module_names.h"
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 
 namespace velmora {
 
@@ -61,11 +61,11 @@ struct ModuleCatalog {
 int MatchEngineKeyword(const std::string& word);
 
 // Interprets one command line.
-void RunEngineCommand(Engine& engine, const std::string& line, ModuleCatalog& catalog);
+void RunEngineCommand(EngineInterface& ops, const std::string& line, ModuleCatalog& catalog);
 
 // Starts the engine with the command: 0, 100 when the configuration's module
 // lines cannot be read, 301 when no version was registered.
-int EngineStart(Engine& engine, const std::string& command, ModuleCatalog& catalog);
+int EngineStart(EngineInterface& ops, const std::string& command, ModuleCatalog& catalog);
 
 // The start command for the data directory: u and the directory in quotes.
 std::string EngineStartCommand(const std::string& hdPath);
@@ -73,6 +73,6 @@ std::string EngineStartCommand(const std::string& hdPath);
 // The module name table from what engine start registered: the directory
 // names of the lexicons, topics, picture collections and note sets, and the
 // versions' short names.
-void FillModuleNames(Engine& engine, const ModuleCatalog& catalog, ModuleNameTable& table);
+void FillModuleNames(EngineInterface& ops, const ModuleCatalog& catalog, ModuleNameTable& table);
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/settings_values.h"
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "engine/text_utils.h"
 #include "platform/path_util.h"
 
@@ -88,9 +88,9 @@ void Add(std::vector<ModuleLine>& lines, int& count, const char* key, const std:
 }  // namespace
 
 std::string VersionShortName(Platform& platform, const std::string& dir) {
-    Engine probe(platform);
     std::string name;
-    if (probe.ReadVersionHeader(dir)) name = SafeName(probe.header().ShortName());
+    VersionHeader header;
+    if (ProbeVersionHeader(platform, dir, header)) name = SafeName(header.ShortName());
     if (name.empty()) name = SafeName(FirstLine(platform.fs, JoinPath(dir, "id.dat")));
     return name;
 }

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-void ApplyLanguageFonts(Engine& engine, const LanguageChoice& language, ProgramSettings& settings) {
+void ApplyLanguageFonts(EngineInterface& ops, const LanguageChoice& language,
+                        ProgramSettings& settings) {
     UserOptions& o = settings.options;
     o.FontName = language.displayFont;
     o.PrinterFontName = language.displayFont;
@@ -16,13 +17,13 @@ void ApplyLanguageFonts(Engine& engine, const LanguageChoice& language, ProgramS
     o.FontSize = o.FixedFontSize = o.PrinterFontSize = o.EditorFontSize = 10;
     o.Printer = "PRN";
     settings.DisplayFontName = language.displayFont;
-    engine.fontNames().names[0] = language.displayFont;
+    ops.SetListedFontName(0, language.displayFont);
 }
 
-void OPTINIT(Engine& engine, TBibleCtl& ctl, StartupState& state, ProgramSettings& settings) {
-    Platform& platform = engine.platform();
+void OPTINIT(EngineInterface& ops, TBibleCtl& ctl, StartupState& state, ProgramSettings& settings) {
+    Platform& platform = ops.HostPlatform();
     if (state.hdPath.empty()) FatalMessage(platform, "OPTINIT: HdPath Not Initialised");
-    ctl.Read(engine.files(), state.hdPath, state.language.displayFont, state.language.fixedFont);
+    ctl.Read(ops.ModuleFiles(), state.hdPath, state.language.displayFont, state.language.fixedFont);
     LanguageChoice& language = state.language;
     if (!ctl.lines().empty()) {
         language.code = ctl.Language();
@@ -36,12 +37,12 @@ void OPTINIT(Engine& engine, TBibleCtl& ctl, StartupState& state, ProgramSetting
         language.code = MessageFileLanguage(platform.fs, state.hdPath);
     }
     if (language.code == kNoLanguage || ctl.Version() < kConfigRelease) {
-        engine.files().DeleteFile(JoinPath(state.hdPath, kConfigFileName));
+        ops.ModuleFiles().DeleteFile(JoinPath(state.hdPath, kConfigFileName));
         ctl.Reset(language.displayFont, language.fixedFont);
         language = LanguageChoice{};
     }
     settings.options.Language = language.code;
-    ApplyLanguageFonts(engine, language, settings);
+    ApplyLanguageFonts(ops, language, settings);
 }
 
 }  // namespace velmora

@@ -7,16 +7,17 @@
 #include "config/bible_ctl.h"
 #include "config/settings_program.h"
 #include "config/startup_state.h"
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 
 namespace velmora {
 
 // Ends in FatalMessage "OPTINIT: HdPath Not Initialised" when state.hdPath
 // is empty.
-void OPTINIT(Engine& engine, TBibleCtl& ctl, StartupState& state, ProgramSettings& settings);
+void OPTINIT(EngineInterface& ops, TBibleCtl& ctl, StartupState& state, ProgramSettings& settings);
 
 // The display and print defaults of the settings from the language's fonts:
 // font names, size 10, printer "PRN", and the font of character set 0.
-void ApplyLanguageFonts(Engine& engine, const LanguageChoice& language, ProgramSettings& settings);
+void ApplyLanguageFonts(EngineInterface& ops, const LanguageChoice& language,
+                        ProgramSettings& settings);
 
 }  // namespace velmora

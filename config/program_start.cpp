@@ -15,7 +15,7 @@ int RunStartup(StartupServices& s, SettingsContext& ctx, const StartupOptions& o
     if (result == -1) {
         ctx.platform.messages.Show(MessageKind::Warning, kInitialisationTitle,
                                    kInitialisationFailedText);
-        s.engine.files().DeleteFile(JoinPath(s.state.hdPath, kConfigFileName));
+        s.ops.ModuleFiles().DeleteFile(JoinPath(s.state.hdPath, kConfigFileName));
         return result;
     }
     s.settings.window.Initialised = true;

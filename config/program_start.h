@@ -21,22 +21,24 @@ int RunStartup(StartupServices& s, SettingsContext& ctx, const StartupOptions& o
 
 // The objects of a program without a screen, ready for RunStartup.
 struct HeadlessProgram {
-    explicit HeadlessProgram(Platform& p) : platform(p), engine(p), messages(p) {}
+    explicit HeadlessProgram(Platform& p) : platform(p), engine(p), ops(engine), messages(p) {}
     HeadlessProgram(const HeadlessProgram&) = delete;
     HeadlessProgram& operator=(const HeadlessProgram&) = delete;
 
     StartupServices Services() {
-        return StartupServices{engine, ctl, messages, settings, state, catalog, nullptr};
+        return StartupServices{ops, ctl, messages, settings, state, catalog, nullptr};
     }
     SettingsContext Context() {
-        return SettingsContext{platform, engine.files(), settings, host.Host(&messages),
+        return SettingsContext{platform, ops.ModuleFiles(), settings, host.Host(&messages),
                                nullptr,  state.hdPath};
     }
     // Runs RunStartup on these objects.
     int Start(const StartupOptions& options);
 
     Platform& platform;
+    // The engine is owned here and reached through ops.
     Engine engine;
+    EngineInterface ops;
     TBibleCtl ctl;
     MessageFile messages;
     ProgramSettings settings;

@@ -24,19 +24,19 @@ bool PlainFileName(const std::string& name) {
 bool StartupCheck(StartupServices& s, const StartupOptions& options) {
     s.state = StartupState{};
     s.ctl.Reset("", "");
-    FileLayer& files = s.engine.files();
+    FileLayer& files = s.ops.ModuleFiles();
     FileLayerStart(files, options, s.state);
     s.state.sourcePath = options.sourcePath.empty() ? DefaultSourcePath(files.platform().fs)
                                                     : WithTrailingSlash(options.sourcePath);
     SeedDataDirectory(files, s.state.sourcePath, s.state.hdPath);
-    OPTINIT(s.engine, s.ctl, s.state, s.settings);
+    OPTINIT(s.ops, s.ctl, s.state, s.settings);
     if (s.ui && s.ui->SignalRunningCopy()) return false;
     s.state.applicationTitle = kApplicationTitle;
     return true;
 }
 
 void SetupCleanUp(StartupServices& s) {
-    FileLayer& files = s.engine.files();
+    FileLayer& files = s.ops.ModuleFiles();
     FileSystem& fs = files.platform().fs;
     const std::string& hd = s.state.hdPath;
     std::string list = JoinPath(hd, kSetupDeleteList);
@@ -64,7 +64,7 @@ void SetupCleanUp(StartupServices& s) {
 int Initialise(StartupServices& s) {
     try {
         StartupState& state = s.state;
-        FileLayer& files = s.engine.files();
+        FileLayer& files = s.ops.ModuleFiles();
         FileSystem& fs = files.platform().fs;
         if (state.language.code == kNoLanguage) {
             LanguageList list;
@@ -75,7 +75,7 @@ int Initialise(StartupServices& s) {
                 list.Take(state.language);
             }
             s.settings.options.Language = state.language.code;
-            ApplyLanguageFonts(s.engine, state.language, s.settings);
+            ApplyLanguageFonts(s.ops, state.language, s.settings);
         }
         SetupCleanUp(s);
 
@@ -85,15 +85,14 @@ int Initialise(StartupServices& s) {
             return -1;
         }
         s.settings.options.Language = state.language.code;
-        s.engine.SetMessageService(&s.messages);
+        s.ops.SetMessageService(&s.messages);
         if (s.ui) s.ui->ShowOpeningScreen();
 
         if (state.rebuildFlag) {
-            RebuildConfiguration(s.engine, s.messages, s.ctl, state,
-                                 s.ui ? s.ui->ScreenHeight() : 0);
+            RebuildConfiguration(s.ops, s.messages, s.ctl, state, s.ui ? s.ui->ScreenHeight() : 0);
         }
-        int result = EngineStart(s.engine, EngineStartCommand(state.hdPath), s.catalog);
-        FillModuleNames(s.engine, s.catalog, s.settings.modules);
+        int result = EngineStart(s.ops, EngineStartCommand(state.hdPath), s.catalog);
+        FillModuleNames(s.ops, s.catalog, s.settings.modules);
         state.rebuildFlag = false;
         return result;
     } catch (const OperationAbort&) {

@@ -22,7 +22,7 @@
 #include "config/path_discovery.h"
 #include "config/settings_program.h"
 #include "config/startup_state.h"
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 
 namespace velmora {
 
@@ -49,7 +49,7 @@ class StartupUi {
 
 // The objects start-up works on; all owned by the caller.
 struct StartupServices {
-    Engine& engine;
+    EngineInterface& ops;
     TBibleCtl& ctl;
     MessageFile& messages;
     ProgramSettings& settings;

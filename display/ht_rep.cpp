@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "display/run_glyphs.h"
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "engine/fatal.h"
 
 namespace velmora {
@@ -29,8 +29,9 @@ GlyphMap DefaultGlyphs(uint8_t charset) {
 
 }  // namespace
 
-HTRep::HTRep(Engine& engine)
-    : engine_(engine),
+HTRep::HTRep(Platform& platform, EngineInterface& ops)
+    : platform_(platform),
+      ops_(ops),
       greekGlyphs_(DefaultGlyphs(kCharsetGreek)),
       hebrewGlyphs_(DefaultGlyphs(kCharsetHebrew)) {}
 
@@ -51,7 +52,7 @@ void HTRep::NoteKeyCharacters() {
 }
 
 void HTRep::AddCode(std::string_view key, std::string_view onText, std::string_view offText) {
-    if (key.empty()) FatalMessage(engine_.platform(), "HTRep - null input key");
+    if (key.empty()) FatalMessage(platform_, "HTRep - null input key");
     for (int i = 0; i < kCodeEntries; ++i) {
         CodeEntry& e = entries_[i];
         if (e.group != 0) continue;
@@ -64,7 +65,7 @@ void HTRep::AddCode(std::string_view key, std::string_view onText, std::string_v
         NoteKeyCharacters();
         return;
     }
-    FatalMessage(engine_.platform(), "HTRep - Out of String Space");
+    FatalMessage(platform_, "HTRep - Out of String Space");
 }
 
 void HTRep::LoadDisplayCodes(bool displayFontBold) {
@@ -113,7 +114,7 @@ void HTRep::LoadDisplayCodes(bool displayFontBold) {
 }
 
 void HTRep::SetOutputMode(int mode) {
-    const uint8_t charset = engine_.header().charset();
+    const uint8_t charset = ops_.CharsetCode();
     switch (mode) {
         case kOutputWindow:
             mask_ = (charset == kCharsetGreek || charset == kCharsetHebrew) ? 0x1B : 0x1A;
@@ -147,12 +148,12 @@ uint8_t HTRep::ChoosePlaceholder(const std::string& line) const {
 
 int HTRep::TranslateCodes(std::string& line, int capacity) {
     if (size_t end = line.find('\0'); end != std::string::npos) line.resize(end);
-    const uint8_t charset = engine_.header().charset();
+    const uint8_t charset = ops_.CharsetCode();
     if (charset == kCharsetLiteralBackslash) {
         std::replace(line.begin(), line.end(), '\\', kBackslashStandIn);
     }
     if (mask_ & kGroupGlyphs) {
-        const CharTables& own = engine_.ctx().tables;
+        const CharTables& own = ops_.CharacterTables();
         RemapRunGlyphs(line, charset == kCharsetGreek ? own.map0 : greekGlyphs_,
                        charset == kCharsetHebrew ? own.map0 : hebrewGlyphs_);
     }

@@ -22,7 +22,8 @@
 
 namespace velmora {
 
-class Engine;
+class EngineInterface;
+struct Platform;
 
 // Group bits of the entries.
 constexpr uint16_t kGroupGlyphs = 0x01;        // glyph remapping of Greek and Hebrew runs
@@ -47,8 +48,8 @@ struct CodeEntry {
 class HTRep : public CodeTranslation {
   public:
     // The engine tells the current version's character set (and its glyph
-    // maps) at translation time.
-    explicit HTRep(Engine& engine);
+    // maps) at translation time; platform receives the fatal messages.
+    HTRep(Platform& platform, EngineInterface& ops);
 
     // Empties the table and fills it with the display codes. The body-font
     // code depends on whether the display font is bold. Leaves the active
@@ -82,7 +83,8 @@ class HTRep : public CodeTranslation {
     uint8_t ChoosePlaceholder(const std::string& line) const;
     void NoteKeyCharacters();
 
-    Engine& engine_;
+    Platform& platform_;
+    EngineInterface& ops_;
     uint16_t mask_ = 0;
     int32_t highestUsed_ = -1;
     uint8_t outputMode_ = kOutputWindow;

@@ -1,6 +1,6 @@
 #include "display/rtf_header.h"
 
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 
 namespace velmora {
 namespace {
@@ -65,15 +65,16 @@ std::string RtfFontEntry(FontMetrics& metrics, const std::string& fontName) {
     return entry;
 }
 
-std::string CharsetFontName(Engine& engine, uint8_t charset, const std::string& defaultFontName) {
-    if (engine.header().charset() == charset && !engine.ctx().fontName.empty()) {
-        return engine.ctx().fontName;
+std::string CharsetFontName(EngineInterface& ops, uint8_t charset,
+                            const std::string& defaultFontName) {
+    if (ops.CharsetCode() == charset && !ops.VersionFontName().empty()) {
+        return ops.VersionFontName();
     }
-    const std::string& listed = engine.fontNames().names[charset];
+    const std::string& listed = ops.ListedFontName(charset);
     return listed.empty() ? defaultFontName : listed;
 }
 
-std::string BuildRtfHeader(Engine& engine, FontMetrics& metrics,
+std::string BuildRtfHeader(EngineInterface& ops, FontMetrics& metrics,
                            const RtfHeaderSettings& settings) {
     const std::string& fallback = settings.defaultFontName;
     std::string h = "{\\rtf\\ansi {\\colortbl;";
@@ -81,12 +82,12 @@ std::string BuildRtfHeader(Engine& engine, FontMetrics& metrics,
     h += RtfColourEntry(settings.highlightColour);
     h += "}\r\n";
     h += "{\\fonttbl {\\f1 " + settings.bodyFontName;
-    h += ";}{\\f2" + RtfFontEntry(metrics, CharsetFontName(engine, kCharsetHebrew, fallback));
-    h += ";}{\\f3" + RtfFontEntry(metrics, CharsetFontName(engine, kCharsetGreek, fallback));
+    h += ";}{\\f2" + RtfFontEntry(metrics, CharsetFontName(ops, kCharsetHebrew, fallback));
+    h += ";}{\\f3" + RtfFontEntry(metrics, CharsetFontName(ops, kCharsetGreek, fallback));
     h += ";}{\\f4" + RtfFontEntry(metrics, settings.fixedFontName);
-    const uint8_t charset = engine.header().charset();
+    const uint8_t charset = ops.CharsetCode();
     if (HasOwnFont(charset)) {
-        h += ";}{\\f5" + RtfFontEntry(metrics, CharsetFontName(engine, charset, fallback));
+        h += ";}{\\f5" + RtfFontEntry(metrics, CharsetFontName(ops, charset, fallback));
     }
     h += ";}}\\pard\\plain\\f1\\fs" + std::to_string(2 * settings.sizePoints) + "\\cf1";
     h += settings.bold ? "\\b1 " : "\\b0 ";

@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-class Engine;
+class EngineInterface;
 
 constexpr size_t kRtfHeaderCapacity = 512;
 constexpr size_t kRtfFontEntryCapacity = 64;
@@ -41,9 +41,11 @@ std::string RtfFontEntry(FontMetrics& metrics, const std::string& fontName);
 // The font of character-set code charset: the current version's own font when
 // the version is of that code and names one, else the font table's entry for
 // the code, else the default display font.
-std::string CharsetFontName(Engine& engine, uint8_t charset, const std::string& defaultFontName);
+std::string CharsetFontName(EngineInterface& ops, uint8_t charset,
+                            const std::string& defaultFontName);
 
 // The whole header (at most 512 characters) for the current version.
-std::string BuildRtfHeader(Engine& engine, FontMetrics& metrics, const RtfHeaderSettings& settings);
+std::string BuildRtfHeader(EngineInterface& ops, FontMetrics& metrics,
+                           const RtfHeaderSettings& settings);
 
 }  // namespace velmora

@@ -3,6 +3,14 @@
 // current engine context with its version header. Every engine call works on
 // the version made current last (UseVersion / SetVOpt), so callers make their
 // version current immediately before each group of calls.
+//
+// Who may use it: engine/ itself, the command-line tool (tools/), the
+// engine's own tests and the test fixtures, and the benchmarks. Everything
+// above the engine (the program, windows, dialogs, config, notes, search)
+// works through EngineInterface (engine_interface.h) and what it hands out;
+// an owner (ProgramObjects, HeadlessProgram, a test fixture) constructs the
+// Engine and hands that interface on, never the Engine itself. The check
+// tests/architecture/engine_boundary.py enforces this.
 
 #include <cstdint>
 #include <memory>

@@ -6,9 +6,25 @@
 
 namespace velmora {
 
-EngineInterface::EngineInterface(Engine& engine, CodeTranslation& codes)
-    : engine_(engine), codes_(codes) {
+EngineInterface::EngineInterface(Engine& engine) : engine_(engine) {
     lastHundredths_ = static_cast<int64_t>((engine_.platform().clock.Ticks() + 5) / 10);
+}
+
+EngineInterface::EngineInterface(Engine& engine, CodeTranslation& codes) : EngineInterface(engine) {
+    codes_ = &codes;
+}
+
+const std::string& EngineInterface::VersionDirectory(int n) const {
+    static const std::string kNone;
+    const VersionRegistry& r = engine_.registry();
+    return n >= 0 && n <= r.lastIndex ? r.versions[static_cast<size_t>(n)].directory : kNone;
+}
+
+void EngineInterface::ClearRegistrations() {
+    engine_.CloseAllVersions();
+    engine_.registry().lastIndex = -1;
+    engine_.registry().displaySlots.clear();
+    engine_.stores().Clear();
 }
 
 bool EngineInterface::LoadLibraryVerseMarks(const std::string& dataDir) {
@@ -34,8 +50,20 @@ std::string EngineInterface::ReferenceOfVerse(int verse, int form) {
     return VerseToReference(engine_, verse, form);
 }
 
+std::string EngineInterface::FormatCurrentReference(int form) {
+    return FormatReference(engine_, form);
+}
+
 int EngineInterface::ReferenceToVerse(std::string_view text) {
     return velmora::ReferenceToVerse(engine_, text);
+}
+
+int EngineInterface::LookupBook(std::string_view name) {
+    return velmora::LookupBook(engine_, name);
+}
+
+int EngineInterface::VerseInBook(int book, int chapter, int verse) {
+    return velmora::VerseInBook(engine_, book, chapter, verse);
 }
 
 RangeResult EngineInterface::ParseRange(std::string_view text, int mode) {
@@ -85,6 +113,13 @@ void EngineInterface::Shutdown() {
 std::string EngineInterface::MessageLine(int number, int line) {
     MessageService* messages = engine_.messages();
     return messages ? messages->GetMessageLine(number, line) : std::string();
+}
+
+bool ProbeVersionHeader(Platform& platform, const std::string& dir, VersionHeader& out) {
+    Engine probe(platform);
+    if (!probe.ReadVersionHeader(dir)) return false;
+    out = probe.header();
+    return true;
 }
 
 }  // namespace velmora

@@ -1,13 +1,25 @@
 #pragma once
-// The engine as the user interface sees it: the verse-text operation, which
-// produces the finished line of one verse, and thin forwards to the routines
-// of the engine (references, ranges, version options, character translation).
-// Every operation works on the current version, made current with SetVOpt
-// just before.
+// The engine as everything above engine/ sees it: the program, its windows
+// and dialogs, the configuration, notes and search reach the engine only
+// through this class (engine.h and the headers of the engine's state are for
+// engine/ itself, the command-line tool and the engine's own tests).
 //
-// One instance for the program (the main window owns it; the command-line
-// tool keeps its own). It holds the verse-mark bitmaps and the timer of
-// ElapsedTime.
+// What it offers, grouped for the caller:
+//   - the current version's facts: header (book tables), capabilities,
+//     character set and tables, font names;
+//   - the registry: versions and display slots, and the registration start-up
+//     makes;
+//   - verse text and references: the finished line of a verse, references,
+//     ranges, the Strong's numbers met;
+//   - the character translations;
+//   - the subsystem objects: the module file layer, the record-store table,
+//     and the search's read access to the current version's index.
+// Every operation works on the version made current last (SetVOpt), as the
+// engine does; a caller makes its version current just before.
+//
+// One instance for the program (ProgramObjects owns it; the command-line
+// tool and start-up without a screen keep their own). It holds the
+// verse-mark bitmaps and the timer of ElapsedTime.
 
 #include <cstdint>
 #include <map>
@@ -17,6 +29,7 @@
 
 #include "engine/code_translation.h"
 #include "engine/engine.h"
+#include "engine/index_access.h"
 #include "engine/range_parser.h"
 #include "engine/standard_verses.h"
 #include "engine/verse_marks.h"
@@ -49,10 +62,70 @@ constexpr int kTranslateWindowsToDos = 3;
 
 class EngineInterface {
   public:
+    // Without a code translation the verse line keeps its markers (start-up
+    // without a screen); the program hands its formatting table over.
+    explicit EngineInterface(Engine& engine);
     EngineInterface(Engine& engine, CodeTranslation& codes);
+    EngineInterface(const EngineInterface&) = delete;
+    EngineInterface& operator=(const EngineInterface&) = delete;
+    void SetCodeTranslation(CodeTranslation& codes) { codes_ = &codes; }
 
-    Engine& engine() { return engine_; }
+    // --- The current version's facts.
+    // The version header: counts, book names and the book, chapter and verse
+    // tables. Read-only.
+    const VersionHeader& Header() const { return engine_.header(); }
+    uint8_t Capabilities() const { return engine_.Capabilities(); }
+    uint8_t CharsetCode() const { return engine_.header().charset(); }
+    bool VerseValid(int verse) const { return engine_.VerseValid(verse); }
+    // The version's character tables (maps 0 and 1, case tables).
+    const CharTables& CharacterTables() const { return engine_.ctx().tables; }
+    // The version's own display font, empty when it names none.
+    const std::string& VersionFontName() const { return engine_.ctx().fontName; }
+    // The font of a character set as the font maps list it (empty: none),
+    // and the display font start-up sets for character set 0.
+    const std::string& ListedFontName(uint8_t charset) const {
+        return engine_.fontNames().names[charset];
+    }
+    void SetListedFontName(uint8_t charset, const std::string& name) {
+        engine_.fontNames().names[charset] = name;
+    }
 
+    // --- The registry: versions and display slots.
+    int VersionCount() const { return engine_.registry().Count(); }
+    int DisplaySlotCount() const {
+        return static_cast<int>(engine_.registry().displaySlots.size());
+    }
+    // The directory of registered version n (ending in "/"); empty beyond the last.
+    const std::string& VersionDirectory(int n) const;
+    // Start-up's registration: forgets every version, display slot and
+    // record-store module (closing the open versions first); registers a
+    // version directory (its number, -1 when the registry is full); adds a
+    // display slot for a version (its number); puts the current reference
+    // back to its first verse.
+    void ClearRegistrations();
+    int RegisterVersion(const std::string& directory) {
+        return engine_.registry().Register(directory);
+    }
+    int AddDisplaySlot(int version, int subText) {
+        return engine_.registry().AddDisplaySlot(version, subText);
+    }
+    void ResetReference() { engine_.reference() = ReferenceRecord{}; }
+    // Where the engine shows its numbered messages (null: nowhere).
+    void SetMessageService(MessageService* messages) { engine_.SetMessageService(messages); }
+    MessageService* Messages() const { return engine_.messages(); }
+
+    // --- Subsystem objects.
+    // The module file layer: version, module and data files (VBOpen, ...).
+    FileLayer& ModuleFiles() { return engine_.files(); }
+    // The record-store modules registered at start (lexicons, topics, notes).
+    StoreModules& RecordStores() { return engine_.stores(); }
+    const StoreModules& RecordStores() const { return engine_.stores(); }
+    // The search's read access to the current version's index.
+    IndexAccess Index() { return IndexAccess(engine_); }
+    // The platform the engine was given.
+    Platform& HostPlatform() { return engine_.platform(); }
+
+    // --- Verse text and references.
     // The notes engine's marker of noted verses (may be null: nothing marked).
     void SetNoteMarker(VerseNoteMarker* marker) { notes_ = marker; }
     // Loads dataDir's "versemrk.dat", the verse marks of versions without
@@ -71,27 +144,34 @@ class EngineInterface {
     // Whether the current version carries the verse mark on verse.
     bool VerseMarked(int verse);
 
-    // Thin forwards.
     int SetVOpt(int displaySlot, bool variantsA, bool variantsB, bool strongs) {
         return engine_.SetVOpt(displaySlot, variantsA, variantsB, strongs);
     }
-    uint8_t Capabilities() const { return engine_.Capabilities(); }
-    uint8_t CharsetCode() { return engine_.header().charset(); }
-    bool VerseValid(int verse) const { return engine_.VerseValid(verse); }
     // The formatted reference of a verse in a name form (0..3); empty when
-    // the verse is not in the version.
+    // the verse is not in the version. Fills the current reference.
     std::string ReferenceOfVerse(int verse, int form);
+    // The current reference formatted again in a name form (FormatReference).
+    std::string FormatCurrentReference(int form);
+    // The current reference: the verse last turned into a reference or read
+    // from one, with its book, chapter and verse.
+    const ReferenceRecord& CurrentReference() const { return engine_.reference(); }
     // The absolute verse of a typed reference, 0 when there is none.
     int ReferenceToVerse(std::string_view text);
+    // A book by name (-1: none) and a verse in it (0: none); see verse_reference.h.
+    int LookupBook(std::string_view name);
+    int VerseInBook(int book, int chapter, int verse);
     RangeResult ParseRange(std::string_view text, int mode);
     // The Strong's numbers met while decoding (clear, mark, next).
     StrongsSets& StrongsNumbers() { return engine_.decoder().strongs; }
 
+    // --- Character translation.
     // The text passed through one of the character maps (kTranslate*); other
     // modes leave it unchanged.
     std::string TranslateCharacters(std::string_view text, int mode);
     // The same on text in place.
     void TranslateInPlace(std::string& text, int mode);
+
+    // --- The rest.
     // Hundredths of a second since the previous call (since construction for
     // the first).
     int64_t ElapsedTime();
@@ -99,18 +179,27 @@ class EngineInterface {
     void Shutdown();
     // Line `line` of message block `number`; empty without a message service.
     std::string MessageLine(int number, int line);
+    // Shows numbered message `number` with detail through the message service.
+    void ShowNumberedMessage(int number, const std::string& detail) {
+        engine_.ShowNumberedMessage(number, detail);
+    }
 
   private:
     const VerseMarks* MarksOfCurrentVersion();
 
     Engine& engine_;
-    CodeTranslation& codes_;
+    CodeTranslation* codes_ = nullptr;
     VerseNoteMarker* notes_ = nullptr;
     VerseMarks libraryMarks_;
     // Each version directory's own bitmap (null entry: it has none).
     std::map<std::string, std::unique_ptr<VerseMarks>> versionMarks_;
     int64_t lastHundredths_ = 0;
 };
+
+// Reads the header of the version in dir (ending in "/") without opening
+// the version or touching any engine's current version; false when it
+// cannot be read.
+bool ProbeVersionHeader(Platform& platform, const std::string& dir, VersionHeader& out);
 
 // Prepares a verse line of a version of character set 1 for the window
 // display: every character outside the markers ("||" and the two-character

@@ -71,10 +71,11 @@ int EngineInterface::GetVerseText(int verse, std::string& out, int prefixMode) {
         out.clear();
         return kVerseTextFailed;
     }
-    if (h.charset() == kCharsetRightToLeftScript && codes_.OutputMode() == kOutputWindow) {
+    if (!codes_) return kVerseTextOk;  // no formatting table: the markers stay
+    if (h.charset() == kCharsetRightToLeftScript && codes_->OutputMode() == kOutputWindow) {
         ConvertCharsetOneLine(engine_.ctx().tables, out);
     }
-    codes_.TranslateCodes(out, kVerseLineCapacity);
+    codes_->TranslateCodes(out, kVerseLineCapacity);
     return kVerseTextOk;
 }
 

@@ -110,7 +110,7 @@ void EntryDialogModel::ChooseModule(int item) {
     if (v < 0) return;
     version_ = v;
     const MainWindowSettings& w = settings_.window;
-    if (v < static_cast<int>(ops_.engine().registry().displaySlots.size())) {
+    if (v < ops_.DisplaySlotCount()) {
         ops_.SetVOpt(v, w.DefaultFootNotes, w.DefaultVariants, w.DefaultStrongs);
     }
     windows_.ModuleChosen();
@@ -151,8 +151,7 @@ bool EntryDialogModel::Ok(const std::string& typed, bool newWindow) {
 
 bool EntryDialogModel::OkPassage(const std::string& entry, bool newWindow) {
     const MainWindowSettings& w = settings_.window;
-    if (version_ < 0 ||
-        version_ >= static_cast<int>(ops_.engine().registry().displaySlots.size())) {
+    if (version_ < 0 || version_ >= ops_.DisplaySlotCount()) {
         return false;
     }
     if (ops_.SetVOpt(version_, w.DefaultFootNotes, w.DefaultVariants, w.DefaultStrongs) != kUseOk) {
@@ -171,13 +170,11 @@ bool EntryDialogModel::OkPassage(const std::string& entry, bool newWindow) {
 
 bool EntryDialogModel::OkRange(const std::string& entry) {
     const MainWindowSettings& w = settings_.window;
-    if (version_ < 0 ||
-        version_ >= static_cast<int>(ops_.engine().registry().displaySlots.size()) ||
+    if (version_ < 0 || version_ >= ops_.DisplaySlotCount() ||
         ops_.SetVOpt(version_, w.DefaultFootNotes, w.DefaultVariants, w.DefaultStrongs) != kUseOk) {
         return false;
     }
-    Engine& engine = ops_.engine();
-    const VersionHeader& h = engine.header();
+    const VersionHeader& h = ops_.Header();
     const int last = std::min<int>(h.verseCount(), kStandardVerses);
     // The three words of message 232 stand for the whole Bible, the Old
     // Testament and the New Testament.

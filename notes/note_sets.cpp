@@ -65,11 +65,11 @@ std::string FindNoteSetMap(FileSystem& fs, const std::string& root, const std::s
     return fs.Exists(path) ? path : std::string();
 }
 
-RebuildResult RebuildPresenceMap(Engine& engine, const std::string& mapPath,
+RebuildResult RebuildPresenceMap(EngineInterface& ops, const std::string& mapPath,
                                  const std::function<void(const std::string&)>& status) {
     RebuildResult result;
-    FileSystem& fs = engine.platform().fs;
-    FileLayer& files = engine.files();
+    FileSystem& fs = ops.HostPlatform().fs;
+    FileLayer& files = ops.ModuleFiles();
     PresenceMap map;
     if (!ReadPresenceMap(fs, mapPath, map)) {
         map.path = mapPath;
@@ -93,7 +93,7 @@ RebuildResult RebuildPresenceMap(Engine& engine, const std::string& mapPath,
                     if (key != kEndKey && map.Set(key, true)) ++result.records;
                 } else if (!line.empty() && line[0] != ' ') {
                     ++result.reported;
-                    engine.ShowNumberedMessage(kMessageBadMapLine, path + " - " + line);
+                    ops.ShowNumberedMessage(kMessageBadMapLine, path + " - " + line);
                 }
             }
             files.VBClose(in);
@@ -109,11 +109,11 @@ std::string InterchangeName(NoteStore& store, int kind, int key) {
         if (!ValidStoreKey(kind, key, 0)) return {};
         return Upper(std::string(1, StorePrefix(kind)) + FiveDigits(key));
     }
-    if (!store.engine().VerseValid(key)) return {};
-    Engine& engine = store.engine();
-    VerseToReference(engine, key, kNameAbbrev);
-    const ReferenceRecord& r = engine.reference();
-    std::string book = FormatReference(engine, kNameAbbrev);
+    EngineInterface& ops = store.ops();
+    if (!ops.VerseValid(key)) return {};
+    ops.ReferenceOfVerse(key, kNameAbbrev);
+    const ReferenceRecord& r = ops.CurrentReference();
+    std::string book = ops.FormatCurrentReference(kNameAbbrev);
     book = book.substr(0, book.find(' '));
     return Upper(book + std::to_string(r.chapter) + "." + std::to_string(r.verse));
 }
@@ -136,11 +136,11 @@ int RangeErrorMessage(int kind) {
 
 int ParseRecordKey(NoteStore& store, int kind, const std::string& text) {
     if (kind == kStoreNotes) {
-        int v = ReferenceToVerse(store.engine(), text);
+        int v = store.ops().ReferenceToVerse(text);
         return v > 0 ? v : -1;
     }
     RangeResult r =
-        ParseRange(store.engine(), text, kind <= kStoreHebrew ? kRangeStrongs : kRangeShort);
+        store.ops().ParseRange(text, kind <= kStoreHebrew ? kRangeStrongs : kRangeShort);
     if (!r.ok() || r.from != r.to) return -1;
     int key = r.from < 0 ? -r.from : r.from;
     return ValidStoreKey(kind, key, 0) ? key : -1;
@@ -150,20 +150,20 @@ RangeRun ImportExportRange(NoteStore& store, int kind, int index, const std::str
                            const std::string& folder, bool import, bool append,
                            const std::function<void(const std::string&)>& status) {
     RangeRun run;
-    Engine& engine = store.engine();
+    EngineInterface& ops = store.ops();
     int mode = kind == kStoreNotes    ? kRangeVerses
                : kind <= kStoreHebrew ? kRangeStrongs
                : kind == kStoreImages ? kRangeClamped
                                       : kRangeShort;
-    RangeResult range = ParseRange(engine, rangeText, mode);
-    if (!range.ok() || !engine.stores().Get(kind, index)) {
+    RangeResult range = ops.ParseRange(rangeText, mode);
+    if (!range.ok() || !store.Module(kind, index)) {
         run.message = RangeErrorMessage(kind);
         run.detail = rangeText;
         return run;
     }
     int from = range.from < 0 ? -range.from : range.from;
     int to = range.to < 0 ? -range.to : range.to;
-    FileSystem& fs = engine.platform().fs;
+    FileSystem& fs = ops.HostPlatform().fs;
     for (int key = from; key <= to; ++key) {
         if (!store.ValidKey(kind, index, key)) continue;
         std::string name = InterchangeName(store, kind, key);

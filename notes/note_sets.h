@@ -57,7 +57,7 @@ struct RebuildResult {
 // record's bit; any other line that does not begin with a blank is reported
 // with message 966 and "<file> - <line>". The map's radix code is kept.
 // status receives each file name, then "".
-RebuildResult RebuildPresenceMap(Engine& engine, const std::string& mapPath,
+RebuildResult RebuildPresenceMap(EngineInterface& ops, const std::string& mapPath,
                                  const std::function<void(const std::string&)>& status);
 
 // The file name a record goes by outside the store, in upper case: the kind

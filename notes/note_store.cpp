@@ -20,21 +20,21 @@ bool HasNonBlank(const std::string& line) {
 
 }  // namespace
 
-NoteStore::NoteStore(Engine& engine) : engine_(engine) {}
+NoteStore::NoteStore(EngineInterface& ops) : ops_(ops) {}
 
 NoteStore::~NoteStore() {
     CloseRecord();
 }
 
 int NoteStore::MaxVerse() {
-    return engine_.header().verseCount();
+    return ops_.Header().verseCount();
 }
 int NoteStore::NtStart() {
-    return engine_.header().ntStart();
+    return ops_.Header().ntStart();
 }
 
 bool NoteStore::ValidKey(int kind, int index, int key) {
-    if (!engine_.stores().Get(kind, index)) return false;
+    if (!ops_.RecordStores().Get(kind, index)) return false;
     if (kind == kStoreNotes) return key >= 1 && key <= MaxVerse();
     return ValidStoreKey(kind, key, MaxVerse());
 }
@@ -45,10 +45,10 @@ int NoteStore::RecordOf(int kind, int index, int key) {
 }
 
 bool NoteStore::PrepareGeometry(int kind, int index) {
-    StoreSlot* slot = engine_.stores().Get(kind, index);
+    StoreSlot* slot = ops_.RecordStores().Get(kind, index);
     if (!slot) return false;
     if (!slot->radixKnown) {
-        PresenceMap* map = maps_.Get(engine_.platform().fs, PresenceMapName(slot->directory));
+        PresenceMap* map = maps_.Get(ops_.HostPlatform().fs, PresenceMapName(slot->directory));
         slot->radix = map ? map->Radix() : kDefaultRadix;
         slot->radixKnown = true;
     }
@@ -57,13 +57,13 @@ bool NoteStore::PrepareGeometry(int kind, int index) {
 
 int NoteStore::Radix(int kind, int index) {
     if (!PrepareGeometry(kind, index)) return 0;
-    return engine_.stores().Get(kind, index)->radix;
+    return ops_.RecordStores().Get(kind, index)->radix;
 }
 
 bool NoteStore::RecordFile(int kind, int index, int key, std::string& file) {
     int record = RecordOf(kind, index, key);
     if (record < 0 || !PrepareGeometry(kind, index)) return false;
-    const StoreSlot* slot = engine_.stores().Get(kind, index);
+    const StoreSlot* slot = ops_.RecordStores().Get(kind, index);
     file = StoreFileName(slot->directory, kind, record, slot->radix, slot->blockSize);
     return true;
 }
@@ -71,7 +71,7 @@ bool NoteStore::RecordFile(int kind, int index, int key, std::string& file) {
 // ---- reading ----
 
 void NoteStore::CloseRecord() {
-    if (file_) engine_.files().VBClose(file_);
+    if (file_) ops_.ModuleFiles().VBClose(file_);
     file_ = nullptr;
     fromBuffer_ = false;
     buffer_.clear();
@@ -91,7 +91,7 @@ bool NoteStore::ReadSourceLine(std::string& line) {
         return true;
     }
     if (!file_) return false;
-    return engine_.files().VBLineInput(line, kReadCapacity, file_);
+    return ops_.ModuleFiles().VBLineInput(line, kReadCapacity, file_);
 }
 
 bool NoteStore::RecordPosition(int kind, int index, int key) {
@@ -102,10 +102,10 @@ bool NoteStore::RecordPosition(int kind, int index, int key) {
     kind_ = kind;
     index_ = index;
     positionKey_ = key;
-    if (!engine_.files().VBOpen(name, kTextRead, file_)) {
+    if (!ops_.ModuleFiles().VBOpen(name, kTextRead, file_)) {
         // A commit that failed halfway left the previous contents in F.%%%.
         file_ = nullptr;
-        if (!engine_.files().VBOpen(name + ".%%%", kTextRead, file_)) {
+        if (!ops_.ModuleFiles().VBOpen(name + ".%%%", kTextRead, file_)) {
             file_ = nullptr;
             return false;
         }
@@ -143,7 +143,7 @@ bool NoteStore::NextRecordLine(std::string& line) {
     if (line.empty()) line.push_back(' ');
     if (line[0] != ' ') {
         if (!IsKeyLine(line) && diagnostics_) {
-            engine_.platform().messages.Show(MessageKind::Warning, "", "Invalid Note Format");
+            ops_.HostPlatform().messages.Show(MessageKind::Warning, "", "Invalid Note Format");
         }
         ended_ = true;
         return false;
@@ -193,7 +193,7 @@ bool NoteStore::ReadRecord(int kind, int index, int key, std::vector<std::string
 // ---- writing ----
 
 bool NoteStore::Commit(const std::string& file) {
-    FileSystem& fs = engine_.platform().fs;
+    FileSystem& fs = ops_.HostPlatform().fs;
     const std::string previous = file + ".%%%";
     const std::string temporary = file + ".$$$";
     // An earlier copy is never deleted here (see RecoverInterruptedCommit).
@@ -211,11 +211,11 @@ bool NoteStore::Commit(const std::string& file) {
 }
 
 int NoteStore::RecoverInterruptedCommit(const std::string& file) {
-    FileSystem& fs = engine_.platform().fs;
+    FileSystem& fs = ops_.HostPlatform().fs;
     const std::string previous = file + ".%%%";
     if (!fs.Exists(previous)) return kWriteOk;
     if (!fs.Exists(file) && fs.Rename(previous, file)) return kWriteOk;
-    engine_.platform().messages.Show(
+    ops_.HostPlatform().messages.Show(
         MessageKind::Warning, "",
         "An earlier save of " + file + " did not finish. Its previous contents are kept in " +
             previous + "; move that file away before saving this record again.");
@@ -224,7 +224,7 @@ int NoteStore::RecoverInterruptedCommit(const std::string& file) {
 
 int NoteStore::WriteRecord(int kind, int index, int key, const std::string& textFile, bool append) {
     if (!ValidKey(kind, index, key)) return kWriteInvalidKey;
-    FileLayer& files = engine_.files();
+    FileLayer& files = ops_.ModuleFiles();
     VBFile* src = nullptr;
     if (!files.VBOpen(textFile, kTextRead, src)) return kWriteTextFailed;
     std::vector<std::string> text;
@@ -245,8 +245,8 @@ int NoteStore::WriteRecordLines(int kind, int index, int key, const std::vector<
     int recovered = RecoverInterruptedCommit(name);
     if (recovered != kWriteOk) return recovered;
 
-    FileLayer& files = engine_.files();
-    FileSystem& fs = engine_.platform().fs;
+    FileLayer& files = ops_.ModuleFiles();
+    FileSystem& fs = ops_.HostPlatform().fs;
     files.ForceDirectories(std::string(DirName(name)));
     VBFile* in = nullptr;
     bool haveOld = files.VBOpen(name, kTextRead, in);
@@ -331,7 +331,7 @@ int NoteStore::WriteRecordLines(int kind, int index, int key, const std::vector<
     }
     if (!Commit(name)) return kWriteCommitFailed;
 
-    if (kind == kStoreNotes && index != engine_.stores().crossReferenceModule()) {
+    if (kind == kStoreNotes && index != ops_.RecordStores().crossReferenceModule()) {
         PresenceMap* map = NoteMap(index);
         if (!map) return kWriteMapFailed;
         map->Set(record, anyText);
@@ -342,7 +342,7 @@ int NoteStore::WriteRecordLines(int kind, int index, int key, const std::vector<
 
 int NoteStore::ExportRecord(int kind, int index, int key, const std::string& dest, bool append) {
     if (!ValidKey(kind, index, key)) return kExportInvalidKey;
-    FileLayer& files = engine_.files();
+    FileLayer& files = ops_.ModuleFiles();
     VBFile* out = nullptr;
     if (!files.VBOpen(dest, append ? kTextAppend : kTextWrite, out)) return kExportNotOpened;
     if (!RecordPosition(kind, index, key)) {
@@ -362,9 +362,9 @@ int NoteStore::ExportRecord(int kind, int index, int key, const std::string& des
 // ---- presence ----
 
 PresenceMap* NoteStore::NoteMap(int index) {
-    const StoreSlot* slot = engine_.stores().Get(kStoreNotes, index);
+    const StoreSlot* slot = ops_.RecordStores().Get(kStoreNotes, index);
     if (!slot) return nullptr;
-    return maps_.Get(engine_.platform().fs, PresenceMapName(slot->directory));
+    return maps_.Get(ops_.HostPlatform().fs, PresenceMapName(slot->directory));
 }
 
 bool NoteStore::HasNote(int index, int verse) {

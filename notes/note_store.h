@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "notes/presence_map.h"
 
 namespace velmora {
@@ -42,12 +42,20 @@ constexpr int kExportWriteError = 5;
 
 class NoteStore {
   public:
-    explicit NoteStore(Engine& engine);
+    explicit NoteStore(EngineInterface& ops);
     ~NoteStore();
     NoteStore(const NoteStore&) = delete;
     NoteStore& operator=(const NoteStore&) = delete;
 
-    Engine& engine() { return engine_; }
+    // The engine the store reads the current version's facts and references from.
+    EngineInterface& ops() { return ops_; }
+
+    // The registered module (kind, index), null when there is none; the
+    // index within kind 4 of the cross-reference module (-1: none).
+    const StoreSlot* Module(int kind, int index) const {
+        return ops_.RecordStores().Get(kind, index);
+    }
+    int CrossReferenceModule() const { return ops_.RecordStores().crossReferenceModule(); }
 
     // With diagnostics on, a malformed line shows "Invalid Note Format".
     void SetDiagnostics(bool on) { diagnostics_ = on; }
@@ -112,7 +120,7 @@ class NoteStore {
     int RecoverInterruptedCommit(const std::string& file);
     bool PrepareGeometry(int kind, int index);
 
-    Engine& engine_;
+    EngineInterface& ops_;
     PresenceMapCache maps_;
     bool diagnostics_ = false;
     std::function<std::string(int)> referenceOf_;

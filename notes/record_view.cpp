@@ -113,7 +113,7 @@ RecordText ShowRecord(NoteStore& store, int kind, int index, int key, bool forma
         if (moved >= 0) key = moved;
     }
     out.key = key;
-    const StoreSlot* slot = store.engine().stores().Get(kind, index);
+    const StoreSlot* slot = store.Module(kind, index);
     std::string name = slot ? slot->shortName : std::string();
     std::string caption = RecordCaption(kind, key, referenceText, name);
     store.ToDisplay(caption);

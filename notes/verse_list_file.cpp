@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-std::vector<std::string> FormatVerseList(Engine& engine, const std::vector<int>& versesIn,
+std::vector<std::string> FormatVerseList(EngineInterface& ops, const std::vector<int>& versesIn,
                                          const std::string& queryText, int printerLineSize) {
     std::vector<std::string> out;
     if (!queryText.empty()) out.push_back("* " + queryText);
@@ -18,7 +18,7 @@ std::vector<std::string> FormatVerseList(Engine& engine, const std::vector<int>&
     for (int v : verses) {
         std::string book, chapter, verse;
         if (v > 0) {
-            std::string ref = VerseToReference(engine, v, kNameAbbrev);
+            std::string ref = ops.ReferenceOfVerse(v, kNameAbbrev);
             size_t blank = ref.find(' ');
             book = ref.substr(0, blank);
             std::string rest = blank == std::string::npos ? std::string() : ref.substr(blank + 1);
@@ -47,10 +47,10 @@ std::vector<std::string> FormatVerseList(Engine& engine, const std::vector<int>&
     return out;
 }
 
-int ExportVerseList(Engine& engine, const std::string& path, const std::vector<int>& verses,
+int ExportVerseList(EngineInterface& ops, const std::string& path, const std::vector<int>& verses,
                     const std::string& queryText, int printerLineSize) {
-    std::vector<std::string> lines = FormatVerseList(engine, verses, queryText, printerLineSize);
-    FileLayer& files = engine.files();
+    std::vector<std::string> lines = FormatVerseList(ops, verses, queryText, printerLineSize);
+    FileLayer& files = ops.ModuleFiles();
     VBFile* out = nullptr;
     if (!files.VBOpen(path, kTextWrite, out)) return kVerseListHeaderFailed;
     size_t header = queryText.empty() ? 0 : 1;
@@ -65,10 +65,10 @@ int ExportVerseList(Engine& engine, const std::string& path, const std::vector<i
     return kVerseListWritten;
 }
 
-VerseListImport ImportVerseList(Engine& engine, const std::string& path, VerseTextParser& parser,
-                                std::vector<int>& verses) {
+VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
+                                VerseTextParser& parser, std::vector<int>& verses) {
     VerseListImport result;
-    FileLayer& files = engine.files();
+    FileLayer& files = ops.ModuleFiles();
     VBFile* in = nullptr;
     if (!files.VBOpen(path, kTextRead, in)) return result;
     result.opened = true;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "notes/verse_list.h"
 
 namespace velmora {
@@ -24,11 +24,11 @@ constexpr int kVerseListLastLineFailed = 62;
 
 // Writes the verses of the current version as a verse list file. Book names
 // are the version's abbreviations (form 1).
-int ExportVerseList(Engine& engine, const std::string& path, const std::vector<int>& verses,
+int ExportVerseList(EngineInterface& ops, const std::string& path, const std::vector<int>& verses,
                     const std::string& queryText, int printerLineSize);
 
 // The lines ExportVerseList writes (without the file).
-std::vector<std::string> FormatVerseList(Engine& engine, const std::vector<int>& verses,
+std::vector<std::string> FormatVerseList(EngineInterface& ops, const std::vector<int>& verses,
                                          const std::string& queryText, int printerLineSize);
 
 struct VerseListImport {
@@ -40,7 +40,7 @@ struct VerseListImport {
 // Reads a verse list file, appending the verses of every line (comments and
 // empty lines skipped) to verses, at most 31102. Lines the parser rejects are
 // skipped and counted.
-VerseListImport ImportVerseList(Engine& engine, const std::string& path, VerseTextParser& parser,
-                                std::vector<int>& verses);
+VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
+                                VerseTextParser& parser, std::vector<int>& verses);
 
 }  // namespace velmora

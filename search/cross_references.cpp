@@ -12,7 +12,7 @@ constexpr size_t kCaptionCapacity = 64;
 
 int ModuleOf(NoteStore& store, int kind, int module) {
     if (module == kCrossReferenceModule && kind == kStoreNotes) {
-        return store.engine().stores().crossReferenceModule();
+        return store.CrossReferenceModule();
     }
     return module;
 }
@@ -30,20 +30,20 @@ void BuildReferenceList(NoteStore& store, ReferenceRequest& request) {
     }
     for (const std::string& line : lines) {
         if (line.find('#') == std::string::npos) continue;
-        ReadReferenceLine(store.engine(), line, request.list);
+        ReadReferenceLine(store.ops(), line, request.list);
     }
 }
 
 std::string CrossReferenceCaption(NoteStore& store, const CrossReferenceCaptionInput& in) {
-    Engine& engine = store.engine();
+    EngineInterface& ops = store.ops();
     int count = in.list ? static_cast<int>(in.list->size()) : 0;
     int p = 1;
     if (in.list) {
         auto it = std::find(in.list->begin(), in.list->end(), in.shownVerse);
         if (it != in.list->end()) p = static_cast<int>(it - in.list->begin()) + 1;
     }
-    std::string shown = VerseToReference(engine, in.shownVerse, in.referenceForm);
-    std::string source = VerseToReference(engine, in.sourceVerse, in.referenceForm);
+    std::string shown = ops.ReferenceOfVerse(in.shownVerse, in.referenceForm);
+    std::string source = ops.ReferenceOfVerse(in.sourceVerse, in.referenceForm);
     std::string caption = source.empty() ? shown + " CR (" + in.versionName
                                          : source + "<-" + shown + " (" + in.versionName;
     caption += ") (" + std::to_string(p) + "/" + std::to_string(count) + ")" + in.suffix;
@@ -75,10 +75,10 @@ CrossReferenceVerse FetchCrossReferenceVerse(EngineInterface& ops, const std::ve
 
 std::string CrossReferenceTitle(NoteStore& store, int module, int sourceVerse, int referenceForm) {
     module = ModuleOf(store, kStoreNotes, module);
-    const StoreSlot* slot = store.engine().stores().Get(kStoreNotes, module);
+    const StoreSlot* slot = store.Module(kStoreNotes, module);
     std::string name = slot ? slot->shortName.substr(0, 8) : std::string();
-    return VerseToReference(store.engine(), sourceVerse, referenceForm) + " (Cross References " +
-           name + ")";
+    return store.ops().ReferenceOfVerse(sourceVerse, referenceForm) + " (Cross References " + name +
+           ")";
 }
 
 }  // namespace velmora

@@ -18,7 +18,7 @@ bool ContinuesLists(const std::string& shortName) {
 
 }  // namespace
 
-FollowResult FollowReference(Engine& engine, const FollowRequest& request) {
+FollowResult FollowReference(EngineInterface& ops, const FollowRequest& request) {
     FollowResult out;
     int lastVerse = request.windowKey;
     EntryReference last;
@@ -28,7 +28,7 @@ FollowResult FollowReference(Engine& engine, const FollowRequest& request) {
         if (request.translatedFromDos) piece = WindowsToDos(piece);
         if (n == 0 && piece.empty()) return out;
         lastPiece = piece;
-        last = ReadEntryReference(engine, piece, request.windowKind, lastVerse, out.verses);
+        last = ReadEntryReference(ops, piece, request.windowKind, lastVerse, out.verses);
         if (last.ok && last.kind == kEntryVerseList) {
             lastVerse = out.verses.empty() ? lastVerse : out.verses.back();
             if (piece.find('#') != std::string::npos && ContinuesLists(request.shortName)) {

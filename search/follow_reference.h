@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 
 namespace velmora {
 
@@ -30,6 +30,6 @@ struct FollowResult {
     bool sameWindow = false;  // a topic followed from a topics window
 };
 
-FollowResult FollowReference(Engine& engine, const FollowRequest& request);
+FollowResult FollowReference(EngineInterface& ops, const FollowRequest& request);
 
 }  // namespace velmora

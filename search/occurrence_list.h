@@ -11,11 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/index_access.h"
 #include "engine/xref_layout.h"
 
 namespace velmora {
-
-class Engine;
 
 // Where a list lies in xref.dat, with the flag byte of its descriptor
 // (0 for dictionary words; 0xFF Hebrew, 0xFE Greek Strong's lists).
@@ -131,7 +130,7 @@ class XrefWindow {
     void Invalidate() { size_ = 0; }
     // Bytes of xref.dat from offset on: a pointer to at most count of them,
     // with their number in *got (at least 1 for an offset inside the file).
-    const uint8_t* At(Engine& engine, uint32_t offset, size_t count, size_t* got);
+    const uint8_t* At(IndexAccess index, uint32_t offset, size_t count, size_t* got);
 
   private:
     uint8_t* buffer_;
@@ -141,21 +140,21 @@ class XrefWindow {
 };
 
 // Whether a location lies inside the current version's xref.dat.
-bool ListInsideXref(Engine& engine, const ListLocation& where);
+bool ListInsideXref(IndexAccess index, const ListLocation& where);
 
 // Reads a list of the current version through the window, passing each
 // verse to sink. A location that reaches past the end of xref.dat reads as a
 // corrupt list (kReadListBadVerse) without reading.
 template <class Sink>
-int ReadOccurrenceStream(Engine& engine, const ListLocation& where, int maxVerse, int maxEntries,
+int ReadOccurrenceStream(IndexAccess index, const ListLocation& where, int maxVerse, int maxEntries,
                          XrefWindow& window, Sink&& sink) {
     if (where.length == 0) return kReadListOk;
-    if (!ListInsideXref(engine, where)) return kReadListBadVerse;
+    if (!ListInsideXref(index, where)) return kReadListBadVerse;
     OccurrenceDecoder decoder(maxVerse, maxEntries);
     uint32_t done = 0;
     while (done < where.length) {
         size_t got = 0;
-        const uint8_t* bytes = window.At(engine, where.offset + done, where.length - done, &got);
+        const uint8_t* bytes = window.At(index, where.offset + done, where.length - done, &got);
         if (got == 0) return kReadListBadVerse;
         if (int r = decoder.Feed(bytes, got, sink); r != kReadListOk) return r;
         done += static_cast<uint32_t>(got);
@@ -167,7 +166,7 @@ int ReadOccurrenceStream(Engine& engine, const ListLocation& where, int maxVerse
 // set to -1 first), holding at most capacity verses (31102 for the
 // workspace). 0 success; 1 more than capacity verses; 2 a verse outside
 // 1..maxVerse (the list keeps the verses before it, its count stays -1).
-int ReadOccurrenceList(Engine& engine, const ListLocation& where, int maxVerse, int16_t* list,
+int ReadOccurrenceList(IndexAccess index, const ListLocation& where, int maxVerse, int16_t* list,
                        int capacity, XrefWindow& window);
 
 }  // namespace velmora

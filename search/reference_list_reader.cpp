@@ -42,8 +42,8 @@ std::vector<std::string_view> Words(std::string_view text) {
 
 class LineReader {
   public:
-    LineReader(Engine& engine, std::vector<int>& list, ReferenceListOptions options)
-        : engine_(engine), list_(list), options_(options) {}
+    LineReader(EngineInterface& ops, std::vector<int>& list, ReferenceListOptions options)
+        : ops_(ops), list_(list), options_(options) {}
 
     bool Read(std::string_view text, std::string* error) {
         for (std::string_view w : Words(text)) {
@@ -74,7 +74,7 @@ class LineReader {
 
   private:
     bool Book(std::string_view w) {
-        int book = LookupBook(engine_, w);
+        int book = ops_.LookupBook(w);
         if (book < 0) return false;
         book_ = book;
         chapter_ = 0;
@@ -83,9 +83,9 @@ class LineReader {
     }
 
     int ChapterEnd(int chapter) {
-        int first = VerseInBook(engine_, book_, chapter, 1);
+        int first = ops_.VerseInBook(book_, chapter, 1);
         if (first == 0) return 0;
-        const VersionHeader& h = engine_.header();
+        const VersionHeader& h = ops_.Header();
         return first + h.ChapterVerses(h.BookFirstChapter(book_) + chapter - 1) - 1;
     }
 
@@ -96,7 +96,7 @@ class LineReader {
             int c = Number(s.substr(0, colon));
             int v = Number(s.substr(colon + 1));
             if (c < 1 || v < 1) return false;
-            from = to = VerseInBook(engine_, book_, c, v);
+            from = to = ops_.VerseInBook(book_, c, v);
             if (from == 0) return false;
             chapter_ = c;
             return true;
@@ -104,17 +104,17 @@ class LineReader {
         int n = Number(s);
         if (n < 1) return false;
         if (chapterMode) {
-            if (ChaptersInBook(engine_.header(), book_) == 1) {
-                from = to = VerseInBook(engine_, book_, 1, n);
+            if (ChaptersInBook(ops_.Header(), book_) == 1) {
+                from = to = ops_.VerseInBook(book_, 1, n);
                 if (from == 0) return false;
                 chapter_ = 1;
                 return true;
             }
-            from = VerseInBook(engine_, book_, n, 1);
+            from = ops_.VerseInBook(book_, n, 1);
             to = ChapterEnd(n);
             return from != 0;
         }
-        from = to = VerseInBook(engine_, book_, chapter_, n);
+        from = to = ops_.VerseInBook(book_, chapter_, n);
         return from != 0;
     }
 
@@ -162,7 +162,7 @@ class LineReader {
         if (list_.size() < kStandardVerses) list_.push_back(v);
     }
 
-    Engine& engine_;
+    EngineInterface& ops_;
     std::vector<int>& list_;
     ReferenceListOptions options_;
     int book_ = -1;
@@ -209,23 +209,23 @@ std::string PrepareReferenceLine(std::string_view line) {
     return out;
 }
 
-bool ReadReferences(Engine& engine, std::string_view text, std::vector<int>& list,
+bool ReadReferences(EngineInterface& ops, std::string_view text, std::vector<int>& list,
                     std::string* error, ReferenceListOptions options) {
-    LineReader reader(engine, list, options);
+    LineReader reader(ops, list, options);
     return reader.Read(text, error);
 }
 
-bool ReadReferenceLine(Engine& engine, std::string_view line, std::vector<int>& list,
+bool ReadReferenceLine(EngineInterface& ops, std::string_view line, std::vector<int>& list,
                        std::string* error, ReferenceListOptions options) {
     std::string text = PrepareReferenceLine(line);
     if (text.empty()) {
         if (error) *error = std::string(line.substr(0, 80));
         return false;
     }
-    return ReadReferences(engine, text, list, error, options);
+    return ReadReferences(ops, text, list, error, options);
 }
 
-EntryReference ReadEntryReference(Engine& engine, std::string_view pieceIn, int windowKind,
+EntryReference ReadEntryReference(EngineInterface& ops, std::string_view pieceIn, int windowKind,
                                   int lastVerse, std::vector<int>& list) {
     EntryReference r;
     const std::string_view piece = Trim(pieceIn, " <>[]{},;\t");
@@ -244,7 +244,7 @@ EntryReference ReadEntryReference(Engine& engine, std::string_view pieceIn, int 
     if (piece.find('#') != std::string_view::npos) {
         size_t before = list.size();
         std::string error;
-        bool ok = ReadReferenceLine(engine, piece, list, &error);
+        bool ok = ReadReferenceLine(ops, piece, list, &error);
         if (list.size() > before) return entry(kEntryVerseList, list.back());
         if (!ok) r.error = error;
         return r;
@@ -266,7 +266,7 @@ EntryReference ReadEntryReference(Engine& engine, std::string_view pieceIn, int 
         }
     }
     if (upper.rfind("N:", 0) == 0) {
-        int v = ReferenceToVerse(engine, piece.substr(2));
+        int v = ops.ReferenceToVerse(piece.substr(2));
         if (v > 0) return entry(kStoreNotes, v);
         return r;
     }
@@ -287,27 +287,27 @@ EntryReference ReadEntryReference(Engine& engine, std::string_view pieceIn, int 
             default:
                 break;
         }
-        if (!engine.VerseValid(lastVerse)) return r;
-        VerseToReference(engine, lastVerse, kNameAbbrev);
-        const ReferenceRecord& ref = engine.reference();
-        int v = VerseInBook(engine, ref.book, ref.chapter, n);
+        if (!ops.VerseValid(lastVerse)) return r;
+        ops.ReferenceOfVerse(lastVerse, kNameAbbrev);
+        const ReferenceRecord& ref = ops.CurrentReference();
+        int v = ops.VerseInBook(ref.book, ref.chapter, n);
         return v > 0 ? entry(kEntrySingleVerse, v) : r;
     }
     // 4. Chapter and verse in the book of the last verse.
     if (IsNumericWord(piece) && piece.find(':') != std::string_view::npos &&
-        piece.find('-') == std::string_view::npos && engine.VerseValid(lastVerse)) {
-        VerseToReference(engine, lastVerse, kNameAbbrev);
-        int book = engine.reference().book;
+        piece.find('-') == std::string_view::npos && ops.VerseValid(lastVerse)) {
+        ops.ReferenceOfVerse(lastVerse, kNameAbbrev);
+        int book = ops.CurrentReference().book;
         size_t colon = piece.find(':');
-        int v = VerseInBook(engine, book, Number(piece.substr(0, colon)),
-                            Number(piece.substr(colon + 1)));
+        int v =
+            ops.VerseInBook(book, Number(piece.substr(0, colon)), Number(piece.substr(colon + 1)));
         return v > 0 ? entry(kEntrySingleVerse, v) : r;
     }
     // 5. References.
     std::vector<int> verses;
     std::string error;
     std::string line = PrepareReferenceLine("#" + std::string(piece));
-    bool ok = ReadReferences(engine, line, verses, &error);
+    bool ok = ReadReferences(ops, line, verses, &error);
     if (verses.size() == 1 && ok) return entry(kEntrySingleVerse, verses[0]);
     if (!verses.empty()) {
         for (int v : verses) {

@@ -35,7 +35,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "engine/standard_verses.h"
 #include "notes/verse_list.h"
 
@@ -53,23 +53,23 @@ std::string PrepareReferenceLine(std::string_view line);
 // Reads the references of an already prepared text (see above) and appends
 // their verses to list (at most 31102 entries). False, with the word that
 // could not be read in *error, when a word is not a reference.
-bool ReadReferences(Engine& engine, std::string_view text, std::vector<int>& list,
+bool ReadReferences(EngineInterface& ops, std::string_view text, std::vector<int>& list,
                     std::string* error = nullptr, ReferenceListOptions options = {});
 
 // PrepareReferenceLine and ReadReferences.
-bool ReadReferenceLine(Engine& engine, std::string_view line, std::vector<int>& list,
+bool ReadReferenceLine(EngineInterface& ops, std::string_view line, std::vector<int>& list,
                        std::string* error = nullptr, ReferenceListOptions options = {});
 
 // Typed references and verse list file lines read as a reference line.
 class ReferenceLineParser : public VerseTextParser {
   public:
-    explicit ReferenceLineParser(Engine& engine) : engine_(engine) {}
+    explicit ReferenceLineParser(EngineInterface& ops) : ops_(ops) {}
     bool Parse(std::string_view text, std::vector<int>& verses, std::string* failing) override {
-        return ReadReferenceLine(engine_, "#" + std::string(text), verses, failing);
+        return ReadReferenceLine(ops_, "#" + std::string(text), verses, failing);
     }
 
   private:
-    Engine& engine_;
+    EngineInterface& ops_;
 };
 
 // Entry reference kinds beyond the store kinds 0..4.
@@ -86,7 +86,7 @@ struct EntryReference {
 
 // Reads one piece of text at the chosen place (rules above). Verses of a
 // verse list are appended to list.
-EntryReference ReadEntryReference(Engine& engine, std::string_view piece, int windowKind,
+EntryReference ReadEntryReference(EngineInterface& ops, std::string_view piece, int windowKind,
                                   int lastVerse, std::vector<int>& list);
 
 }  // namespace velmora

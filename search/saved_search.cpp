@@ -36,7 +36,7 @@ bool SearchEngine::ReloadSearch(const int16_t* saved, size_t size, bool phrase) 
     for (int at = s.chainHead; at != 0;) {
         if (++count > d || !IsDescriptor(at)) {
             Reset();
-            FatalMessage(engine_.platform(), "SRCHLOAD Relocation error");
+            FatalMessage(index_.HostPlatform(), "SRCHLOAD Relocation error");
         }
         last = at;
         at = ws_.words[static_cast<size_t>(at + kLink)];

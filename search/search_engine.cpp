@@ -35,8 +35,8 @@ bool NextQueryWord(const std::string& text, size_t& i, std::string& word) {
 
 }  // namespace
 
-SearchEngine::SearchEngine(Engine& engine, SearchWorkspace& workspace)
-    : engine_(engine), ws_(workspace) {
+SearchEngine::SearchEngine(IndexAccess index, SearchWorkspace& workspace)
+    : index_(index), ws_(workspace) {
     query_.reserve(kMaxText + 1);
     word_.reserve(kMaxText + 1);
     scratch_.reserve(kMaxText + 1);
@@ -76,14 +76,14 @@ void SearchEngine::Reset() {
 }
 
 void SearchEngine::ClearHighlights() {
-    engine_.decoder().verse.ClearHighlights();
+    index_.Verse().ClearHighlights();
     ws_.state.highlightsDirty = false;
     markedExtent_ = 0;
 }
 
 int SearchEngine::MaxVerse() const {
     // Verse numbers are signed 16-bit values.
-    return std::min<int>(engine_.header().verseCount(), 32767);
+    return std::min<int>(index_.Header().verseCount(), 32767);
 }
 
 int SearchEngine::WordSearch(std::string_view query, std::vector<int16_t>& saved) {
@@ -113,7 +113,7 @@ int SearchEngine::Run(std::string_view query, bool phrase, std::vector<int16_t>&
 }
 
 void SearchEngine::PrepareQuery(std::string_view query) {
-    const VersionHeader& h = engine_.header();
+    const VersionHeader& h = index_.Header();
     query_.assign(query.substr(0, kMaxText));
     if (h.textKind() >= kBracketTextKind) {
         for (char& c : query_) {
@@ -245,7 +245,7 @@ int SearchEngine::Combine() {
 }
 
 bool SearchEngine::NeedsVerification(int n) {
-    const uint8_t flags = engine_.header().flags();
+    const uint8_t flags = index_.Header().flags();
     if (((flags & kFlagVariantsA) && !(indexState_ & 0x01)) ||
         ((flags & kFlagVariantsB) && !(indexState_ & 0x02))) {
         return true;

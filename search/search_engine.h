@@ -25,9 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/index_access.h"
 #include "engine/verse_buffer.h"
-#include "engine/version_registry.h"
 #include "search/occurrence_list.h"
 #include "search/search_workspace.h"
 
@@ -55,7 +54,8 @@ struct SearchRange {
 
 class SearchEngine {
   public:
-    SearchEngine(Engine& engine, SearchWorkspace& workspace);
+    // index: the current version's index (EngineInterface::Index()).
+    SearchEngine(IndexAccess index, SearchWorkspace& workspace);
     SearchEngine(const SearchEngine&) = delete;
     SearchEngine& operator=(const SearchEngine&) = delete;
 
@@ -98,7 +98,7 @@ class SearchEngine {
 
     // Highlight marks of the decoded verse.
     void MarkHighlight(int position) { Mark(position); }
-    bool Highlighted(int position) const { return engine_.decoder().verse.Highlighted(position); }
+    bool Highlighted(int position) const { return index_.Verse().Highlighted(position); }
     void ClearHighlights();
 
     // The module's index-state byte (bit 0x01: its index agrees with the
@@ -171,7 +171,7 @@ class SearchEngine {
     void VerifyGroupList();
     bool IndexDecides(int verse, int firstDescriptor);
 
-    Engine& engine_;
+    IndexAccess index_;
     SearchWorkspace& ws_;
     uint8_t indexState_ = 0;
     bool alwaysVerify_ = false;

@@ -19,9 +19,9 @@ constexpr const char* kDefaultKeywords = "ALL OT NT";
 }  // namespace
 
 SearchRange SearchEngine::SetSearchRange(std::string_view range, std::string_view keywords) {
-    const CharTables& tables = engine_.ctx().tables;
-    const VersionHeader& h = engine_.header();
-    Platform& platform = engine_.platform();
+    const CharTables& tables = index_.Tables();
+    const VersionHeader& h = index_.Header();
+    Platform& platform = index_.HostPlatform();
     const std::string text = UpperString(tables, range.substr(0, kRangeCapacity));
     const std::string words = UpperString(tables, keywords.substr(0, kKeywordCapacity));
     SearchRange result;
@@ -40,7 +40,7 @@ SearchRange SearchEngine::SetSearchRange(std::string_view range, std::string_vie
         }
     }
     if (!result.ok) {
-        const RangeResult r = ParseRange(engine_, text, kRangeVerses);
+        const RangeResult r = index_.ParseRange(text, kRangeVerses);
         if (!r.ok()) return result;
         result = {true, static_cast<int>(r.from), static_cast<int>(r.to)};
     }
@@ -51,7 +51,7 @@ SearchRange SearchEngine::SetSearchRange(std::string_view range, std::string_vie
 
 SearchRange SearchEngine::SetSearchRange(std::string_view range) {
     std::string keywords;
-    if (MessageService* messages = engine_.messages()) {
+    if (MessageService* messages = index_.Messages()) {
         keywords = messages->GetMessageLine(kKeywordMessage, 0);
     }
     if (keywords.empty()) keywords = kDefaultKeywords;

@@ -110,7 +110,7 @@ int SearchEngine::AddMatch(int token, int term, const ListLocation& where) {
 int SearchEngine::ReadIntoBitmap(const ListLocation& where, int first, int last, int& entries) {
     int taken = 0;
     const int r =
-        ReadOccurrenceStream(engine_, where, MaxVerse(), kStandardVerses, ws_.xref, [&](int v) {
+        ReadOccurrenceStream(index_, where, MaxVerse(), kStandardVerses, ws_.xref, [&](int v) {
             ++taken;
             if (v >= first && v <= last) ws_.SetVerse(v);
         });
@@ -169,7 +169,7 @@ int SearchEngine::TakeOnlyMatch(int token, int term, const ListLocation& where, 
         ~NoteWritten() { ws.NoteListEnd(at + 1 + n); }
     } noted{ws_, s.currentList, n};
     const int r =
-        ReadOccurrenceStream(engine_, where, MaxVerse(), kStandardVerses, ws_.xref, [&](int v) {
+        ReadOccurrenceStream(index_, where, MaxVerse(), kStandardVerses, ws_.xref, [&](int v) {
             ++entries;
             if (v < first || v > last) return;
             if (n >= room) {
@@ -191,19 +191,19 @@ int SearchEngine::WildcardTerm(bool gap, int term) {
     auto w = [&](int i) -> int16_t& { return ws_.words[static_cast<size_t>(i)]; };
     w(d + kFirstToken) = AsWord(gap ? 0 : (atToken ? atToken : 1));
     w(d + kLastToken) =
-        AsWord(LastWordPosition(engine_) + 1 > kMaxRangeToken ? kMaxWideToken : kMaxRangeToken);
+        AsWord(LastWordPosition(index_) + 1 > kMaxRangeToken ? kMaxWideToken : kMaxRangeToken);
     w(d + kTermNumber) = AsWord(term);
     return kSearchOk;
 }
 
 int SearchEngine::StrongsSearch(const std::string& word, int term) {
-    const VersionHeader& h = engine_.header();
+    const VersionHeader& h = index_.Header();
     SearchState& s = ws_.state;
     const int kind = StrongsKind(word);
     if (kind == kStrongsInvalid) return kSearchNotFound;
     const int n = IntegerValue(word);
     IndexEntry loc;
-    if (!ReadStrongsListLocation(engine_, n, loc)) return kSearchNotFound;
+    if (!index_.StrongsListLocation(n, loc)) return kSearchNotFound;
     ListLocation where{loc.offset, loc.length, kind == kStrongsHebrew ? kHebrewFlag : kGreekFlag};
     // Hebrew numbers belong to the Old Testament, Greek ones to the New.
     int first = std::max(1, s.rangeFirst);
@@ -218,7 +218,7 @@ int SearchEngine::StrongsSearch(const std::string& word, int term) {
 }
 
 int SearchEngine::TermSearch(std::string& word, int term) {
-    const VersionHeader& h = engine_.header();
+    const VersionHeader& h = index_.Header();
     const SearchState& s = ws_.state;
     termFirstDescriptor_ = 0;
     termDescriptors_ = 0;
@@ -237,9 +237,9 @@ int SearchEngine::TermSearch(std::string& word, int term) {
 
     const int first = std::max(1, s.rangeFirst);
     const int last = std::min<int>(MaxVerse(), s.rangeLast);
-    const int lastWord = LastWordPosition(engine_);
+    const int lastWord = LastWordPosition(index_);
     const bool caseSensitive = h.caseRule() != 0;
-    const CharTables& tables = engine_.ctx().tables;
+    const CharTables& tables = index_.Tables();
 
     if (word[0] == '*') {
         ws_.ClearBitmap();
@@ -253,7 +253,7 @@ int SearchEngine::TermSearch(std::string& word, int term) {
             for (char& c : pattern) c = static_cast<char>(tables.lower[static_cast<uint8_t>(c)]);
         }
         for (int p = 0; p <= lastWord; ++p) {
-            scratch_ = WordAt(engine_, p);
+            scratch_ = WordAt(index_, p);
             if (!caseSensitive) {
                 for (char& c : scratch_)
                     c = static_cast<char>(tables.lower[static_cast<uint8_t>(c)]);
@@ -263,7 +263,7 @@ int SearchEngine::TermSearch(std::string& word, int term) {
                                           scratch_.compare(scratch_.size() - pattern.size(),
                                                            pattern.size(), pattern) == 0;
             if (!match) continue;
-            const ListLocation where = WordListLocation(engine_);
+            const ListLocation where = WordListLocation(index_);
             if (int r = TakeMatch(p + kFirstWordToken, term, where, first, last); r != kSearchOk) {
                 return r;
             }
@@ -272,25 +272,25 @@ int SearchEngine::TermSearch(std::string& word, int term) {
         if (word[0] == '#') {
             word.erase(0, 1);
         } else {
-            NormaliseWord(engine_, word);
+            NormaliseWord(index_, word);
         }
         if (word.empty()) return kSearchNotFound;
         bool found = false;
-        const int token = FindWord(engine_, word, found);
+        const int token = FindWord(index_, word, found);
         if (!many) {
             if (!found) return kSearchNotFound;
-            WordAt(engine_, token - kFirstWordToken);
-            return TakeOnlyMatch(token, term, WordListLocation(engine_), first, last);
+            WordAt(index_, token - kFirstWordToken);
+            return TakeOnlyMatch(token, term, WordListLocation(index_), first, last);
         } else {
             ws_.ClearBitmap();
             for (int p = token - kFirstWordToken; p <= lastWord; ++p) {
-                scratch_ = WordAt(engine_, p);
-                NormaliseWord(engine_, scratch_);
+                scratch_ = WordAt(index_, p);
+                NormaliseWord(index_, scratch_);
                 if (scratch_.compare(0, word.size(), word) != 0) {
                     if (scratch_.compare(word) > 0) break;  // past the words it begins
                     continue;
                 }
-                const ListLocation where = WordListLocation(engine_);
+                const ListLocation where = WordListLocation(index_);
                 if (int r = TakeMatch(p + kFirstWordToken, term, where, first, last);
                     r != kSearchOk) {
                     return r;

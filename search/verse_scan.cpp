@@ -2,7 +2,6 @@
 // tokens are read only until every term of the group has been met, which for
 // the words a search asks about most often is within the first few.
 
-#include "engine/verse_tokens.h"
 #include "search/search_engine.h"
 #include "search/word_index.h"
 
@@ -52,13 +51,12 @@ int SearchEngine::ScanVerse(int verse, int firstDescriptor) {
     if (need == 0) return 0;
 
     const ModuleLimits& limits = Limits();
-    const EngineContext& c = engine_.ctx();
-    const uint8_t switches = c.subText;
-    const uint16_t separator = c.segmentSeparator;
+    const uint8_t switches = index_.SubText();
+    const uint16_t separator = index_.SegmentSeparator();
     // Only the sub-texts the display shows count.
     int segment = 0;
     bool shown = (switches & 1) != 0;
-    VerseTokens tokens(engine_, static_cast<int16_t>(verse));
+    VerseTokens tokens = index_.Tokens(verse);
     uint16_t token;
     while (need != 0 && tokens.Next(token)) {
         if (token == separator) {

@@ -8,7 +8,6 @@
 
 #include "engine/plain_verses.h"
 #include "engine/text_utils.h"
-#include "engine/verse_decoder.h"
 #include "search/list_ops.h"
 #include "search/search_engine.h"
 #include "search/word_index.h"
@@ -30,15 +29,15 @@ int AsToken(int16_t word) {
 }  // namespace
 
 const SearchEngine::ModuleLimits& SearchEngine::Limits() {
-    const EngineContext& c = engine_.ctx();
-    const VersionHeader& h = engine_.header();
-    ModuleLimits& m = limits_[c.versionNumber < kMaxVersions ? c.versionNumber : 0];
-    if (m.known && m.words == c.extraWordTokens && m.verses == h.verseCount() &&
+    const VersionHeader& h = index_.Header();
+    const uint8_t version = index_.VersionNumber();
+    ModuleLimits& m = limits_[version < kMaxVersions ? version : 0];
+    if (m.known && m.words == index_.DictionaryWords() && m.verses == h.verseCount() &&
         m.firstStrongs == h.firstStrongs()) {
         return m;
     }
     m = ModuleLimits{};
-    m.words = c.extraWordTokens;
+    m.words = index_.DictionaryWords();
     m.verses = h.verseCount();
     m.firstStrongs = h.firstStrongs();
     for (int t = h.controlTokens(); t < 128; ++t) {
@@ -54,10 +53,10 @@ const SearchEngine::ModuleLimits& SearchEngine::Limits() {
             break;
         }
     }
-    const int last = LastWordPosition(engine_);
+    const int last = LastWordPosition(index_);
     m.firstWord = last + 1 + kFirstWordToken;
     for (int p = 0; p <= last; ++p) {
-        const std::string& w = WordAt(engine_, p);
+        const std::string& w = WordAt(index_, p);
         if (w.empty() || w[0] != ' ') {
             m.firstWord = p + kFirstWordToken;
             break;
@@ -66,7 +65,7 @@ const SearchEngine::ModuleLimits& SearchEngine::Limits() {
     m.lastWord = last + kFirstWordToken;
     if (h.flags() & kFlagDigitWordsLast) {
         for (int p = last; p >= 0; --p) {
-            if (!AllDigits(WordAt(engine_, p))) {
+            if (!AllDigits(WordAt(index_, p))) {
                 m.lastWord = p + kFirstWordToken;
                 break;
             }
@@ -78,7 +77,7 @@ const SearchEngine::ModuleLimits& SearchEngine::Limits() {
 
 bool SearchEngine::Ignorable(uint16_t token, const ModuleLimits& limits) const {
     if (token < 128) return token < limits.firstPunctuation;
-    const VersionHeader& h = engine_.header();
+    const VersionHeader& h = index_.Header();
     if ((h.flags() & header_layout::kFlagStrongs) && token >= h.firstStrongs()) {
         return !ws_.state.strongsSearch;
     }
@@ -86,14 +85,14 @@ bool SearchEngine::Ignorable(uint16_t token, const ModuleLimits& limits) const {
 }
 
 void SearchEngine::Mark(int position) {
-    engine_.decoder().verse.MarkHighlight(position);
+    index_.Verse().MarkHighlight(position);
     markedExtent_ = std::max(markedExtent_, position + 1);
     ws_.state.highlightsDirty = true;
 }
 
 void SearchEngine::ClearMarks() {
     if (ws_.state.highlightsDirty || markedExtent_ > 0) {
-        auto& marks = engine_.decoder().verse.highlight;
+        auto& marks = index_.Verse().highlight;
         std::fill_n(marks.begin(),
                     std::min<size_t>(static_cast<size_t>(markedExtent_), marks.size()), uint8_t{0});
     }
@@ -153,7 +152,7 @@ bool SearchEngine::IndexDecides(int verse, int firstDescriptor) {
     const SearchState& s = ws_.state;
     if (s.phrase || alwaysVerify_ || firstDescriptor == 0) return false;
     // A plain verse is all first sub-text: a display of another one shows none of it.
-    if ((engine_.ctx().subText & 1) == 0) return false;
+    if ((index_.SubText() & 1) == 0) return false;
     if (firstDescriptor != wordsOnlyChain_ || descriptorGeneration_ != wordsOnlyGeneration_) {
         wordsOnlyChain_ = firstDescriptor;
         wordsOnlyGeneration_ = descriptorGeneration_;
@@ -183,7 +182,7 @@ bool SearchEngine::IndexDecides(int verse, int firstDescriptor) {
         }
     }
     if (!wordsOnly_) return false;
-    const PlainVerses& plain = CurrentPlainVerses(engine_);
+    const PlainVerses& plain = index_.Plain();
     if (plain.Has(verse)) return true;
     // Unsure words are words, not Strong's numbers.
     PlainVerses::WordList unsure;
@@ -205,22 +204,21 @@ int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {
     // A Strong's search needs the numbers in the decoded text. Shown without
     // them, the verse is decoded again afterwards as its display has it, and
     // the marks (made on other token positions) are dropped.
-    EngineContext& c = engine_.ctx();
-    const uint8_t strongsOption = c.strongsOption;
+    const uint8_t strongsOption = index_.StrongsOption();
     const bool withNumbers = s.strongsSearch && strongsOption != 1 && firstDescriptor != 0;
     struct Restore {
-        EngineContext& c;
+        IndexAccess& index;
         uint8_t option;
-        ~Restore() { c.strongsOption = option; }
-    } restore{c, strongsOption};
-    if (withNumbers) c.strongsOption = 1;
-    GETEXT(engine_, static_cast<int16_t>(verse));
+        ~Restore() { index.SetStrongsOption(option); }
+    } restore{index_, strongsOption};
+    if (withNumbers) index_.SetStrongsOption(1);
+    index_.Decode(verse);
     if (firstDescriptor == 0) return 0;
     const int result = VerifyDecoded(firstDescriptor);
     if (withNumbers && marksWanted_) {
-        c.strongsOption = strongsOption;
+        index_.SetStrongsOption(strongsOption);
         ClearMarks();
-        GETEXT(engine_, static_cast<int16_t>(verse));
+        index_.Decode(verse);
     }
     return result;
 }
@@ -230,7 +228,7 @@ int SearchEngine::VerifyDecoded(int firstDescriptor) {
     // Phrases are matched on the positions that hold words.
     if (s.phrase) {
         const ModuleLimits& limits = Limits();
-        const VerseBuffer& vb = engine_.decoder().verse;
+        const VerseBuffer& vb = index_.Verse();
         wordPositions_ = 0;
         for (int p = 0; p < vb.count; ++p) {
             if (!Ignorable(vb.tokens[static_cast<size_t>(p)], limits)) {
@@ -280,8 +278,7 @@ int SearchEngine::LoadGroup(int& d, int& steps) {
 }
 
 bool SearchEngine::TermMatches(int term, int position, bool& any) const {
-    return TermMatchesToken(term, engine_.decoder().verse.tokens[static_cast<size_t>(position)],
-                            any);
+    return TermMatchesToken(term, index_.Verse().tokens[static_cast<size_t>(position)], any);
 }
 
 bool SearchEngine::TermMatchesToken(int term, int token, bool& any) const {
@@ -318,11 +315,11 @@ bool SearchEngine::TermIsGap(int term) const {
 }
 
 bool SearchEngine::VerifyGroup(int terms) {
-    const VerseBuffer& vb = engine_.decoder().verse;
+    const VerseBuffer& vb = index_.Verse();
     const ModuleLimits& limits = Limits();
     if (!ws_.state.phrase) {
         // Every term somewhere in the verse.
-        const VersionHeader& h = engine_.header();
+        const VersionHeader& h = index_.Header();
         const bool strongsVersion = h.flags() & header_layout::kFlagStrongs;
         bool all = true;
         for (int t = 0; t < terms; ++t) {

@@ -1,8 +1,6 @@
 #include "search/word_index.h"
 
 #include "engine/case_routines.h"
-#include "engine/dictionary_reader.h"
-#include "engine/engine.h"
 #include "engine/soundex.h"
 
 namespace velmora {
@@ -13,40 +11,38 @@ constexpr uint8_t kFlagFoldLordGod = 0x04;
 
 }  // namespace
 
-int LastWordPosition(Engine& engine) {
-    const EngineContext& c = engine.ctx();
-    if (!c.slots.IsOpen(kSlotXrefIndex)) return -1;
-    return static_cast<int>(c.extraWordTokens) - 1;
+int LastWordPosition(IndexAccess index) {
+    if (!index.HasWordIndex()) return -1;
+    return static_cast<int>(index.DictionaryWords()) - 1;
 }
 
-const std::string& WordAt(Engine& engine, int w, bool keep) {
-    ReadWord(engine, w, keep);
-    return engine.ctx().currentToken;
+const std::string& WordAt(IndexAccess index, int w, bool keep) {
+    return index.Word(w, keep);
 }
 
-ListLocation WordListLocation(Engine& engine) {
-    const WordEntry& e = engine.decoder().word;
+ListLocation WordListLocation(IndexAccess index) {
+    const WordEntry& e = index.WordRead();
     ListLocation where;
     where.offset = e.occurrenceOffset;
     where.length = e.occurrenceLength;
     return where;
 }
 
-void NormaliseWord(Engine& engine, std::string& word) {
-    const VersionHeader& h = engine.header();
+void NormaliseWord(IndexAccess index, std::string& word) {
+    const VersionHeader& h = index.Header();
     if (h.caseRule() != 0) return;
     if (!(h.flags() & kFlagFoldLordGod) &&
         (word.compare(0, 4, "LORD") == 0 || word.compare(0, 3, "GOD") == 0)) {
         return;
     }
-    const CharTables& t = engine.ctx().tables;
+    const CharTables& t = index.Tables();
     for (char& ch : word) ch = static_cast<char>(ToLower(t, static_cast<uint8_t>(ch)));
     if (!word.empty()) word[0] = static_cast<char>(ToUpper(t, static_cast<uint8_t>(word[0])));
 }
 
-int FindWord(Engine& engine, const std::string& key, bool& found) {
+int FindWord(IndexAccess index, const std::string& key, bool& found) {
     found = false;
-    const int last = LastWordPosition(engine);
+    const int last = LastWordPosition(index);
     if (last < 0) return kFirstWordToken;
     int lo = 0;
     int hi = last;
@@ -54,7 +50,7 @@ int FindWord(Engine& engine, const std::string& key, bool& found) {
     while (hi - lo > 1) {
         const int mid = (lo + hi) / 2;
         lastMid = mid;
-        const int c = key.compare(WordAt(engine, mid, false));
+        const int c = key.compare(WordAt(index, mid, false));
         if (c == 0) {
             found = true;
             return mid + kFirstWordToken;
@@ -66,33 +62,33 @@ int FindWord(Engine& engine, const std::string& key, bool& found) {
         }
     }
     const int at = lo != lastMid ? lo : hi;
-    if (WordAt(engine, at, false) == key) {
+    if (WordAt(index, at, false) == key) {
         found = true;
         return at + kFirstWordToken;
     }
     // A dictionary of one or two words never splits: its second word has not
     // been looked at yet.
-    if (lastMid < 0 && hi != at && WordAt(engine, hi, false) == key) {
+    if (lastMid < 0 && hi != at && WordAt(index, hi, false) == key) {
         found = true;
         return hi + kFirstWordToken;
     }
     return at + kFirstWordToken;
 }
 
-int WordWheel::Step(Engine& engine, std::string& word, bool first) {
-    const CharTables& tables = engine.ctx().tables;
-    const int last = LastWordPosition(engine);
+int WordWheel::Step(IndexAccess index, std::string& word, bool first) {
+    const CharTables& tables = index.Tables();
+    const int last = LastWordPosition(index);
     if (first) {
         std::string key = word;
-        NormaliseWord(engine, key);
+        NormaliseWord(index, key);
         firstChar_ = key.empty() ? 0 : key[0];
         sound_ = Soundex(tables, key);
         key.resize(key.empty() ? 0 : 1);
         bool found = false;
-        position_ = FindWord(engine, key, found) - kFirstWordToken;
+        position_ = FindWord(index, key, found) - kFirstWordToken;
         // Start at the section's first word: the search may end on it (or on
         // the one-letter word itself) rather than on the word before it.
-        if (last >= 0 && position_ <= last && WordAt(engine, position_).compare(key) >= 0) {
+        if (last >= 0 && position_ <= last && WordAt(index, position_).compare(key) >= 0) {
             --position_;
         }
         return kWheelDelivered;
@@ -101,8 +97,8 @@ int WordWheel::Step(Engine& engine, std::string& word, bool first) {
     while (true) {
         ++position_;
         if (position_ > last || position_ < 0) return kWheelEnd;
-        candidate = WordAt(engine, position_);
-        NormaliseWord(engine, candidate);
+        candidate = WordAt(index, position_);
+        NormaliseWord(index, candidate);
         if (candidate.empty() || candidate[0] != firstChar_) return kWheelLetterDone;
         if (Soundex(tables, candidate) == sound_) {
             word = candidate;

@@ -12,39 +12,38 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/index_access.h"
 #include "search/occurrence_list.h"
 
 namespace velmora {
-
-class Engine;
 
 constexpr int kFirstWordToken = 257;
 
 // The last dictionary position of the current version (the word count less
 // one); -1 when it has no dictionary.
-int LastWordPosition(Engine& engine);
+int LastWordPosition(IndexAccess index);
 
 // The text of dictionary word w as the index compares it (ReadWord's text;
 // valid until the next decoding call). Also leaves the word's dictionary
-// entry in the engine (WordListLocation).
+// entry in the index (WordListLocation).
 // Words read through it are kept in the version's word cache (a scan of the
 // dictionary for a wildcard runs faster the next time) unless keep is false,
 // as for the few words a binary search probes.
-const std::string& WordAt(Engine& engine, int w, bool keep = true);
+const std::string& WordAt(IndexAccess index, int w, bool keep = true);
 
 // Where the occurrence list of the word WordAt read last lies.
-ListLocation WordListLocation(Engine& engine);
+ListLocation WordListLocation(IndexAccess index);
 
 // Normalise word: unchanged in a version with a case-sensitive index, and
 // for words beginning "LORD" or "GOD" unless the version folds them;
 // otherwise lower case with the first character raised (the version's maps).
-void NormaliseWord(Engine& engine, std::string& word);
+void NormaliseWord(IndexAccess index, std::string& word);
 
 // Find word: binary search of the dictionary for key (already normalised).
 // Returns the word's token with found = true, or the token of the position
 // where the search ended with found = false (257 when there is no
 // dictionary at all).
-int FindWord(Engine& engine, const std::string& key, bool& found);
+int FindWord(IndexAccess index, const std::string& key, bool& found);
 
 // Results of WordWheel::Step.
 constexpr int kWheelDelivered = 0;
@@ -60,7 +59,7 @@ class WordWheel {
     // unchanged); each later call with first = false puts the next word that
     // sounds alike into word and returns kWheelDelivered, or kWheelEnd /
     // kWheelLetterDone.
-    int Step(Engine& engine, std::string& word, bool first);
+    int Step(IndexAccess index, std::string& word, bool first);
 
   private:
     char firstChar_ = 0;

@@ -10,7 +10,7 @@
 #include "config/message_language.h"
 #include "config/settings_reader.h"
 #include "config/settings_values.h"
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "engine/fatal.h"
 #include "platform/path_util.h"
 #include "tools/tool_commands.h"
@@ -192,15 +192,16 @@ int RunDesktopCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     }
     const std::string path = a.positional[1];
     Engine engine(ctx.platform);
+    EngineInterface ops(engine);
     ProgramSettings settings;
     settings.window.Initialised = true;
     // Module names and command names as the program would have them.
     MessageFile messages(ctx.platform);
     try {
         ModuleCatalog catalog;
-        if (EngineStart(engine, EngineStartCommand(WithTrailingSlash(ctx.dataDir)), catalog) ==
+        if (EngineStart(ops, EngineStartCommand(WithTrailingSlash(ctx.dataDir)), catalog) ==
             kEngineStartOk) {
-            FillModuleNames(engine, catalog, settings.modules);
+            FillModuleNames(ops, catalog, settings.modules);
         }
     } catch (const OperationAbort&) {
         // Shown already; the file is shown with module numbers only.

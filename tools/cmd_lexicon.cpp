@@ -20,7 +20,8 @@ int PrintRecord(ToolContext& ctx, int kind, const std::string& number) {
     }
     Engine engine(ctx.platform);
     RegisterStudyStores(ctx, engine);
-    NoteStore store(engine);
+    EngineInterface ops(engine);
+    NoteStore store(ops);
     if (engine.stores().Count(kind) == 0) {
         std::fprintf(ctx.err, "no such module in %s (run velmora-tool library)\n",
                      ctx.dataDir.c_str());

@@ -41,7 +41,8 @@ int RunNoteCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     Engine engine(ctx.platform);
     int verse = OpenNote(ctx, engine, a, 1, a.positional.size());
     if (verse < 0) return 2;
-    NoteStore store(engine);
+    EngineInterface ops(engine);
+    NoteStore store(ops);
     std::vector<std::string> lines;
     if (!store.ReadRecord(kStoreNotes, 0, verse, lines)) {
         std::fprintf(ctx.err, "no note on %s\n",
@@ -67,7 +68,8 @@ int RunNoteWriteCommand(ToolContext& ctx, const std::vector<std::string>& args) 
     Engine engine(ctx.platform);
     int verse = OpenNote(ctx, engine, a, 1, a.positional.size() - 1);
     if (verse < 0) return 2;
-    NoteStore store(engine);
+    EngineInterface ops(engine);
+    NoteStore store(ops);
     store.SetReferenceFormatter(
         [&engine](int v) { return VerseToReference(engine, v, kNameAbbrev); });
     // The file is UTF-8 text; the note is kept in the DOS character set, so a

@@ -47,10 +47,11 @@ int RunPassageCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     }
 
     Engine engine(ctx.platform);
-    HTRep codes(engine);
+    EngineInterface ops(engine);
+    HTRep codes(ctx.platform, ops);
     // The display codes of a fresh installation: the display font is not bold.
     codes.LoadDisplayCodes(false);
-    EngineInterface ops(engine, codes);
+    ops.SetCodeTranslation(codes);
     ops.LoadLibraryVerseMarks(ctx.dataDir);
     VersionOptions options;
     options.strongs = a.Has("--strongs");

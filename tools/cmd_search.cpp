@@ -70,15 +70,16 @@ int RunSearchCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         return Usage(ctx);
     }
     Engine engine(ctx.platform);
-    HTRep codes(engine);
+    EngineInterface ops(engine);
+    HTRep codes(ctx.platform, ops);
     codes.LoadDisplayCodes(false);
-    EngineInterface ops(engine, codes);
+    ops.SetCodeTranslation(codes);
     if (!OpenToolVersion(ctx, engine, a.positional[0], VersionOptions{})) return 2;
     codes.SetOutputMode(kOutputPlain);
 
     // One search in this process: the workspace need not be filled first.
     auto workspace = std::make_unique<SearchWorkspace>(false);
-    SearchEngine search(engine, *workspace);
+    SearchEngine search(ops.Index(), *workspace);
     MessageFile messages(ctx.platform);
     if (a.Has("--range")) {
         // The keywords of the range (message 232) in the installation's language.

@@ -26,7 +26,8 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args) 
     }
     Engine engine(ctx.platform);
     if (!OpenToolVersion(ctx, engine, a.positional[1], {})) return 2;
-    ReferenceLineParser parser(engine);
+    EngineInterface ops(engine);
+    ReferenceLineParser parser(ops);
     const std::string& file = a.positional[2];
     if (mode == "export") {
         VerseListModel model(parser);
@@ -39,8 +40,8 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args) 
             }
         }
         int lineSize = std::atoi(a.Get("--line-size", "65").c_str());
-        int code = ExportVerseList(engine, file, model.verses(),
-                                   JoinedArgument({a.Get("--query")}, 0), lineSize);
+        int code = ExportVerseList(ops, file, model.verses(), JoinedArgument({a.Get("--query")}, 0),
+                                   lineSize);
         if (code != kVerseListWritten) {
             std::fprintf(ctx.err, "write failed: %d\n", code);
             return 1;
@@ -48,7 +49,7 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args) 
         return 0;
     }
     std::vector<int> verses;
-    VerseListImport r = ImportVerseList(engine, file, parser, verses);
+    VerseListImport r = ImportVerseList(ops, file, parser, verses);
     if (!r.opened) {
         std::fprintf(ctx.err, "cannot open %s\n", file.c_str());
         return 1;

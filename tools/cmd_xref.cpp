@@ -31,7 +31,8 @@ int RunXrefCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         std::fprintf(ctx.err, "not a verse: %s\n", text.c_str());
         return 2;
     }
-    NoteStore store(engine);
+    EngineInterface ops(engine);
+    NoteStore store(ops);
     ReferenceRequest request;
     request.key = verse;
     BuildReferenceList(store, request);

@@ -39,7 +39,7 @@ std::string PrintableVerseLine(EngineInterface& ops, std::string line, int outpu
     }
     const uint8_t charset = ops.CharsetCode();
     if (charset == 1) {
-        if (outputMode != kOutputWindow) ConvertCharsetOneLine(ops.engine().ctx().tables, flat);
+        if (outputMode != kOutputWindow) ConvertCharsetOneLine(ops.CharacterTables(), flat);
         return flat;
     }
     if (charset == 4 || charset == 5) return flat;

@@ -268,7 +268,7 @@ bool TMDIForm::FormShow(StartupUi* ui) {
     w.WordWrap = w.ShowHints = w.ShowToolBar = w.TranslateNotes = true;
     w.NewWindowFlg = false;
 
-    StartupServices s{services_.engine,
+    StartupServices s{services_.ops,
                       services_.ctl,
                       services_.messages,
                       services_.settings,
@@ -280,7 +280,7 @@ bool TMDIForm::FormShow(StartupUi* ui) {
     if (result == -1) {
         services_.platform.messages.Show(MessageKind::Warning, kInitialisationTitle,
                                          kInitialisationFailedText);
-        services_.engine.files().DeleteFile(JoinPath(services_.state.hdPath, kConfigFileName));
+        services_.ops.ModuleFiles().DeleteFile(JoinPath(services_.state.hdPath, kConfigFileName));
         RequestClose();
         return false;
     }
@@ -300,8 +300,7 @@ bool TMDIForm::FormShow(StartupUi* ui) {
     // The default version must open.
     const int version = w.DefaultVersion;
     int opened = kUseFailed;
-    if (version >= 0 &&
-        version < static_cast<int>(services_.engine.registry().displaySlots.size())) {
+    if (version >= 0 && version < services_.ops.DisplaySlotCount()) {
         Guarded([&] {
             opened = services_.ops.SetVOpt(version, w.DefaultFootNotes, w.DefaultVariants,
                                            w.DefaultStrongs);
@@ -309,7 +308,7 @@ bool TMDIForm::FormShow(StartupUi* ui) {
     }
     if (opened != kUseOk) {
         services_.messages.ShowNumberedMessage(968, "");
-        services_.engine.files().DeleteFile(JoinPath(services_.state.hdPath, kConfigFileName));
+        services_.ops.ModuleFiles().DeleteFile(JoinPath(services_.state.hdPath, kConfigFileName));
         RequestClose();
         return false;
     }

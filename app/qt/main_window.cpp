@@ -25,9 +25,9 @@ namespace velmora {
 TMDIForm::TMDIForm(ProgramServices& services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
-      windowServices_{services.platform, services.engine,   services.ops,     services.codes,
+      windowServices_{services.platform, services.ops,      services.codes,
                       services.fonts,    services.messages, services.settings},
-      ctx_{services.platform, services.engine.files(), services.settings, SettingsHost{},
+      ctx_{services.platform, services.ops.ModuleFiles(), services.settings, SettingsHost{},
            nullptr,           services.state.hdPath} {
     setObjectName("MDIForm");
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
@@ -152,16 +152,15 @@ void TMDIForm::SetBusy(bool busy) {
 void TMDIForm::EnsureDisplaySlots() {
     // One display slot per registered version: a window's version id is the
     // slot it shows.
-    VersionRegistry& r = services_.engine.registry();
-    while (static_cast<int>(r.displaySlots.size()) < r.Count()) {
-        r.AddDisplaySlot(static_cast<int>(r.displaySlots.size()), 1);
+    EngineInterface& ops = services_.ops;
+    while (ops.DisplaySlotCount() < ops.VersionCount()) {
+        ops.AddDisplaySlot(ops.DisplaySlotCount(), 1);
     }
 }
 
 void TMDIForm::ApplyDefaultVersion(int version, bool footNotes, bool variants, bool strongs) {
     EnsureDisplaySlots();
-    if (version < 0 ||
-        version >= static_cast<int>(services_.engine.registry().displaySlots.size())) {
+    if (version < 0 || version >= services_.ops.DisplaySlotCount()) {
         return;
     }
     Guarded([&] { services_.ops.SetVOpt(version, footNotes, variants, strongs); });

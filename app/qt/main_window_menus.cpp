@@ -118,7 +118,7 @@ bool TMDIForm::CommandBuilt(int code) const {
 }
 
 void TMDIForm::UpdateCommandStates() {
-    const bool engineUp = services_.engine.registry().Count() > 0;
+    const bool engineUp = services_.ops.VersionCount() > 0;
     for (int code = 1; code <= kCommandCount; ++code) {
         if (!actions_[code]) continue;
         bool on = CommandBuilt(code);

@@ -66,7 +66,7 @@ bool PassageKind::VerseLoaded(int verse) const {
 
 void PassageKind::ShowPassageAt(int verse) {
     if (UseVersion() != kUseOk) return;
-    const VersionHeader& h = services_.engine.header();
+    const VersionHeader& h = services_.ops.Header();
     std::string name = ModuleIdToName(services_.settings.modules, kBibleVersion, state_.versionId);
     if (services_.settings.modules.Count(kBibleVersion) == 0) name = h.ShortName();
     if (slots_[0].empty() && slots_[1].empty()) blockMode_ = BlockModeOf(h, name);
@@ -116,7 +116,7 @@ void PassageKind::ShowPassageAt(int verse) {
 void PassageKind::LoadBlock(int slot, PassageBlock block, int insertAt) {
     if (UseVersion() != kUseOk) return;
     services_.codes.SetOutputMode(kOutputWindow);
-    const bool throughMap0 = ShowsThroughMap0(services_.engine.header().charset());
+    const bool throughMap0 = ShowsThroughMap0(services_.ops.Header().charset());
     int last = -1;
     std::string line;
     for (int verse = block.first; verse <= block.last; ++verse) {
@@ -131,7 +131,7 @@ void PassageKind::LoadBlock(int slot, PassageBlock block, int insertAt) {
             if (verse == block.first) services_.messages.ShowNumberedMessage(948, "");
             break;
         }
-        if (throughMap0) line = ToFontCharacters(line, services_.engine.ctx().tables.map0);
+        if (throughMap0) line = ToFontCharacters(line, services_.ops.CharacterTables().map0);
         if (!box_.ParaInsert(insertAt, line)) break;
         ++insertAt;
         last = verse;
@@ -164,7 +164,7 @@ void PassageKind::SetCaption() {
     std::string ref = services_.ops.ReferenceOfVerse(state_.noteNmbr, form);
     std::string name = ModuleIdToName(services_.settings.modules, kBibleVersion, state_.versionId);
     if (services_.settings.modules.Count(kBibleVersion) == 0) {
-        name = services_.engine.header().ShortName();
+        name = services_.ops.Header().ShortName();
     }
     std::string caption =
         PassageCaption(ref, name, state_.strongs, state_.footNotes, state_.variants);
@@ -185,7 +185,7 @@ bool PassageKind::Key(int key, Qt::KeyboardModifiers modifiers) {
     if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
         if (ctrl || alt) {
             if (UseVersion() != kUseOk) return true;
-            const VersionHeader& h = services_.engine.header();
+            const VersionHeader& h = services_.ops.Header();
             const int verse = CurrentVerse();
             int target =
                 key == Qt::Key_PageUp
@@ -215,7 +215,7 @@ bool PassageKind::Key(int key, Qt::KeyboardModifiers modifiers) {
 void PassageKind::ScrollMoved(int value) {
     int verse = FirstLoaded() + value - 1;
     if (UseVersion() != kUseOk) return;
-    if (verse < 1 || verse > LastVerse(services_.engine.header())) {
+    if (verse < 1 || verse > LastVerse(services_.ops.Header())) {
         SetVerseScrollRange();  // nothing there: back to where the window is
         return;
     }

@@ -35,7 +35,7 @@ std::string TMdiChild::Header() {
         s.options.FixedFontName.empty() ? "DejaVu Sans Mono" : s.options.FixedFontName;
     h.textColour = ColourIndexRgb(s.options.TextColour);
     h.highlightColour = ColourIndexRgb(s.options.HighlightColour);
-    return BuildRtfHeader(services_.engine, services_.fonts, h);
+    return BuildRtfHeader(services_.ops, services_.fonts, h);
 }
 
 void TMdiChild::ShowDocument() {
@@ -45,8 +45,8 @@ void TMdiChild::ShowDocument() {
     bool rightToLeft = false;
     int charset = 0;
     if (UseVersion() == kUseOk) {
-        rightToLeft = services_.engine.Capabilities() & kCapRightToLeft;
-        charset = services_.engine.header().charset();
+        rightToLeft = services_.ops.Capabilities() & kCapRightToLeft;
+        charset = services_.ops.Header().charset();
     }
     if (state_.debug) {
         box_.SetDebug(true);

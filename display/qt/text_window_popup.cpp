@@ -134,8 +134,8 @@ void TMdiChild::PreparePopup() {
     PopupVersionFeatures features;
     Guarded([&] {
         if (UseVersion() == kUseOk) {
-            features.capabilities = services_.engine.Capabilities();
-            features.charset = services_.engine.header().charset();
+            features.capabilities = services_.ops.Capabilities();
+            features.charset = services_.ops.Header().charset();
         }
     });
     std::array<bool, kPopupItems + 1> shown = PopupShown(state_.noteType, features);

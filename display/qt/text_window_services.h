@@ -1,10 +1,10 @@
 #pragma once
 // What a text window works with: the program-wide objects the main window
-// owns, handed to every window by reference.
+// owns, handed to every window by reference. The engine is reached through
+// ops (EngineInterface) alone.
 
 #include "config/settings_program.h"
 #include "display/ht_rep.h"
-#include "engine/engine.h"
 #include "engine/engine_interface.h"
 #include "engine/message_service.h"
 #include "platform/font_metrics.h"
@@ -14,7 +14,6 @@ namespace velmora {
 
 struct TextWindowServices {
     Platform& platform;
-    Engine& engine;
     EngineInterface& ops;
     HTRep& codes;
     FontMetrics& fonts;

@@ -11,9 +11,9 @@
 namespace velmora {
 
 int TMdiChild::UseVersion() {
-    Engine& engine = services_.engine;
+    EngineInterface& ops = services_.ops;
     if (state_.versionId < 0 ||
-        state_.versionId >= static_cast<int>(engine.registry().displaySlots.size())) {
+        state_.versionId >= ops.DisplaySlotCount()) {
         return kUseFailed;
     }
     return services_.ops.SetVOpt(state_.versionId, state_.footNotes, state_.variants,
@@ -22,7 +22,7 @@ int TMdiChild::UseVersion() {
 
 void TMdiChild::ClearUnsupportedFlags() {
     if (UseVersion() != kUseOk) return;
-    uint8_t caps = services_.engine.Capabilities();
+    uint8_t caps = services_.ops.Capabilities();
     if (!(caps & kCapStrongs)) state_.strongs = false;
     if (!(caps & kCapVariantsA)) state_.footNotes = false;
     if (!(caps & kCapVariantsB)) state_.variants = false;
@@ -59,13 +59,13 @@ void TMdiChild::SetDisplayFlags(const DisplayFlags& flags) {
 }
 
 bool TMdiChild::StrongsAvailable() {
-    return UseVersion() == kUseOk && (services_.engine.Capabilities() & kCapStrongs);
+    return UseVersion() == kUseOk && (services_.ops.Capabilities() & kCapStrongs);
 }
 bool TMdiChild::FootNotesAvailable() {
-    return UseVersion() == kUseOk && (services_.engine.Capabilities() & kCapVariantsA);
+    return UseVersion() == kUseOk && (services_.ops.Capabilities() & kCapVariantsA);
 }
 bool TMdiChild::VariantsAvailable() {
-    return UseVersion() == kUseOk && (services_.engine.Capabilities() & kCapVariantsB);
+    return UseVersion() == kUseOk && (services_.ops.Capabilities() & kCapVariantsB);
 }
 
 void TMdiChild::RedrawAtSameVerse() {
@@ -105,7 +105,7 @@ void TMdiChild::RotateCarousel() {
     const auto& versions = services_.settings.options.Versions;
     const int start = state_.versionId;
     if (UseVersion() != kUseOk) return;
-    const int verses = services_.engine.header().verseCount();
+    const int verses = services_.ops.Header().verseCount();
     int index = 0;
     for (int i = 1; i <= 25; ++i) {
         if (versions[i] == start) {
@@ -113,15 +113,15 @@ void TMdiChild::RotateCarousel() {
             break;
         }
     }
-    Engine& engine = services_.engine;
+    EngineInterface& ops = services_.ops;
     for (int step = 0; step < static_cast<int>(versions.size()); ++step) {
         index = index >= 25 ? 0 : index + 1;
         int candidate = versions[index];
         if (candidate < 0) continue;
         if (candidate == start) return;  // round the carousel: nothing else fits
-        if (candidate >= static_cast<int>(engine.registry().displaySlots.size())) continue;
+        if (candidate >= ops.DisplaySlotCount()) continue;
         if (services_.ops.SetVOpt(candidate, false, false, false) != kUseOk) continue;
-        if (engine.header().verseCount() != verses) continue;
+        if (ops.Header().verseCount() != verses) continue;
         state_.versionId = candidate;
         ClearUnsupportedFlags();
         PreparePopup();

@@ -47,11 +47,12 @@ class EngineStartTest : public ::testing::Test {
   protected:
     int Start(const std::string& config) {
         tmp.Write("Davuv.Ira", config);
-        return EngineStart(engine, EngineStartCommand(tmp.path() + "/"), catalog);
+        return EngineStart(ops, EngineStartCommand(tmp.path() + "/"), catalog);
     }
     TestPlatform tp;
     TempDir tmp;
     Engine engine{tp.platform};
+    EngineInterface ops{engine};
     ModuleCatalog catalog;
 };
 
@@ -80,15 +81,14 @@ TEST_F(EngineStartTest, RegistersTheModuleLines) {
     EXPECT_EQ(catalog.startTicks, 4242u);
     EXPECT_EQ(catalog.userDirectory, tmp.path() + "/");
     EXPECT_EQ(catalog.paragraphMap, "/d/paragraph.map");
-    const VersionRegistry& reg = engine.registry();
-    ASSERT_EQ(reg.Count(), 5);
-    EXPECT_EQ(reg.versions[0].directory, "/d/biblekjv/");
-    EXPECT_EQ(reg.versions[2].directory, "/d/biblex/");
-    EXPECT_EQ(reg.versions[3].directory, "/d/a~b/bibley/");
+    ASSERT_EQ(ops.VersionCount(), 5);
+    EXPECT_EQ(ops.VersionDirectory(0), "/d/biblekjv/");
+    EXPECT_EQ(ops.VersionDirectory(2), "/d/biblex/");
+    EXPECT_EQ(ops.VersionDirectory(3), "/d/a~b/bibley/");
     EXPECT_EQ(catalog.defaultVersionDirectory, "/d/biblekjv/");
     EXPECT_EQ(catalog.versionNames,
               (std::vector<std::string>{"KJV", "Y", "Tilde Name", "", "ABCDEFGHIJKLMNOP"}));
-    const StoreModules& s = engine.stores();
+    const StoreModules& s = ops.RecordStores();
     ASSERT_EQ(s.Count(kStoreGreek), 1);
     EXPECT_EQ(s.Get(kStoreGreek, 0)->directory, "/d/greek");
     ASSERT_EQ(s.Count(kStoreHebrew), 1);
@@ -100,12 +100,12 @@ TEST_F(EngineStartTest, RegistersTheModuleLines) {
     EXPECT_EQ(s.Get(kStoreImages, 0)->directory, "/d/image");
     ASSERT_EQ(s.Count(kStoreNotes), 2);
     EXPECT_EQ(s.crossReferenceModule(), 1);
-    EXPECT_EQ(engine.reference().book, 0);
-    EXPECT_EQ(engine.reference().chapter, 1);
-    EXPECT_EQ(engine.reference().verse, 1);
+    EXPECT_EQ(ops.CurrentReference().book, 0);
+    EXPECT_EQ(ops.CurrentReference().chapter, 1);
+    EXPECT_EQ(ops.CurrentReference().verse, 1);
 
     ModuleNameTable names;
-    FillModuleNames(engine, catalog, names);
+    FillModuleNames(ops, catalog, names);
     EXPECT_EQ(ModuleIdToName(names, kBibleVersion, 1), "Y");
     EXPECT_EQ(ModuleIdToName(names, kBibleVersion, 3), "bibley");  // no short name: its directory
     EXPECT_EQ(ModuleIdToName(names, kGreekLexicon, 0), "greek");
@@ -116,16 +116,16 @@ TEST_F(EngineStartTest, RegistersTheModuleLines) {
 
     // A second start replaces the registrations.
     EXPECT_EQ(Start("2d=\"/e/biblekjv/|KJV\"\r\n"), kEngineStartOk);
-    EXPECT_EQ(engine.registry().Count(), 1);
-    EXPECT_EQ(engine.stores().Count(kStoreGreek), 0);
+    EXPECT_EQ(ops.VersionCount(), 1);
+    EXPECT_EQ(ops.RecordStores().Count(kStoreGreek), 0);
 }
 
 TEST_F(EngineStartTest, FailureCodes) {
     EXPECT_EQ(Start("; VLRVersion=703\r\nl=\"/d/greek\"\r\n"), kNoVersionRegistered);
-    EXPECT_EQ(engine.stores().Count(kStoreGreek), 1);
-    EXPECT_EQ(EngineStart(engine, EngineStartCommand(tmp.File("nowhere/")), catalog),
+    EXPECT_EQ(ops.RecordStores().Count(kStoreGreek), 1);
+    EXPECT_EQ(EngineStart(ops, EngineStartCommand(tmp.File("nowhere/")), catalog),
               kModuleListUnreadable);
-    EXPECT_EQ(EngineStart(engine, "", catalog), kModuleListUnreadable);
+    EXPECT_EQ(EngineStart(ops, "", catalog), kModuleListUnreadable);
 }
 
 TEST_F(EngineStartTest, AtMost75Versions) {
@@ -133,7 +133,7 @@ TEST_F(EngineStartTest, AtMost75Versions) {
     for (int i = 0; i < 80; ++i)
         config += "2d=\"/d/bible" + std::to_string(i) + "/|V" + std::to_string(i) + "\"\r\n";
     EXPECT_EQ(Start(config), kEngineStartOk);
-    EXPECT_EQ(engine.registry().Count(), kMaxVersions);
+    EXPECT_EQ(ops.VersionCount(), kMaxVersions);
     EXPECT_EQ(catalog.versionNames.size(), static_cast<size_t>(kMaxVersions));
 }
 
@@ -147,7 +147,7 @@ TEST_F(EngineStartTest, BadLinesNeverCrash) {
         int r = Start(config);
         EXPECT_TRUE(r == kEngineStartOk || r == kNoVersionRegistered);
         ModuleNameTable names;
-        FillModuleNames(engine, catalog, names);
+        FillModuleNames(ops, catalog, names);
     }
 }
 

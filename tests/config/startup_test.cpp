@@ -95,7 +95,7 @@ TEST_F(StartupTest, FirstStartSeedsTheDataDirectory) {
     EXPECT_EQ(p->state.language.code, "ENG");
     EXPECT_EQ(p->settings.options.FontName, "DejaVu Sans");
     EXPECT_EQ(p->settings.options.FixedFontName, "DejaVu Sans Mono");
-    EXPECT_EQ(p->engine.fontNames().names[0], "DejaVu Sans");
+    EXPECT_EQ(p->ops.ListedFontName(0), "DejaVu Sans");
 
     std::string config = tmp.Read("data/Davuv.Ira");
     std::string expected;
@@ -122,15 +122,15 @@ TEST_F(StartupTest, FirstStartSeedsTheDataDirectory) {
     EXPECT_FALSE(tp.fs.Exists(hd + "bible.$$$"));
 
     // The engine knows the library, the settings its names.
-    EXPECT_EQ(p->engine.registry().Count(), 2);
+    EXPECT_EQ(p->ops.VersionCount(), 2);
     EXPECT_EQ(ModuleIdToName(p->settings.modules, kBibleVersion, 1), "WEB");
     EXPECT_EQ(ModuleNameToId(p->settings.modules, kHebrewLexicon, "x=hebrew"), 0);
-    EXPECT_EQ(p->engine.stores().Count(kStoreNotes), 1);
-    EXPECT_EQ(p->engine.messages(), &p->messages);
+    EXPECT_EQ(p->ops.RecordStores().Count(kStoreNotes), 1);
+    EXPECT_EQ(p->ops.Messages(), &p->messages);
 
     // And the first desktop was written.
     DeskTopHead head;
-    ASSERT_TRUE(ReadDeskTopHead(p->engine.files(), hd + "DeskTop.000", head));
+    ASSERT_TRUE(ReadDeskTopHead(p->ops.ModuleFiles(), hd + "DeskTop.000", head));
     EXPECT_EQ(head.line1, "RunNumber=1");
     EXPECT_EQ(head.line2, "DeskTop=Velmora Text DeskTop");
     EXPECT_EQ(head.line3, "VLRVersion=703");
@@ -147,7 +147,7 @@ TEST_F(StartupTest, LaterStartsKeepTheConfiguration) {
     auto second = NewProgram();
     ASSERT_EQ(Start(*second), kEngineStartOk);
     EXPECT_EQ(tmp.Read("data/Davuv.Ira"), config);
-    EXPECT_EQ(second->engine.registry().Count(), 3);
+    EXPECT_EQ(second->ops.VersionCount(), 3);
     EXPECT_EQ(second->settings.window.RunNumber, 1);  // the desktop was read
     EXPECT_TRUE(tp.messages.shown.empty());
 }
@@ -215,7 +215,7 @@ TEST_F(StartupTest, ConfiguredLanguageAndFonts) {
 
 TEST_F(StartupTest, OptinitNeedsTheDataDirectory) {
     auto p = NewProgram();
-    EXPECT_THROW(OPTINIT(p->engine, p->ctl, p->state, p->settings), OperationAbort);
+    EXPECT_THROW(OPTINIT(p->ops, p->ctl, p->state, p->settings), OperationAbort);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"OPTINIT: HdPath Not Initialised"}));
 }
 

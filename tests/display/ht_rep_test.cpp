@@ -4,8 +4,9 @@
 
 #include <random>
 
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "engine/fatal.h"
+#include "tests/support/header_fixture.h"
 #include "tests/support/test_platform.h"
 
 namespace velmora {
@@ -17,11 +18,7 @@ class HTRepTest : public ::testing::Test {
   protected:
     HTRepTest() { rep.LoadDisplayCodes(false); }
 
-    void SetCharset(uint8_t charset) {
-        engine.header().SetByte(header_layout::kCharset, charset);
-        engine.ctx().tables.Reset();
-        ApplyCharsetDefaults(charset, engine.ctx().tables, engine.ctx().fontName);
-    }
+    void SetCharset(uint8_t charset) { testing::InstallCharset(engine, charset); }
     std::string Translate(int mode, std::string line, int capacity = kVerseLineCapacity) {
         rep.SetOutputMode(mode);
         int n = rep.TranslateCodes(line, capacity);
@@ -31,7 +28,8 @@ class HTRepTest : public ::testing::Test {
 
     TestPlatform tp;
     Engine engine{tp.platform};
-    HTRep rep{engine};
+    EngineInterface ops{engine};
+    HTRep rep{tp.platform, ops};
 };
 
 struct ExpectedEntry {

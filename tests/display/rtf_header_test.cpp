@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "tests/support/fixed_font_metrics.h"
+#include "tests/support/header_fixture.h"
 #include "tests/support/test_platform.h"
 
 namespace velmora {
@@ -63,23 +64,24 @@ class RtfHeaderTest : public ::testing::Test {
         metrics.Add("Fixed", 0x31, 0);
         metrics.Add("VUDeva", 0x52, 2);
         metrics.Add("ZURovi", 0x52, 2);
-        engine.fontNames().names[4] = "ZURovi";
-        engine.fontNames().names[5] = "VUDeva";
+        ops.SetListedFontName(4, "ZURovi");
+        ops.SetListedFontName(5, "VUDeva");
     }
     void UseVersion(uint8_t charset, const std::string& fontName) {
-        engine.header().SetByte(header_layout::kCharset, charset);
-        engine.ctx().fontName = fontName;
+        testing::InstallCharset(engine, charset);
+        testing::SetVersionFontName(engine, fontName);
     }
 
     TestPlatform tp;
     Engine engine{tp.platform};
+    EngineInterface ops{engine};
     FixedFontMetrics metrics;
     RtfHeaderSettings settings;
 };
 
 TEST_F(RtfHeaderTest, LatinVersionHasFourFonts) {
     UseVersion(0, "");
-    EXPECT_EQ(BuildRtfHeader(engine, metrics, settings),
+    EXPECT_EQ(BuildRtfHeader(ops, metrics, settings),
               "{\\rtf\\ansi {\\colortbl;\\red0\\green0\\blue0;\\red0\\green128\\blue0;}\r\n"
               "{\\fonttbl {\\f1 Body;}{\\f2\\fdecor\\fcharset2\\fprq2 VUDeva;}"
               "{\\f3\\fdecor\\fcharset2\\fprq2 ZURovi;}{\\f4\\fmodern\\fcharset0\\fprq1 Fixed;}}"
@@ -91,7 +93,7 @@ TEST_F(RtfHeaderTest, ColoursSizeAndBold) {
     settings.highlightColour = 0xFF0000;
     settings.sizePoints = 9;
     settings.bold = true;
-    std::string h = BuildRtfHeader(engine, metrics, settings);
+    std::string h = BuildRtfHeader(ops, metrics, settings);
     EXPECT_EQ(
         h.rfind("{\\rtf\\ansi {\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n",
                 0),
@@ -103,12 +105,12 @@ TEST_F(RtfHeaderTest, ColoursSizeAndBold) {
 TEST_F(RtfHeaderTest, VersionsWithAScriptOfTheirOwnHaveFiveFonts) {
     for (uint8_t charset : {2, 6, 7}) {
         UseVersion(charset, "Own" + std::to_string(charset));
-        std::string h = BuildRtfHeader(engine, metrics, settings);
+        std::string h = BuildRtfHeader(ops, metrics, settings);
         EXPECT_NE(h.find("{\\f5 Own" + std::to_string(charset) + ";}}"), std::string::npos) << h;
     }
     for (uint8_t charset : {0, 1, 3, 4, 5}) {
         UseVersion(charset, "Own");
-        EXPECT_EQ(BuildRtfHeader(engine, metrics, settings).find("\\f5"), std::string::npos)
+        EXPECT_EQ(BuildRtfHeader(ops, metrics, settings).find("\\f5"), std::string::npos)
             << int(charset);
     }
 }
@@ -116,24 +118,24 @@ TEST_F(RtfHeaderTest, VersionsWithAScriptOfTheirOwnHaveFiveFonts) {
 TEST_F(RtfHeaderTest, ScriptFontsComeFromVersionTableOrDefault) {
     // A Greek version naming its own font uses it for \f3.
     UseVersion(4, "MyGreek");
-    std::string h = BuildRtfHeader(engine, metrics, settings);
+    std::string h = BuildRtfHeader(ops, metrics, settings);
     EXPECT_NE(h.find("{\\f3 MyGreek;}"), std::string::npos) << h;
     EXPECT_NE(h.find("{\\f2\\fdecor\\fcharset2\\fprq2 VUDeva;}"), std::string::npos) << h;
     // Without a font table entry the default display font stands in.
-    engine.fontNames().names[5].clear();
+    ops.SetListedFontName(5, "");
     UseVersion(0, "Ignored");
-    h = BuildRtfHeader(engine, metrics, settings);
+    h = BuildRtfHeader(ops, metrics, settings);
     EXPECT_NE(h.find("{\\f2 Default;}"), std::string::npos) << h;
     // A Cyrillic version without a font of its own takes the table's, then the default.
     UseVersion(2, "");
-    EXPECT_NE(BuildRtfHeader(engine, metrics, settings).find("{\\f5 Default;}"), std::string::npos);
-    engine.fontNames().names[2] = "Natasha";
-    EXPECT_NE(BuildRtfHeader(engine, metrics, settings).find("{\\f5 Natasha;}"), std::string::npos);
+    EXPECT_NE(BuildRtfHeader(ops, metrics, settings).find("{\\f5 Default;}"), std::string::npos);
+    ops.SetListedFontName(2, "Natasha");
+    EXPECT_NE(BuildRtfHeader(ops, metrics, settings).find("{\\f5 Natasha;}"), std::string::npos);
 }
 
 TEST_F(RtfHeaderTest, HeaderIsCutAt512Characters) {
     settings.bodyFontName = std::string(600, 'b');
-    EXPECT_EQ(BuildRtfHeader(engine, metrics, settings).size(), kRtfHeaderCapacity);
+    EXPECT_EQ(BuildRtfHeader(ops, metrics, settings).size(), kRtfHeaderCapacity);
 }
 
 }  // namespace

@@ -24,12 +24,14 @@ class NoteOnVerseOne : public VerseNoteMarker {
 
 class VerseDisplayTest : public ::testing::Test {
   protected:
-    VerseDisplayTest() { codes.LoadDisplayCodes(false); }
+    VerseDisplayTest() {
+        codes.LoadDisplayCodes(false);
+        ops.SetCodeTranslation(codes);
+    }
     void Open(const SmallTokenVersion& v) {
         const std::string dir = v.WriteTo(tmp.File("biblet"));
-        const int n = engine.registry().Register(dir);
-        ASSERT_EQ(engine.SetVOpt(engine.registry().AddDisplaySlot(n, 1), false, false, false),
-                  kUseOk);
+        const int n = ops.RegisterVersion(dir);
+        ASSERT_EQ(ops.SetVOpt(ops.AddDisplaySlot(n, 1), false, false, false), kUseOk);
     }
     std::string Line(int mode, int verse, int label) {
         codes.SetOutputMode(mode);
@@ -41,8 +43,8 @@ class VerseDisplayTest : public ::testing::Test {
     TempDir tmp;
     TestPlatform tp;
     Engine engine{tp.platform};
-    HTRep codes{engine};
-    EngineInterface ops{engine, codes};
+    EngineInterface ops{engine};
+    HTRep codes{tp.platform, ops};
 };
 
 TEST_F(VerseDisplayTest, VerseInEveryOutputMode) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "config/engine_start.h"
-#include "engine/engine.h"
 #include "maintenance/copy_to_disk.h"
 #include "platform/path_util.h"
 #include "tests/support/test_platform.h"
@@ -300,19 +299,17 @@ TEST_F(CopyDisk, EngineStartReadsTheMovedLines) {
     CopyModuleLine greek = *ReadCopyModuleLine("l=\"" + cd + "/greek\"");
     CopyModuleLine topics = *ReadCopyModuleLine("2t=\"" + cd + "/3topics\"");
     Engine engine(tp.platform);
+    EngineInterface ops(engine);
     ModuleCatalog catalog;
-    RunEngineCommand(engine, MovedModuleLine(image, CollectionFor(CopyOption::Images), hd),
-                     catalog);
-    RunEngineCommand(engine, MovedModuleLine(greek, CollectionFor(CopyOption::Lexicon), hd),
-                     catalog);
-    RunEngineCommand(engine, MovedModuleLine(topics, CollectionFor(CopyOption::Topics), hd),
-                     catalog);
-    ASSERT_EQ(engine.stores().Count(kStoreImages), 1);
-    EXPECT_EQ(engine.stores().Get(kStoreImages, 0)->directory, hd + "image");
-    ASSERT_EQ(engine.stores().Count(kStoreGreek), 1);
-    EXPECT_EQ(engine.stores().Get(kStoreGreek, 0)->directory, hd + "greek");
-    ASSERT_EQ(engine.stores().Count(kStoreTopics), 1);
-    EXPECT_EQ(engine.stores().Get(kStoreTopics, 0)->directory, hd + "3topics");
+    RunEngineCommand(ops, MovedModuleLine(image, CollectionFor(CopyOption::Images), hd), catalog);
+    RunEngineCommand(ops, MovedModuleLine(greek, CollectionFor(CopyOption::Lexicon), hd), catalog);
+    RunEngineCommand(ops, MovedModuleLine(topics, CollectionFor(CopyOption::Topics), hd), catalog);
+    ASSERT_EQ(ops.RecordStores().Count(kStoreImages), 1);
+    EXPECT_EQ(ops.RecordStores().Get(kStoreImages, 0)->directory, hd + "image");
+    ASSERT_EQ(ops.RecordStores().Count(kStoreGreek), 1);
+    EXPECT_EQ(ops.RecordStores().Get(kStoreGreek, 0)->directory, hd + "greek");
+    ASSERT_EQ(ops.RecordStores().Count(kStoreTopics), 1);
+    EXPECT_EQ(ops.RecordStores().Get(kStoreTopics, 0)->directory, hd + "3topics");
 }
 
 TEST_F(CopyDisk, ConfigurationThatCannotBeWrittenKeepsTheOldLines) {

@@ -34,6 +34,7 @@ class EntryDialogModelTest : public ::testing::Test {
             testing::SourceWithBooks(
                 {"Gen 1:1 In the beginning.", "Gen 1:2 And the earth.", "Matt 1:1 The book."}));
         ASSERT_EQ(testing::UseBuiltVersion(engine, dir), 0);
+        ops.SetCodeTranslation(codes);
         settings.modules.SetNames(kBibleVersion, {"TEST"});
         messages.LoadMessageFile(std::string(VELMORA_SOURCE_DIR) + "/data/MESSAGES.ENG");
     }
@@ -43,8 +44,8 @@ class EntryDialogModelTest : public ::testing::Test {
     TestPlatform tp;
     TempDir tmp;
     Engine engine{tp.platform};
-    HTRep codes{engine};
-    EngineInterface ops{engine, codes};
+    EngineInterface ops{engine};
+    HTRep codes{tp.platform, ops};
     MessageFile messages{tp.platform};
     ProgramSettings settings;
     EntryHistory history;

@@ -56,10 +56,11 @@ TEST(NoteMarkerInVerseLines, TheLabelOfANotedVerseIsMarked) {
     std::string dir = BuildVersion(tp.platform, tmp.File("bible1"),
                                    SourceWithBooks({"Gen 1:1 In the beginning", "Gen 1:2 And"}));
     ASSERT_GE(UseBuiltVersion(engine, dir), 0);
-    ASSERT_EQ(CreateNoteSet(engine.files(), tmp.path() + "/", "notes", kRadixCode50, true, nullptr),
-              CreateResult::Created);
-    engine.stores().Register(kStoreNotes, tmp.path() + "/notes");
-    NoteStore store(engine);
+    ASSERT_EQ(
+        CreateNoteSet(ops.ModuleFiles(), tmp.path() + "/", "notes", kRadixCode50, true, nullptr),
+        CreateResult::Created);
+    ops.RecordStores().Register(kStoreNotes, tmp.path() + "/notes");
+    NoteStore store(ops);
     NoteMarker marker(store);
     ops.SetNoteMarker(&marker);
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, 2, {"a note"}, false), kWriteOk);

@@ -41,7 +41,7 @@ TEST(NoteSetNames, OnlyLettersAndDigitsStay) {
 TEST_F(NoteSets, CreateMakesElevenDirectoriesTheMapAndTheConfigurationLine) {
     RecordingRegistrar reg;
     std::string root = tmp.path() + "/";
-    ASSERT_EQ(CreateNoteSet(engine.files(), root, "study25", kRadixCode25, false, &reg),
+    ASSERT_EQ(CreateNoteSet(ops.ModuleFiles(), root, "study25", kRadixCode25, false, &reg),
               CreateResult::Created);
     for (const char* d : {"00", "03", "06", "09", "12", "15", "18", "21", "24", "27", "30"}) {
         EXPECT_TRUE(tp.fs.IsDirectory(root + "study2" + d)) << d;
@@ -53,12 +53,12 @@ TEST_F(NoteSets, CreateMakesElevenDirectoriesTheMapAndTheConfigurationLine) {
     EXPECT_EQ(reg.lines, std::vector<std::string>{"2n=\"" + root + "study25\""});
 
     // The new set reads with radix 25.
-    ASSERT_EQ(engine.stores().Register(kStoreNotes, reg.dirs[0]), 1);
+    ASSERT_EQ(ops.RecordStores().Register(kStoreNotes, reg.dirs[0]), 1);
     EXPECT_EQ(store.Radix(kStoreNotes, 1), 25);
 
     // A second creation changes nothing.
     tmp.Write("study25.map", "keep");
-    EXPECT_EQ(CreateNoteSet(engine.files(), root, "study25", kRadixCode50, false, &reg),
+    EXPECT_EQ(CreateNoteSet(ops.ModuleFiles(), root, "study25", kRadixCode50, false, &reg),
               CreateResult::MapExists);
     EXPECT_EQ(Slurp(root + "study25.map"), "keep");
     EXPECT_EQ(reg.lines.size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(NoteSets, CreateMakesElevenDirectoriesTheMapAndTheConfigurationLine) {
 
 TEST_F(NoteSets, RebuildSetsTheBitsOfEveryRecordAndReportsStrayLines) {
     RecordingMessages messages;
-    engine.SetMessageService(&messages);
+    ops.SetMessageService(&messages);
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, Verse("Mat 1:1"), {"a"}, false), kWriteOk);
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, Verse("Gen 1:1"), {"b"}, false), kWriteOk);
     tmp.Write("mynote24/v24000", "24000\r\n text\r\nstray\r\n\r\n99999\r\n");
@@ -77,7 +77,7 @@ TEST_F(NoteSets, RebuildSetsTheBitsOfEveryRecordAndReportsStrayLines) {
     wrong.Set(5, true);
     ASSERT_TRUE(WritePresenceMap(tp.fs, wrong));
     std::vector<std::string> status;
-    RebuildResult r = RebuildPresenceMap(engine, notesDir + ".map",
+    RebuildResult r = RebuildPresenceMap(ops, notesDir + ".map",
                                          [&](const std::string& s) { status.push_back(s); });
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.files, 3);
@@ -112,7 +112,7 @@ TEST_F(NoteSets, ExportAndImportARangeOfNotes) {
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, a, {"first", "", "x"}, false), kWriteOk);
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, b, {"third"}, false), kWriteOk);
     std::string out = tmp.path() + "/out";
-    engine.files().ForceDirectories(out);
+    ops.ModuleFiles().ForceDirectories(out);
     std::vector<std::string> status;
     RangeRun run = ImportExportRange(store, kStoreNotes, 0, "Gen 1:1-5", out, false, false,
                                      [&](const std::string& s) { status.push_back(s); });
@@ -125,9 +125,10 @@ TEST_F(NoteSets, ExportAndImportARangeOfNotes) {
 
     // Import them into a second note set, appending, and the files go.
     RecordingRegistrar reg;
-    ASSERT_EQ(CreateNoteSet(engine.files(), tmp.path() + "/", "second", kRadixCode5, false, &reg),
-              CreateResult::Created);
-    ASSERT_EQ(engine.stores().Register(kStoreNotes, reg.dirs[0]), 1);
+    ASSERT_EQ(
+        CreateNoteSet(ops.ModuleFiles(), tmp.path() + "/", "second", kRadixCode5, false, &reg),
+        CreateResult::Created);
+    ASSERT_EQ(ops.RecordStores().Register(kStoreNotes, reg.dirs[0]), 1);
     run = ImportExportRange(store, kStoreNotes, 1, "Gen 1", out, true, true, nullptr);
     EXPECT_EQ(run.message, 0);
     EXPECT_EQ(run.done, 2);

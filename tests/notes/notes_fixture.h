@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/engine_interface.h"
 #include "engine/verse_reference.h"
 #include "notes/note_store.h"
 #include "notes/presence_map.h"
@@ -24,16 +24,16 @@ class NotesFixture : public ::testing::Test {
         PresenceMap map;
         map.path = notesDir + ".map";
         EXPECT_TRUE(WritePresenceMap(tp.fs, map));
-        engine.stores().Register(kStoreGreek, tmp.path() + "/greek");
-        engine.stores().Register(kStoreHebrew, tmp.path() + "/hebrew");
-        engine.stores().Register(kStoreTopics, tmp.path() + "/topics");
-        engine.stores().Register(kStoreNotes, notesDir);
+        ops.RecordStores().Register(kStoreGreek, tmp.path() + "/greek");
+        ops.RecordStores().Register(kStoreHebrew, tmp.path() + "/hebrew");
+        ops.RecordStores().Register(kStoreTopics, tmp.path() + "/topics");
+        ops.RecordStores().Register(kStoreNotes, notesDir);
         store.SetReferenceFormatter(
-            [this](int verse) { return VerseToReference(engine, verse, kNameAbbrev); });
+            [this](int verse) { return ops.ReferenceOfVerse(verse, kNameAbbrev); });
     }
 
     // Verse of a typed reference in the standard header.
-    int Verse(const std::string& ref) { return ReferenceToVerse(engine, ref); }
+    int Verse(const std::string& ref) { return ops.ReferenceToVerse(ref); }
 
     // The record file of a note on a verse, relative to the temporary directory.
     std::string NoteFile(int verse) {
@@ -50,8 +50,10 @@ class NotesFixture : public ::testing::Test {
 
     TestPlatform tp;
     TempDir tmp;
+    // The fixture owns the engine; the code under test reaches it through ops.
     Engine engine{tp.platform};
-    NoteStore store{engine};
+    EngineInterface ops{engine};
+    NoteStore store{ops};
     std::string notesDir;
 };
 

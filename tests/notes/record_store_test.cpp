@@ -175,14 +175,14 @@ TEST_F(RecordStore, NoteSetRadixComesFromItsMap) {
     map.path = tmp.path() + "/small.map";
     map.code = kRadixCode25;
     ASSERT_TRUE(WritePresenceMap(tp.fs, map));
-    ASSERT_EQ(engine.stores().Register(kStoreNotes, tmp.path() + "/small"), 1);
+    ASSERT_EQ(ops.RecordStores().Register(kStoreNotes, tmp.path() + "/small"), 1);
     EXPECT_EQ(store.Radix(kStoreNotes, 1), 25);
     int v = Verse("Mat 2:1");  // record 26
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 1, v, {"x"}, false), kWriteOk);
     EXPECT_TRUE(FileExists(tmp.path() + "/small00/v00025"));
     // A map without its radix code means radix 50.
     tmp.Write("old.map", std::string(3888, '\0'));
-    ASSERT_EQ(engine.stores().Register(kStoreNotes, tmp.path() + "/old"), 2);
+    ASSERT_EQ(ops.RecordStores().Register(kStoreNotes, tmp.path() + "/old"), 2);
     EXPECT_EQ(store.Radix(kStoreNotes, 2), 50);
 }
 

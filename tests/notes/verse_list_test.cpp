@@ -11,7 +11,7 @@ namespace {
 
 class VerseLists : public NotesFixture {
   protected:
-    ReferenceLineParser parser{engine};
+    ReferenceLineParser parser{ops};
     VerseListModel model{parser};
 };
 
@@ -78,18 +78,18 @@ TEST_F(VerseLists, MergeClearAndButtonStates) {
 TEST_F(VerseLists, ExportGroupsVersesByBookAndChapter) {
     std::vector<int> verses = {Verse("Gen 1:1"), Verse("Gen 1:2"), Verse("Gen 1:5"),
                                Verse("Gen 2:3"), Verse("Exo 3:4")};
-    EXPECT_EQ(FormatVerseList(engine, verses, "", 65),
+    EXPECT_EQ(FormatVerseList(ops, verses, "", 65),
               (std::vector<std::string>{"", "# Gen 1:1,2,5  2:3", "# Exo 3:4"}));
-    EXPECT_EQ(FormatVerseList(engine, verses, "love & god", 65),
+    EXPECT_EQ(FormatVerseList(ops, verses, "love & god", 65),
               (std::vector<std::string>{"* love & god", "", "# Gen 1:1,2,5  2:3", "# Exo 3:4"}));
-    EXPECT_EQ(FormatVerseList(engine, {}, "query", 65), std::vector<std::string>{"* query"});
-    EXPECT_TRUE(FormatVerseList(engine, {}, "", 65).empty());
+    EXPECT_EQ(FormatVerseList(ops, {}, "query", 65), std::vector<std::string>{"* query"});
+    EXPECT_TRUE(FormatVerseList(ops, {}, "", 65).empty());
 }
 
 TEST_F(VerseLists, LongLinesWrapAtThePrinterLineSize) {
     std::vector<int> verses;
     for (int v = 1; v <= 31; ++v) verses.push_back(v);  // Genesis 1
-    std::vector<std::string> lines = FormatVerseList(engine, verses, "", 40);
+    std::vector<std::string> lines = FormatVerseList(ops, verses, "", 40);
     ASSERT_GE(lines.size(), 3u);
     for (size_t i = 1; i < lines.size(); ++i) {
         EXPECT_LE(lines[i].size(), 40u + 3) << lines[i];
@@ -97,9 +97,9 @@ TEST_F(VerseLists, LongLinesWrapAtThePrinterLineSize) {
     }
     // Read back, the lines give the same verses.
     std::string path = tmp.File("verse.lst");
-    ASSERT_EQ(ExportVerseList(engine, path, verses, "a query", 40), kVerseListWritten);
+    ASSERT_EQ(ExportVerseList(ops, path, verses, "a query", 40), kVerseListWritten);
     std::vector<int> back = {99};
-    VerseListImport r = ImportVerseList(engine, path, parser, back);
+    VerseListImport r = ImportVerseList(ops, path, parser, back);
     EXPECT_TRUE(r.opened);
     EXPECT_EQ(r.failedLines, 0);
     back.erase(back.begin());
@@ -112,20 +112,19 @@ TEST_F(VerseLists, ImportSkipsCommentsAndCountsBadLines) {
                   "* comment\r\n\r\n# Gen 1:1,3\r\n# Nowhere 1:1\r\n  * indented comment\r\n"
                   "# Rev 22:21\r\n");
     std::vector<int> verses;
-    VerseListImport r = ImportVerseList(engine, path, parser, verses);
+    VerseListImport r = ImportVerseList(ops, path, parser, verses);
     EXPECT_EQ(verses, (std::vector<int>{1, 3, 31102}));
     EXPECT_EQ(r.failedLines, 1);
     EXPECT_EQ(r.firstFailure, "Nowhere");
-    EXPECT_FALSE(ImportVerseList(engine, tmp.File("missing"), parser, verses).opened);
+    EXPECT_FALSE(ImportVerseList(ops, tmp.File("missing"), parser, verses).opened);
 }
 
 TEST_F(VerseLists, WriteFailuresReportTheirStep) {
     std::vector<int> verses = {1, 2};
     tp.fs.FailNth(FsOp::Open, 1, "out.lst");
-    EXPECT_EQ(ExportVerseList(engine, tmp.File("out.lst"), verses, "", 65), kVerseListHeaderFailed);
+    EXPECT_EQ(ExportVerseList(ops, tmp.File("out.lst"), verses, "", 65), kVerseListHeaderFailed);
     tp.fs.FailNth(FsOp::Write, 1, "out.lst");
-    EXPECT_EQ(ExportVerseList(engine, tmp.File("out.lst"), verses, "", 65),
-              kVerseListLastLineFailed);
+    EXPECT_EQ(ExportVerseList(ops, tmp.File("out.lst"), verses, "", 65), kVerseListLastLineFailed);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(WriteSafety, TwoWritesInARowDoNotInterleave) {
     EXPECT_EQ(Slurp(file),
               "00093-Mat 5.3\r\n first write\r\n00094-Mat 5.4\r\n neighbour\r\n second "
               "write\r\n99999\r\n");
-    EXPECT_EQ(engine.files().OpenCount(), 0u);
+    EXPECT_EQ(ops.ModuleFiles().OpenCount(), 0u);
 }
 
 TEST_F(WriteSafety, AnUnreadableOldFileIsNeverReplaced) {

@@ -10,7 +10,7 @@ namespace {
 class CrossReferences : public NotesFixture {
   protected:
     CrossReferences() {
-        xref = engine.stores().Register(kStoreNotes, tmp.path() + "/tsk");
+        xref = ops.RecordStores().Register(kStoreNotes, tmp.path() + "/tsk");
         store.SetDisplayConversion([](std::string& s) { s += "~"; });
     }
     int xref = -1;
@@ -18,7 +18,7 @@ class CrossReferences : public NotesFixture {
 
 TEST_F(CrossReferences, TheModuleIsFoundByItsDirectory) {
     EXPECT_EQ(xref, 1);
-    EXPECT_EQ(engine.stores().crossReferenceModule(), 1);
+    EXPECT_EQ(ops.RecordStores().crossReferenceModule(), 1);
 }
 
 TEST_F(CrossReferences, ReferenceLinesBecomeTheListAndProseIsSkipped) {

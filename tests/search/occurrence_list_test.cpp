@@ -101,19 +101,20 @@ class ReadList : public SearchFixture {
         list.assign(31103, 0x7F7F);
         std::array<uint8_t, 16> buffer{};
         XrefWindow window(buffer.data(), buffer.size());
-        return ReadOccurrenceList(*engine_, where, engine_->header().verseCount(), list.data(),
-                                  31102, window);
+        return ReadOccurrenceList(IndexAccess(*engine_), where,
+                                  IndexAccess(*engine_).Header().verseCount(), list.data(), 31102,
+                                  window);
     }
 };
 
 TEST_F(ReadList, WordListsOfTheCompiledVersion) {
     Open(SearchBibleVerses());
     bool found = false;
-    const int token = FindWord(*engine_, "Faith", found);
+    const int token = FindWord(IndexAccess(*engine_), "Faith", found);
     ASSERT_TRUE(found);
-    WordAt(*engine_, token - kFirstWordToken);
+    WordAt(IndexAccess(*engine_), token - kFirstWordToken);
     std::vector<int16_t> list;
-    EXPECT_EQ(Read(WordListLocation(*engine_), list), kReadListOk);
+    EXPECT_EQ(Read(WordListLocation(IndexAccess(*engine_)), list), kReadListOk);
     EXPECT_EQ(std::vector<int16_t>(list.begin(), list.begin() + 5),
               (std::vector<int16_t>{4, 2, 4, 6, 9}));
     EXPECT_EQ(list[5], 0x7F7F);

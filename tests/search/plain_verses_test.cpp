@@ -148,7 +148,7 @@ class IndexDecides : public SearchFixture {
     void Reopen(int subText = 1, bool footnotes = false) {
         engine_ = std::make_unique<Engine>(tp_.platform);
         ASSERT_GE(UseBuiltVersion(*engine_, dir_, subText, footnotes), 0);
-        search_ = std::make_unique<SearchEngine>(*engine_, *workspace_);
+        search_ = std::make_unique<SearchEngine>(IndexAccess(*engine_), *workspace_);
     }
 };
 

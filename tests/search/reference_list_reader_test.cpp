@@ -34,9 +34,9 @@ TEST_F(ReferenceReader, VersesChaptersAndRanges) {
     for (const Case& c : cases) {
         std::vector<int> list;
         std::string error;
-        EXPECT_TRUE(ReadReferenceLine(engine, c.line, list, &error)) << c.line << ": " << error;
+        EXPECT_TRUE(ReadReferenceLine(ops, c.line, list, &error)) << c.line << ": " << error;
         std::vector<std::string> refs;
-        for (int v : list) refs.push_back(VerseToReference(engine, v, kNameStandard));
+        for (int v : list) refs.push_back(ops.ReferenceOfVerse(v, kNameStandard));
         EXPECT_EQ(refs, c.refs) << c.line;
     }
 }
@@ -53,7 +53,7 @@ TEST_F(ReferenceReader, FailuresNameTheWordAndKeepWhatWasRead) {
     for (const Case& c : cases) {
         std::vector<int> list;
         std::string error;
-        EXPECT_FALSE(ReadReferenceLine(engine, c.line, list, &error)) << c.line;
+        EXPECT_FALSE(ReadReferenceLine(ops, c.line, list, &error)) << c.line;
         EXPECT_EQ(error, c.word) << c.line;
         EXPECT_EQ(list.size(), c.kept) << c.line;
     }
@@ -61,13 +61,13 @@ TEST_F(ReferenceReader, FailuresNameTheWordAndKeepWhatWasRead) {
 
 TEST_F(ReferenceReader, RangesAsTriples) {
     std::vector<int> list;
-    ASSERT_TRUE(ReadReferenceLine(engine, "# Ge 1:1-3 2:1 - 2", list, nullptr, {true}));
+    ASSERT_TRUE(ReadReferenceLine(ops, "# Ge 1:1-3 2:1 - 2", list, nullptr, {true}));
     EXPECT_EQ(list, (std::vector<int>{1, 0, 3, 32, 0, 33}));
 }
 
 TEST_F(ReferenceReader, TheListHoldsAtMost31102Verses) {
     std::vector<int> list(31100, 1);
-    ASSERT_TRUE(ReadReferenceLine(engine, "# Ge 1:1-10", list));
+    ASSERT_TRUE(ReadReferenceLine(ops, "# Ge 1:1-10", list));
     EXPECT_EQ(list.size(), static_cast<size_t>(kStandardVerses));
 }
 
@@ -96,7 +96,7 @@ TEST_F(ReferenceReader, EntryReferences) {
     };
     for (const Case& c : cases) {
         std::vector<int> list;
-        EntryReference r = ReadEntryReference(engine, c.piece, c.windowKind, gen13, list);
+        EntryReference r = ReadEntryReference(ops, c.piece, c.windowKind, gen13, list);
         EXPECT_TRUE(r.ok) << c.piece << " " << r.error;
         EXPECT_EQ(r.kind, c.kind) << c.piece;
         if (c.key) {
@@ -105,17 +105,17 @@ TEST_F(ReferenceReader, EntryReferences) {
         EXPECT_TRUE(list.empty()) << c.piece;
     }
     std::vector<int> list;
-    EntryReference r = ReadEntryReference(engine, "Joh 3:16", kStoreGreek, 0, list);
+    EntryReference r = ReadEntryReference(ops, "Joh 3:16", kStoreGreek, 0, list);
     EXPECT_EQ(r.key, Verse("Joh 3:16"));
 }
 
 TEST_F(ReferenceReader, EntryReferencesThatAreLists) {
     std::vector<int> list;
-    EntryReference r = ReadEntryReference(engine, "# Ge 1:1,2", kStoreTopics, 0, list);
+    EntryReference r = ReadEntryReference(ops, "# Ge 1:1,2", kStoreTopics, 0, list);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.kind, kEntryVerseList);
     EXPECT_EQ(list, (std::vector<int>{1, 2}));
-    r = ReadEntryReference(engine, "Ge 1:4-5", kStoreTopics, 0, list);
+    r = ReadEntryReference(ops, "Ge 1:4-5", kStoreTopics, 0, list);
     EXPECT_EQ(r.kind, kEntryVerseList);
     EXPECT_EQ(list, (std::vector<int>{1, 2, 4, 5}));
 }
@@ -123,14 +123,14 @@ TEST_F(ReferenceReader, EntryReferencesThatAreLists) {
 TEST_F(ReferenceReader, EntryReferencesThatFail) {
     for (const char* piece : {"", "  ", "G2717", "H9000", "hello", "# Xyz 1:1", "I2000"}) {
         std::vector<int> list;
-        EntryReference r = ReadEntryReference(engine, piece, kStoreNotes, 0, list);
+        EntryReference r = ReadEntryReference(ops, piece, kStoreNotes, 0, list);
         EXPECT_FALSE(r.ok) << piece;
         EXPECT_TRUE(list.empty()) << piece;
     }
     std::vector<int> list;
-    EXPECT_EQ(ReadEntryReference(engine, "# Xyz 1:1", kStoreNotes, 0, list).error, "Xyz");
+    EXPECT_EQ(ReadEntryReference(ops, "# Xyz 1:1", kStoreNotes, 0, list).error, "Xyz");
     // A number in a verse window needs a last verse.
-    EXPECT_FALSE(ReadEntryReference(engine, "5", kStoreNotes, 0, list).ok);
+    EXPECT_FALSE(ReadEntryReference(ops, "5", kStoreNotes, 0, list).ok);
 }
 
 }  // namespace

@@ -41,15 +41,15 @@ class BadInput : public SearchFixture {
         f.close();
         engine_ = std::make_unique<Engine>(tp_.platform);
         ASSERT_GE(UseBuiltVersion(*engine_, dir_), 0);
-        search_ = std::make_unique<SearchEngine>(*engine_, *workspace_);
+        search_ = std::make_unique<SearchEngine>(IndexAccess(*engine_), *workspace_);
     }
 
     ListLocation ListOf(const std::string& word) {
         bool found = false;
-        const int token = FindWord(*engine_, word, found);
+        const int token = FindWord(IndexAccess(*engine_), word, found);
         EXPECT_TRUE(found) << word;
-        WordAt(*engine_, token - kFirstWordToken);
-        return WordListLocation(*engine_);
+        WordAt(IndexAccess(*engine_), token - kFirstWordToken);
+        return WordListLocation(IndexAccess(*engine_));
     }
 };
 
@@ -192,7 +192,7 @@ class FullWorkspace : public ::testing::Test {
     TestPlatform tp_;
     Engine engine_{tp_.platform};
     std::unique_ptr<SearchWorkspace> workspace_ = std::make_unique<SearchWorkspace>();
-    SearchEngine search_{engine_, *workspace_};
+    SearchEngine search_{IndexAccess(engine_), *workspace_};
 };
 
 TempDir* FullWorkspace::tmp_ = nullptr;
@@ -226,7 +226,7 @@ TEST_F(FullWorkspace, ListsUpToWhatTheWorkspaceHolds) {
 
 TEST_F(FullWorkspace, AWorkspaceThatStartsUnfilledFindsTheSame) {
     auto fresh = std::make_unique<SearchWorkspace>(false);
-    SearchEngine other(engine_, *fresh);
+    SearchEngine other(IndexAccess(engine_), *fresh);
     for (const char* query : {"a", "c", "b", "a b", "b | a", "b ~ a", "a | b", "b & c"}) {
         std::vector<int16_t> expected;
         std::vector<int16_t> got;

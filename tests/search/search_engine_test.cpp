@@ -215,7 +215,7 @@ TEST_F(SearchTest, StrongsMatchesNeedTheNumbersInTheText) {
     // to mark; shown with them, the number is marked.
     EXPECT_EQ(search_->VerifyVerse(8), 0);
     EXPECT_EQ(Marked(8), std::vector<std::string>{});
-    EXPECT_EQ(engine_->ctx().strongsOption, 0);
+    EXPECT_EQ(IndexAccess(*engine_).StrongsOption(), 0);
     ASSERT_GE(UseBuiltVersion(*engine_, dir_, 1, false, false, true), 0);
     EXPECT_EQ(Marked(8), std::vector<std::string>{"<03068>"});
     Find("03068 | faith");

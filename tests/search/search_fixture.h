@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
-#include "engine/verse_text.h"
+#include "engine/engine_interface.h"
 #include "search/search_engine.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/version_fixture.h"
@@ -46,7 +45,7 @@ class SearchFixture : public ::testing::Test {
         ASSERT_FALSE(dir_.empty());
         engine_ = std::make_unique<Engine>(tp_.platform);
         ASSERT_GE(UseBuiltVersion(*engine_, dir_), 0);
-        search_ = std::make_unique<SearchEngine>(*engine_, *workspace_);
+        search_ = std::make_unique<SearchEngine>(IndexAccess(*engine_), *workspace_);
     }
 
     // The verses found (empty with the code in *code on a failure); phrase
@@ -74,8 +73,7 @@ class SearchFixture : public ::testing::Test {
     // The words that verifying verse v marks, as the decoder shows them.
     std::vector<std::string> Marked(int verse) {
         search_->VerifyVerse(verse);
-        std::string line;
-        VerseToText(*engine_, line, "");
+        const std::string line = CurrentLine(*engine_);
         std::vector<std::string> words;
         for (size_t at = line.find("\\_"); at != std::string::npos;) {
             const size_t end = line.find("\\_", at + 2);

@@ -10,22 +10,24 @@ namespace {
 class WordIndex : public SearchFixture {
   protected:
     std::string Normalised(std::string word) {
-        NormaliseWord(*engine_, word);
+        NormaliseWord(IndexAccess(*engine_), word);
         return word;
     }
     // Every dictionary word in order.
     std::vector<std::string> Dictionary() {
         std::vector<std::string> words;
-        for (int p = 0; p <= LastWordPosition(*engine_); ++p) words.push_back(WordAt(*engine_, p));
+        for (int p = 0; p <= LastWordPosition(IndexAccess(*engine_)); ++p)
+            words.push_back(WordAt(IndexAccess(*engine_), p));
         return words;
     }
     std::vector<std::string> Wheel(const std::string& typed, int* last = nullptr) {
         WordWheel wheel;
         std::string word = typed;
-        EXPECT_EQ(wheel.Step(*engine_, word, true), kWheelDelivered);
+        EXPECT_EQ(wheel.Step(IndexAccess(*engine_), word, true), kWheelDelivered);
         std::vector<std::string> out;
         int r;
-        while ((r = wheel.Step(*engine_, word, false)) == kWheelDelivered) out.push_back(word);
+        while ((r = wheel.Step(IndexAccess(*engine_), word, false)) == kWheelDelivered)
+            out.push_back(word);
         if (last) *last = r;
         return out;
     }
@@ -69,13 +71,14 @@ TEST_F(WordIndex, FindWordHitsEveryWordAndStopsBesideMissingOnes) {
     const std::vector<std::string> words = Dictionary();
     for (size_t p = 0; p < words.size(); ++p) {
         bool found = false;
-        EXPECT_EQ(FindWord(*engine_, words[p], found), static_cast<int>(p) + kFirstWordToken);
+        EXPECT_EQ(FindWord(IndexAccess(*engine_), words[p], found),
+                  static_cast<int>(p) + kFirstWordToken);
         EXPECT_TRUE(found) << words[p];
     }
     // A missing word ends next to where it would stand.
     for (const char* missing : {"Lov", "Lovez", "Aaa", "Zzzz", "Fait"}) {
         bool found = true;
-        const int p = FindWord(*engine_, missing, found) - kFirstWordToken;
+        const int p = FindWord(IndexAccess(*engine_), missing, found) - kFirstWordToken;
         EXPECT_FALSE(found) << missing;
         ASSERT_GE(p, 0);
         ASSERT_LT(p, static_cast<int>(words.size()));
@@ -93,12 +96,13 @@ TEST_F(WordIndex, FindWordInDictionariesOfOneTwoAndThreeWords) {
         const std::vector<std::string> words = Dictionary();
         for (size_t p = 0; p < words.size(); ++p) {
             bool found = false;
-            EXPECT_EQ(FindWord(*engine_, words[p], found), static_cast<int>(p) + kFirstWordToken)
+            EXPECT_EQ(FindWord(IndexAccess(*engine_), words[p], found),
+                      static_cast<int>(p) + kFirstWordToken)
                 << words[p];
             EXPECT_TRUE(found) << words[p] << " in " << words.size();
         }
         bool found = true;
-        FindWord(*engine_, "Delta", found);
+        FindWord(IndexAccess(*engine_), "Delta", found);
         EXPECT_FALSE(found);
     }
 }

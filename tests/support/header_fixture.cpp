@@ -197,4 +197,15 @@ void InstallHeader(Engine& engine, const VersionHeader& header) {
     ApplyCharsetDefaults(header.charset(), c.tables, c.fontName);
 }
 
+void InstallCharset(Engine& engine, uint8_t charset) {
+    engine.header().SetByte(header_layout::kCharset, charset);
+    EngineContext& c = engine.ctx();
+    c.tables.Reset();
+    ApplyCharsetDefaults(charset, c.tables, c.fontName);
+}
+
+void SetVersionFontName(Engine& engine, const std::string& fontName) {
+    engine.ctx().fontName = fontName;
+}
+
 }  // namespace velmora::testing

@@ -53,5 +53,9 @@ VersionHeader StandardHeader();
 // Makes header the engine's current header, with the default character tables
 // of its character set (no version files are opened).
 void InstallHeader(Engine& engine, const VersionHeader& header);
+// Gives the current header the character set, with that set's default
+// character tables and font; and sets the version's own font.
+void InstallCharset(Engine& engine, uint8_t charset);
+void SetVersionFontName(Engine& engine, const std::string& fontName);
 
 }  // namespace velmora::testing

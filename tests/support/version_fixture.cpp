@@ -46,6 +46,12 @@ int UseBuiltVersion(Engine& engine, const std::string& dir, int subText, bool va
     return slot;
 }
 
+std::string CurrentLine(Engine& engine) {
+    std::string out;
+    VerseToText(engine, out, "");
+    return out;
+}
+
 std::string DecodedLine(Engine& engine, int n) {
     try {
         GETEXT(engine, static_cast<int16_t>(n));

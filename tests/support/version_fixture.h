@@ -43,6 +43,10 @@ int UseBuiltVersion(Engine& engine, const std::string& dir, int subText = 1, boo
 // VerseToText with an empty label ("" on a decoding failure).
 std::string DecodedLine(Engine& engine, int n);
 
+// The display line of the verse decoded last (VerseToText with an empty
+// label), its highlight marks kept.
+std::string CurrentLine(Engine& engine);
+
 // The display words of verse n of the current version (GETEXT, NextWord).
 std::vector<std::string> DecodedWords(Engine& engine, int n);
 

@@ -27,7 +27,8 @@ class StudyCommands : public ::testing::Test {
         engine.stores().Register(kStoreGreek, root + "greek");
         engine.stores().Register(kStoreTopics, root + "topics");
         engine.stores().Register(kStoreNotes, root + "tsk");
-        NoteStore store(engine);
+        EngineInterface ops(engine);
+        NoteStore store(ops);
         store.WriteRecordLines(kStoreGreek, 0, 26, {"agape", "\\~agaph\\~ love, see G25"}, false);
         store.WriteRecordLines(kStoreTopics, 0, 0, {"1 Light"}, false);
         store.WriteRecordLines(kStoreTopics, 0, 1, {"Light", "# Gen 1:3"}, false);
@@ -83,7 +84,8 @@ TEST_F(StudyCommands, NotesAreWrittenAndReadBack) {
 
 TEST_F(StudyCommands, CrossReferencesListTheVerses) {
     ASSERT_EQ(engine.UseVersion(engine.registry().Register(tmp.File("bibletest"))), kUseOk);
-    NoteStore store(engine);
+    EngineInterface ops(engine);
+    NoteStore store(ops);
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, 1, {"Light", "# Gen 1:3; Matt 1:1"}, false),
               kWriteOk);
     CommandResult r = Tool({"xref", "TEST", "Gen 1:1"});
