@@ -51,4 +51,12 @@ void EntryHistory::SetCell(int entry, int kind, const std::string& text) {
     cells_[entry][kind] = text.substr(0, kCellCapacity);
 }
 
+std::vector<std::string> EntryHistory::Entries(int code) {
+    std::vector<std::string> out;
+    ResetCursors();
+    for (std::string e = Next(code); !e.empty(); e = Next(code)) out.push_back(e);
+    ResetCursors();
+    return out;
+}
+
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "config/settings_host.h"
 
@@ -26,6 +27,9 @@ class EntryHistory : public EntryHistoryCells {
     // The next older entry of the code's kind; empty when the cursor passes
     // entry 7 or reaches an empty entry (it then stays at the end).
     std::string Next(int code);
+    // Every entry of the code's kind, newest first, up to the first empty
+    // one (for a drop-down list); the cursors are left reset.
+    std::vector<std::string> Entries(int code);
     // Stores a typed text as entry 0 of its kind, unless it is empty or
     // already one of the kind's entries.
     void Remember(const std::string& text, int code);

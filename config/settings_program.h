@@ -52,6 +52,7 @@ struct MainWindowSettings {
     bool ShowToolBar = true;
     bool TranslateNotes = true;
     bool NewWindowFlg = false;
+    bool NewSearchWindow = false;    // search results go to a new window
     int ToolBarMode = kTextToolBar;  // icon: 1 row of 12 buttons; text: 2 rows of 6
     int MenuCaptionMode = 1;         // 1 or 3 follow the book names, 2 standard abbreviations
     int BookNameMode = 3;            // 1 short names, 3 full names

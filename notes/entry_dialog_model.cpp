@@ -69,13 +69,7 @@ std::string EntryDialogModel::InitialText() const {
 }
 
 std::vector<std::string> EntryDialogModel::HistoryEntries() {
-    std::vector<std::string> out;
-    history_.ResetCursors();
-    for (std::string e = history_.Next(mode_ + 1); !e.empty(); e = history_.Next(mode_ + 1)) {
-        out.push_back(e);
-    }
-    history_.ResetCursors();
-    return out;
+    return history_.Entries(mode_ + 1);
 }
 
 std::string EntryDialogModel::NextHistoryEntry() {

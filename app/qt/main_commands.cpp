@@ -64,6 +64,21 @@ class FrameEntryWindows : public EntryWindows {
     TMDIForm& frame_;
 };
 
+// The search dialog's view of the main window.
+class FrameSearchHost : public SearchDialogHost {
+  public:
+    explicit FrameSearchHost(TMDIForm& frame) : frame_(frame) {}
+    void AskSearchRange() override { frame_.EntryDialog(kEntrySearchRange); }
+    void VersionChosen() override {
+        frame_.SaveDeskTop();
+        frame_.RefreshNamedRanges();
+    }
+    void ShowHelp(int context) override { frame_.ShowHelp(context); }
+
+  private:
+    TMDIForm& frame_;
+};
+
 class FrameVersionHost : public VersionSelectionHost {
   public:
     explicit FrameVersionHost(TMDIForm& frame) : frame_(frame) {}
@@ -209,6 +224,13 @@ void TMDIForm::EntryDialog(int mode) {
     TDialogBox dialog(this, Look(), model);
     dialog.onHelp = [this, &model] { ShowHelp(model.info().helpContext); };
     dialogs_->Run(dialog);
+}
+
+SearchDialogResult TMDIForm::SearchDialog(bool phrase, SearchEngine& search) {
+    FrameSearchHost host(*this);
+    SearchDialogServices s{services_.ops, services_.messages, services_.settings, services_.history,
+                           search};
+    return RunSearchDialog(this, Look(), *dialogs_, s, host, phrase);
 }
 
 void TMDIForm::SelectVersions() {

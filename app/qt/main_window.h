@@ -20,6 +20,7 @@
 #include "config/startup.h"
 #include "display/qt/text_window_host.h"
 #include "display/qt/text_window_services.h"
+#include "search/qt/search_dialog_run.h"
 
 class QAction;
 class QLabel;
@@ -73,6 +74,9 @@ class TMDIForm : public QMainWindow,
     DialogLook Look() const;
     // Opens the entry dialog in a mode (230 search range, 240 passage).
     void EntryDialog(int mode);
+    // The search dialog (phrase or word search) over the search engine; a
+    // search that found verses is left in its workspace and handed back.
+    SearchDialogResult SearchDialog(bool phrase, SearchEngine& search);
 
     // Arrangements.
     void ArrangeWindows();

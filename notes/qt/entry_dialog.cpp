@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,14 +11,14 @@
 #include <QVBoxLayout>
 
 #include "config/settings_program.h"
+#include "platform/qt/entry_controls.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
 namespace {
 
-QString Line(const EntryDialogModel& m, int line, const char* fallback) {
-    std::string s = m.Caption(line);
-    return s.empty() ? QString::fromLatin1(fallback) : ToQt(s);
+QString Line(const EntryDialogModel& m, int line, const char* placeholder) {
+    return CaptionLine(m.Caption(line), placeholder);
 }
 
 }  // namespace
@@ -37,27 +36,17 @@ TDialogBox::TDialogBox(QWidget* parent, const DialogLook& look, EntryDialogModel
     text_->setMinimumWidth(360);
     window_ = new QCheckBox(Line(model, 5, "New window*"), this);
     window_->setObjectName("DLWindow");
-    auto* ok = new QPushButton(Line(model, 2, "OK*"), this);
-    ok->setObjectName("CmdOK");
-    auto* cancel = new QPushButton(Line(model, 3, "Cancel*"), this);
-    cancel->setObjectName("CmdCancel");
-    auto* help = new QPushButton(Line(model, 4, "Help*"), this);
-    help->setObjectName("CmdHelp");
+    QHBoxLayout* buttons =
+        MakeButtons(Line(model, 2, "OK*"), Line(model, 3, "Cancel*"), Line(model, 4, "Help*"));
     popup_ = new QMenu(this);
     popup_->setObjectName("Popup");
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt_);
     layout->addWidget(text_);
     layout->addWidget(window_);
     layout->addLayout(buttons);
-    SetButtons(ok, cancel, help);
-    connect(ok, &QPushButton::clicked, this, &TDialogBox::PressOk);
+    connect(okButton(), &QPushButton::clicked, this, &TDialogBox::PressOk);
 
     window_->setVisible(model.info().showNewWindow);
     window_->setChecked(model.NewWindowPreference());
@@ -70,23 +59,11 @@ TDialogBox::TDialogBox(QWidget* parent, const DialogLook& look, EntryDialogModel
 }
 
 void TDialogBox::FillPopup() {
-    popup_->clear();
-    std::vector<std::string> items = model_.ModuleItems();
-    const int checked = model_.CheckedModule();
-    QString hint = ToQt(model_.PopupHint());
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        QAction* a = popup_->addAction(ToQt(items[i]));
-        a->setObjectName(QString("Entry%1").arg(i));
-        a->setCheckable(true);
-        a->setChecked(i == checked);
-        a->setVisible(!items[i].empty());
-        a->setToolTip(hint);
-        connect(a, &QAction::triggered, this, [this, i] {
-            model_.ChooseModule(i);
-            FillPopup();
-        });
-    }
-    popup_->setToolTipsVisible(!hint.isEmpty());
+    FillModulePopup(*popup_, model_.ModuleItems(), model_.CheckedModule(), ToQt(model_.PopupHint()),
+                    [this](int i) {
+                        model_.ChooseModule(i);
+                        FillPopup();
+                    });
 }
 
 void TDialogBox::PressOk() {
@@ -102,25 +79,9 @@ void TDialogBox::PressOk() {
 }
 
 bool TDialogBox::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            std::string next = model_.NextHistoryEntry();
-            if (!next.empty()) text_->setEditText(ToQt(next));
-            return true;
-        }
-        if (key->modifiers() == Qt::NoModifier &&
-            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            PressOk();
-            return true;
-        }
-        if (key->key() == Qt::Key_Menu ||
-            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
-            popup_->popup(text_->mapToGlobal(text_->rect().bottomLeft()));
-            return true;
-        }
-    } else if (event->type() == QEvent::ContextMenu) {
-        popup_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    if (EntryLineEvent(
+            event, *text_, *popup_, [this] { return model_.NextHistoryEntry(); },
+            [this] { PressOk(); })) {
         return true;
     }
     return ProgramDialog::eventFilter(watched, event);

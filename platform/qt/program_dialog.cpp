@@ -1,5 +1,6 @@
 #include "platform/qt/program_dialog.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -21,6 +22,23 @@ void ProgramDialog::SetButtons(QPushButton* ok, QPushButton* cancel, QPushButton
             if (onHelp) onHelp();
         });
     }
+}
+
+QHBoxLayout* ProgramDialog::MakeButtons(const QString& ok, const QString& cancel,
+                                        const QString& help) {
+    auto* okButton = new QPushButton(ok, this);
+    okButton->setObjectName("CmdOK");
+    auto* cancelButton = new QPushButton(cancel, this);
+    cancelButton->setObjectName("CmdCancel");
+    auto* helpButton = new QPushButton(help, this);
+    helpButton->setObjectName("CmdHelp");
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(okButton);
+    row->addWidget(cancelButton);
+    row->addWidget(helpButton);
+    SetButtons(okButton, cancelButton, helpButton);
+    return row;
 }
 
 void ProgramDialog::ApplyLook() {

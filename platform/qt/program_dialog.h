@@ -8,6 +8,7 @@
 #include <QFont>
 #include <functional>
 
+class QHBoxLayout;
 class QPushButton;
 
 namespace velmora {
@@ -26,6 +27,9 @@ class ProgramDialog : public QDialog {
 
     // The three standard buttons (any may be null).
     void SetButtons(QPushButton* ok, QPushButton* cancel, QPushButton* help);
+    // Makes the three standard buttons (CmdOK, CmdCancel, CmdHelp) with their
+    // captions, sets them as SetButtons does, and gives back their row.
+    QHBoxLayout* MakeButtons(const QString& ok, const QString& cancel, const QString& help);
     // Called by Help (button or F1).
     std::function<void()> onHelp;
 

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QTextDocument>
 #include <filesystem>
 
 #include "display/qt/passage_kind.h"
+#include "search/qt/search_dialog.h"
+#include "search/qt/word_wheel_dialog.h"
 #include "tests/gui/program_fixture.h"
 
 namespace velmora {
@@ -79,6 +84,36 @@ TEST_F(LibraryTest, Psalm119InOneWindow) {
     p.window->RunCommand(54);  // Strong's numbers, when the KJV has them
     p.Settle();
     SaveScreenshot(*p.window, "library_psalm_120");
+}
+
+TEST_F(LibraryTest, AMisspeltWordOfTheKjvThroughTheWordWheel) {
+    const int kjv = p.VersionId("KJV");
+    ASSERT_GE(kjv, 0);
+    p.objects->settings.modules.Range(kBibleVersion).current = kjv;
+    SearchWorkspace workspace;
+    SearchEngine search(p.objects->ops.Index(), workspace);
+    std::vector<std::string> offered;
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& dialog = static_cast<TSearch&>(d);
+        dialog.text()->setEditText("beleive | sinners");
+        dialog.PressOk();
+    });
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& wheel = static_cast<TWordWheel&>(d);
+        for (int i = 0; i < wheel.list()->count(); ++i) {
+            offered.push_back(wheel.list()->item(i)->text().toStdString());
+        }
+        const auto believe = wheel.list()->findItems("Believe", Qt::MatchExactly);
+        if (!believe.empty()) wheel.Pick(wheel.list()->row(believe[0]));
+        SaveScreenshot(wheel, "word_wheel_kjv");
+        wheel.PressOk();
+    });
+    SearchDialogResult r = p.window->SearchDialog(false, search);
+    // The words of the letter B that sound alike.
+    EXPECT_EQ(offered, (std::vector<std::string>{"Behalf", "Belief", "Believe"}));
+    ASSERT_TRUE(r.ready);
+    EXPECT_EQ(p.objects->settings.window.SearchText, "Believe | sinners");
+    EXPECT_GT(r.saved[0], 0);
 }
 
 }  // namespace

@@ -30,27 +30,6 @@ class BadInput : public SearchFixture {
             EXPECT_EQ(workspace_->words[static_cast<size_t>(i)], 0x7F7F) << i;
         }
     }
-
-    // Overwrites bytes of a file of the version; the version is opened again.
-    void Patch(const std::string& file, int64_t offset, const std::vector<uint8_t>& bytes) {
-        std::fstream f(dir_ + file, std::ios::in | std::ios::out | std::ios::binary);
-        ASSERT_TRUE(f.is_open());
-        f.seekp(offset);
-        f.write(reinterpret_cast<const char*>(bytes.data()),
-                static_cast<std::streamsize>(bytes.size()));
-        f.close();
-        engine_ = std::make_unique<Engine>(tp_.platform);
-        ASSERT_GE(UseBuiltVersion(*engine_, dir_), 0);
-        search_ = std::make_unique<SearchEngine>(IndexAccess(*engine_), *workspace_);
-    }
-
-    ListLocation ListOf(const std::string& word) {
-        bool found = false;
-        const int token = FindWord(IndexAccess(*engine_), word, found);
-        EXPECT_TRUE(found) << word;
-        WordAt(IndexAccess(*engine_), token - kFirstWordToken);
-        return WordListLocation(IndexAccess(*engine_));
-    }
 };
 
 TEST_F(BadInput, LongQueriesAreCutTo255Characters) {

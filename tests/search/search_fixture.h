@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/engine_interface.h"
 #include "search/search_engine.h"
+#include "search/word_index.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/version_fixture.h"
 
@@ -82,6 +84,28 @@ class SearchFixture : public ::testing::Test {
             at = line.find("\\_", end + 2);
         }
         return words;
+    }
+
+    // Overwrites bytes of a file of the version; the version is opened again.
+    void Patch(const std::string& file, int64_t offset, const std::vector<uint8_t>& bytes) {
+        std::fstream f(dir_ + file, std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(f.is_open());
+        f.seekp(offset);
+        f.write(reinterpret_cast<const char*>(bytes.data()),
+                static_cast<std::streamsize>(bytes.size()));
+        f.close();
+        engine_ = std::make_unique<Engine>(tp_.platform);
+        ASSERT_GE(UseBuiltVersion(*engine_, dir_), 0);
+        search_ = std::make_unique<SearchEngine>(IndexAccess(*engine_), *workspace_);
+    }
+
+    // Where the occurrence list of a dictionary word lies.
+    ListLocation ListOf(const std::string& word) {
+        bool found = false;
+        const int token = FindWord(IndexAccess(*engine_), word, found);
+        EXPECT_TRUE(found) << word;
+        WordAt(IndexAccess(*engine_), token - kFirstWordToken);
+        return WordListLocation(IndexAccess(*engine_));
     }
 
     TestPlatform tp_;
