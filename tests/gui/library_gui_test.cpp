@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QTextDocument>
-#include <filesystem>
-
 #include "display/qt/passage_kind.h"
 #include "tests/gui/program_fixture.h"
 
@@ -13,15 +11,8 @@ namespace velmora {
 namespace {
 
 using testing::GuiProgram;
+using testing::LibraryDir;
 using testing::SaveScreenshot;
-
-std::string LibraryDir() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    auto dir = exe.parent_path().parent_path() / "library";
-    return std::filesystem::exists(dir / "bibleKJV" / "text.dat") ? dir.string() : std::string();
-}
 
 class LibraryTest : public ::testing::Test {
   protected:
