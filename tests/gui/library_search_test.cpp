@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QTextDocument>
 #include <filesystem>
 
@@ -88,15 +87,11 @@ TEST_F(LibrarySearchTest, TheScrolledToTheEnd) {
 }
 
 TEST_F(LibrarySearchTest, CrossReferencesOfJohn316) {
-    QTest::keyClick(passage->mwpBox(), Qt::Key_F3, Qt::ControlModifier);
+    // Ctrl+F3 in the window (the main window active again after the dialog).
+    p.window->activateWindow();
     p.Settle();
+    p.Key(passage, Qt::Key_F3, Qt::ControlModifier);
     TMdiChild* w = p.Current();
-    if (w == passage) {
-        // Without a focused window the shortcut does not reach it offscreen.
-        passage->findChild<QAction*>("PopMenuXrefs")->trigger();
-        p.Settle();
-        w = p.Current();
-    }
     ASSERT_NE(w, passage);
     EXPECT_EQ(w->kind(), kVerseListWindow);
     EXPECT_EQ(w->state().xrefVerseNo, passage->CurrentVerse());

@@ -161,8 +161,10 @@ TEST_F(SearchWindowTest, CrossReferencesOfAVerseWithoutARecordListItself) {
     passage->PreparePopup();
     EXPECT_TRUE(xrefs->isEnabled());
     EXPECT_EQ(xrefs->shortcut(), QKeySequence("Ctrl+F3"));
-    xrefs->trigger();
+    // Ctrl+F3 in the window (the main window active again after the dialog).
+    p.window->activateWindow();
     p.Settle();
+    p.Key(passage, Qt::Key_F3, Qt::ControlModifier);
     TMdiChild* w = p.Current();
     ASSERT_NE(w, passage);
     EXPECT_EQ(w->kind(), kVerseListWindow);
