@@ -154,24 +154,26 @@ TEST_F(SearchWindowTest, EnterOrADoubleClickOpensTheVerse) {
     EXPECT_EQ(p.Current()->kind(), kPassageWindow);
 }
 
-TEST_F(SearchWindowTest, CrossReferencesOfAVerseWithoutARecordListItself) {
+TEST_F(SearchWindowTest, CrossReferencesOfTheCaretVerseWithoutARecordListItself) {
     passage->popupMenu();
     QAction* xrefs = passage->findChild<QAction*>("PopMenuXrefs");
     ASSERT_NE(xrefs, nullptr);
     passage->PreparePopup();
     EXPECT_TRUE(xrefs->isEnabled());
     EXPECT_EQ(xrefs->shortcut(), QKeySequence("Ctrl+F3"));
-    // Ctrl+F3 in the window (the main window active again after the dialog).
+    // Ctrl+F3 with the caret on Gen 1:5 (the window shows Gen 1:3 at the
+    // top), the main window active again after the dialog.
+    passage->mwpBox()->SetCaretDisplay(passage->textBox().DisplayOffset(5) + 2);
     p.window->activateWindow();
     p.Settle();
     p.Key(passage, Qt::Key_F3, Qt::ControlModifier);
     TMdiChild* w = p.Current();
     ASSERT_NE(w, passage);
     EXPECT_EQ(w->kind(), kVerseListWindow);
-    EXPECT_EQ(w->state().xrefVerseNo, 3);
+    EXPECT_EQ(w->state().xrefVerseNo, 5);
     EXPECT_EQ(ListOf(w)->count(), 1);
-    EXPECT_EQ(Caption(w), "Genesis 1:3<-Genesis 1:3 (FAITH) (1/1)");
-    EXPECT_NE(Text(w).find("Gen 1:3 Verse 3 of grace faith"), std::string::npos);
+    EXPECT_EQ(Caption(w), "Genesis 1:5<-Genesis 1:5 (FAITH) (1/1)");
+    EXPECT_NE(Text(w).find("Gen 1:5 Verse 5 of grace the and"), std::string::npos);
 }
 
 TEST_F(SearchWindowTest, AVerseListShowsAnyList) {
