@@ -3,6 +3,10 @@
 // entry (or a test) and handed to the main window by reference. The engine
 // itself stays inside ProgramObjects: windows, dialogs and commands reach it
 // through ops (EngineInterface) and the subsystem objects it hands out.
+// The search engine with its workspace and the record store that cross
+// references are read from are made once, with the engine, and live as long.
+
+#include <memory>
 
 #include "config/bible_ctl.h"
 #include "config/engine_start.h"
@@ -12,8 +16,11 @@
 #include "config/startup_state.h"
 #include "display/ht_rep.h"
 #include "engine/engine_interface.h"
+#include "notes/note_store.h"
 #include "platform/font_metrics.h"
 #include "platform/platform.h"
+#include "search/search_engine.h"
+#include "search/search_workspace.h"
 
 namespace velmora {
 
@@ -28,20 +35,30 @@ struct ProgramServices {
     TBibleCtl& ctl;
     ModuleCatalog& catalog;
     EntryHistory& history;
+    SearchEngine& search;
+    NoteStore& notes;
 };
 
 // Owns one of each, for the program's entry and for tests.
 struct ProgramObjects {
     ProgramObjects(Platform& p, FontMetrics& f)
-        : platform(p), fonts(f), engine(p), ops(engine), codes(p, ops), messages(p) {
+        : platform(p),
+          fonts(f),
+          engine(p),
+          ops(engine),
+          codes(p, ops),
+          messages(p),
+          workspace(std::make_unique<SearchWorkspace>()),
+          search(ops.Index(), *workspace),
+          notes(ops) {
         ops.SetCodeTranslation(codes);
     }
     ProgramObjects(const ProgramObjects&) = delete;
     ProgramObjects& operator=(const ProgramObjects&) = delete;
 
     ProgramServices Services() {
-        return ProgramServices{platform, ops,   codes, fonts,   messages,
-                               settings, state, ctl,   catalog, history};
+        return ProgramServices{platform, ops, codes,   fonts,   messages, settings,
+                               state,    ctl, catalog, history, search,   notes};
     }
 
     Platform& platform;
@@ -55,6 +72,10 @@ struct ProgramObjects {
     TBibleCtl ctl;
     ModuleCatalog catalog;
     EntryHistory history;
+    // The one search workspace, allocated at start (about 100 KB).
+    std::unique_ptr<SearchWorkspace> workspace;
+    SearchEngine search;
+    NoteStore notes;
 };
 
 }  // namespace velmora

@@ -140,6 +140,9 @@ class EngineInterface {
     // kVerseTextOk, any other kVerseTextNoVerse and an empty line;
     // kVerseTextFailed when the decoder failed.
     int GetVerseText(int verse, std::string& out, int prefixMode);
+    // The same line with the words that the last verification of this verse
+    // marked (SearchEngine::VerifyVerse) shown highlighted.
+    int GetMarkedVerseText(int verse, std::string& out, int prefixMode);
 
     // Whether the current version carries the verse mark on verse.
     bool VerseMarked(int verse);
@@ -186,6 +189,7 @@ class EngineInterface {
 
   private:
     const VerseMarks* MarksOfCurrentVersion();
+    int VerseLine(int verse, std::string& out, int prefixMode, bool keepMarks);
 
     Engine& engine_;
     CodeTranslation* codes_ = nullptr;

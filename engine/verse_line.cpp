@@ -24,6 +24,14 @@ bool EngineInterface::VerseMarked(int verse) {
 }
 
 int EngineInterface::GetVerseText(int verse, std::string& out, int prefixMode) {
+    return VerseLine(verse, out, prefixMode, false);
+}
+
+int EngineInterface::GetMarkedVerseText(int verse, std::string& out, int prefixMode) {
+    return VerseLine(verse, out, prefixMode, true);
+}
+
+int EngineInterface::VerseLine(int verse, std::string& out, int prefixMode, bool keepMarks) {
     out.clear();
     if (!engine_.VerseValid(verse)) {
         if (verse >= 1 && verse < kStandardVerses) {
@@ -33,7 +41,8 @@ int EngineInterface::GetVerseText(int verse, std::string& out, int prefixMode) {
         return kVerseTextNoVerse;
     }
     try {
-        engine_.decoder().verse.ClearHighlights();
+        // Decoding the verse again puts its tokens at the same positions.
+        if (!keepMarks) engine_.decoder().verse.ClearHighlights();
         GETEXT(engine_, static_cast<int16_t>(verse));
     } catch (const OperationAbort&) {
         return kVerseTextFailed;  // already reported

@@ -12,10 +12,10 @@
 #include "app/window_arrangement.h"
 #include "config/desktop_file.h"
 #include "config/message_startup.h"
-#include "engine/guarded.h"
 #include "display/qt/help_viewer.h"
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
+#include "engine/guarded.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/qt_text.h"
@@ -25,8 +25,8 @@ namespace velmora {
 TMDIForm::TMDIForm(ProgramServices& services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
-      windowServices_{services.platform, services.ops,      services.codes,
-                      services.fonts,    services.messages, services.settings},
+      windowServices_{services.platform, services.ops,      services.codes,  services.fonts,
+                      services.messages, services.settings, services.search, services.notes},
       ctx_{services.platform, services.ops.ModuleFiles(), services.settings, SettingsHost{},
            nullptr,           services.state.hdPath} {
     setObjectName("MDIForm");

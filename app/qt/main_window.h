@@ -98,6 +98,13 @@ class TMDIForm : public QMainWindow,
     void ChildClosing(TMdiChild* child) override;
     bool SpeedKey(QKeyEvent* event) override;
     TMdiChild* OpenPassageWindow(int version, int verse, const DisplayFlags& flags) override;
+    TMdiChild* OpenListWindow(const std::vector<int16_t>& list, int version, int verse,
+                              const DisplayFlags& flags, int xrefVerse) override;
+    // Opens the results of a search (see WindowRegistry::OpenSearchWindow)
+    // and makes the window current; null when none could be made.
+    TMdiChild* OpenSearchWindow(const std::vector<int16_t>& saved, const std::string& query,
+                                int version, const DisplayFlags& flags, bool checking,
+                                bool newWindow);
     void DisplayFlagsChanged(TMdiChild* child) override;
     bool Initialised() const override { return services_.settings.window.Initialised; }
 
@@ -149,6 +156,8 @@ class TMDIForm : public QMainWindow,
     void ArrangementToggle(int code);
     void ToggleDisplayFlag(int code);
     void UpdateDisplayChecks();
+    // A window just opened becomes the current and active one.
+    void MakeCurrent(TMdiChild* child);
     void EnsureDisplaySlots();
     void FormClose();
     void Dispatch(int code);

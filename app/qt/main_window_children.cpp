@@ -12,10 +12,10 @@
 #include "app/qt/main_window.h"
 #include "app/window_arrangement.h"
 #include "display/help_file.h"
-#include "engine/guarded.h"
 #include "display/qt/help_viewer.h"
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
+#include "engine/guarded.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -246,13 +246,34 @@ bool TMDIForm::SpeedKey(QKeyEvent*) {
 TMdiChild* TMDIForm::OpenPassageWindow(int version, int verse, const DisplayFlags& flags) {
     TMdiChild* c = nullptr;
     Guarded([&] { c = registry_->OpenPassageWindow(version, verse, flags); });
-    if (c) {
-        registry_->SetCurrent(c);
-        area_->setActiveSubWindow(c);
-        UpdateDisplayChecks();
-        RefreshStatus();
-    }
+    if (c) MakeCurrent(c);
     return c;
+}
+
+TMdiChild* TMDIForm::OpenListWindow(const std::vector<int16_t>& list, int version, int verse,
+                                    const DisplayFlags& flags, int xrefVerse) {
+    TMdiChild* c = nullptr;
+    Guarded([&] { c = registry_->OpenListWindow(list, version, verse, flags, xrefVerse); });
+    if (c) MakeCurrent(c);
+    return c;
+}
+
+TMdiChild* TMDIForm::OpenSearchWindow(const std::vector<int16_t>& saved, const std::string& query,
+                                      int version, const DisplayFlags& flags, bool checking,
+                                      bool newWindow) {
+    TMdiChild* c = nullptr;
+    Guarded([&] {
+        c = registry_->OpenSearchWindow(saved, query, version, flags, checking, newWindow);
+    });
+    if (c) MakeCurrent(c);
+    return c;
+}
+
+void TMDIForm::MakeCurrent(TMdiChild* c) {
+    registry_->SetCurrent(c);
+    area_->setActiveSubWindow(c);
+    UpdateDisplayChecks();
+    RefreshStatus();
 }
 
 void TMDIForm::keyPressEvent(QKeyEvent* event) {

@@ -57,6 +57,13 @@ int PassageKind::LoadedCount() const {
     return n;
 }
 
+int PassageKind::CaretVerse() {
+    // Paragraph 1 holds the first loaded verse.
+    const int paragraph = CaretParagraph();
+    const int verse = FirstLoaded() + paragraph - 1;
+    return paragraph >= 1 && VerseLoaded(verse) ? verse : CurrentVerse();
+}
+
 bool PassageKind::VerseLoaded(int verse) const {
     for (const PassageBlock& b : slots_) {
         if (!b.empty() && verse >= b.first && verse <= b.last) return true;

@@ -19,6 +19,7 @@ class PassageKind : public TextWindowKind {
     void MoveToVerse(int verse) override;
     bool FollowVerse(int verse) override;
     void Clear() override { slots_ = {}; }
+    int CaretVerse() override;
     bool Key(int key, Qt::KeyboardModifiers modifiers) override;
     void ScrollMoved(int value) override;
     void SliderMoved(int value) override;

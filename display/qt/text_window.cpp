@@ -9,12 +9,13 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
-#include "engine/guarded.h"
 #include "display/qt/mwp_box.h"
 #include "display/qt/text_window_kind.h"
+#include "engine/guarded.h"
 
 namespace velmora {
 namespace {
@@ -183,6 +184,13 @@ bool TMdiChild::eventFilter(QObject* watched, QEvent* event) {
         PreparePopup();
         popup_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
+    } else if (event->type() == QEvent::MouseButtonDblClick && watched == mwp_->viewport()) {
+        // The verse clicked on, for the kinds that open it.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        mwp_->setTextCursor(mwp_->cursorForPosition(at));
+        bool taken = false;
+        Guarded([&] { taken = kind_->Activate(); });
+        if (taken) return true;
     } else if (event->type() == QEvent::FocusIn) {
         host_.ChildActivated(this);
     }

@@ -74,6 +74,11 @@ class TMdiChild : public QMdiSubWindow {
     void ToggleWordWrap();
     void SetDisplayFlags(const DisplayFlags& flags);
     DisplayFlags displayFlags() const;
+    // Opens a verse-list window on the cross references of the verse under
+    // the caret.
+    void ShowCrossReferences();
+    // Opens a passage window at the verse under the caret with this window's flags.
+    void ShowContext();
     // Kinds 5 to 7: on to the next chosen version with as many verses.
     void RotateCarousel();
     // Version features that the toggles need (the current version's).
@@ -89,6 +94,7 @@ class TMdiChild : public QMdiSubWindow {
     int kind() const { return state_.formId; }
     // What the window's kind does on its own.
     const TextWindowKind& behaviour() const { return *kind_; }
+    TextWindowKind& behaviour() { return *kind_; }
     bool busy() const { return busy_; }
     QString caption() const { return caption_; }
     const TextBox& textBox() const { return box_; }
@@ -125,6 +131,7 @@ class TMdiChild : public QMdiSubWindow {
     void BuildWidgets();
     void BuildPopup();
     void OnPopup(int tag);
+    void OpenInVersion(int version);
     void OnScrollChanged(int value);
     void OnSliderMoved(int value);
     void OnWheel(int steps);

@@ -2,6 +2,9 @@
 // What a text window asks of the window that holds it (the main window and
 // its window registry).
 
+#include <cstdint>
+#include <vector>
+
 class QKeyEvent;
 
 namespace velmora {
@@ -30,6 +33,11 @@ class TextWindowHost {
     virtual bool SpeedKey(QKeyEvent* event) = 0;
     // Opens a new passage window; null when none could be made.
     virtual TMdiChild* OpenPassageWindow(int version, int verse, const DisplayFlags& flags) = 0;
+    // Opens a new verse-list window on list (element 0 the count) at the
+    // verse; xrefVerse: the verse whose cross references the list holds (0:
+    // none). Null when none could be made.
+    virtual TMdiChild* OpenListWindow(const std::vector<int16_t>& list, int version, int verse,
+                                      const DisplayFlags& flags, int xrefVerse) = 0;
     // A window's display flags changed: the main menu's check marks follow.
     virtual void DisplayFlagsChanged(TMdiChild* child) = 0;
     // The main window has finished starting.

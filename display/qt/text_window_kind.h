@@ -44,6 +44,10 @@ class TextWindowKind {
     virtual bool FollowVerse(int verse);
     // The verse (or item) at the top of the window.
     virtual int CurrentVerse() const { return traits_.itemIsVerse ? state_.noteNmbr : 0; }
+    // The verse of the paragraph that holds the caret (the top one by default).
+    virtual int CaretVerse() { return CurrentVerse(); }
+    // Enter or a double click on the text; false when the kind has no use for it.
+    virtual bool Activate() { return false; }
     // Forgets the loaded text, so that the next Refresh loads it afresh.
     virtual void Clear() {}
     // The kind's own keys, after the keys every window knows; true when taken.
@@ -67,6 +71,9 @@ class TextWindowKind {
     void ShowDocument() { window_.ShowDocument(); }
     void ScrollToParagraph(int index) { window_.ScrollToParagraph(index); }
     void SetCaptionText(const std::string& caption) { window_.SetCaptionText(caption); }
+    TextWindowHost& host() { return window_.host_; }
+    // The text box's paragraph at the control's caret (0: none).
+    int CaretParagraph();
 
     TMdiChild& window_;
     TextWindowServices& services_;

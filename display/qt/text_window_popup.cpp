@@ -7,9 +7,10 @@
 
 #include "config/settings_module_names.h"
 #include "display/popup_profile.h"
-#include "engine/guarded.h"
 #include "display/qt/text_window.h"
 #include "display/qt/text_window_kind.h"
+#include "display/verse_list_page.h"
+#include "engine/guarded.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -75,6 +76,8 @@ bool PopupCommandBuilt(int tag) {
     switch (tag) {
         case kPopNext:
         case kPopPrevious:
+        case kPopContext:
+        case kPopXrefs:
         case kPopVersion:
         case kPopStrongs:
         case kPopHelp:
@@ -163,11 +166,23 @@ void TMdiChild::PreparePopup() {
         a->setData(1025 + i);
         a->setCheckable(true);
         a->setChecked(id == state_.versionId);
-        connect(a, &QAction::triggered, this, [this, id] {
-            Guarded([&] { host_.OpenPassageWindow(id, CurrentVerse(), displayFlags()); });
-        });
+        connect(a, &QAction::triggered, this, [this, id] { Guarded([&] { OpenInVersion(id); }); });
     }
     versionMenu_->menuAction()->setEnabled(shown[kPopVersion] && !versionMenu_->isEmpty());
+}
+
+// The current verse in another version: a passage window, or for a list
+// window a list window on the same verses.
+void TMdiChild::OpenInVersion(int version) {
+    if (kind() == kVerseListWindow || kind() == kSearchWindow) {
+        VerseNumbers list = state_.verseList;
+        const int count = ListCount(list);
+        list.resize(static_cast<size_t>(count) + 1);  // a search's descriptors stay behind
+        list[0] = static_cast<int16_t>(count);
+        host_.OpenListWindow(list, version, CurrentVerse(), displayFlags(), state_.xrefVerseNo);
+        return;
+    }
+    host_.OpenPassageWindow(version, CurrentVerse(), displayFlags());
 }
 
 void TMdiChild::OnPopup(int tag) {
@@ -178,6 +193,12 @@ void TMdiChild::OnPopup(int tag) {
                 break;
             case kPopPrevious:
                 kind_->Key(Qt::Key_Left, Qt::NoModifier);
+                break;
+            case kPopContext:
+                ShowContext();
+                break;
+            case kPopXrefs:
+                ShowCrossReferences();
                 break;
             case kPopStrongs:
                 ToggleStrongs();

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "display/qt/mwp_box.h"
 #include "display/qt/passage_kind.h"
+#include "display/qt/search_results_kind.h"
 #include "display/qt/text_window_kind.h"
+#include "display/qt/verse_list_kind.h"
 
 namespace velmora {
 namespace {
@@ -22,10 +25,6 @@ constexpr WindowKindTraits kRecordTraits{.formId = kRecordWindow,
                                          .followsSync = true,
                                          .homeKeyHelp = true,
                                          .popupSeparator = false};
-constexpr WindowKindTraits kVerseListTraits{
-    .formId = kVerseListWindow, .followsSync = true, .homeKeyHelp = true, .rotatesVersions = true};
-constexpr WindowKindTraits kSearchTraits{
-    .formId = kSearchWindow, .followsSync = true, .homeKeyHelp = true, .rotatesVersions = true};
 constexpr WindowKindTraits kEditorTraits{.formId = kEditorWindow, .closesOnEscape = false};
 
 }  // namespace
@@ -36,6 +35,12 @@ TextWindowKind::TextWindowKind(TMdiChild& window, const WindowKindTraits& traits
       state_(window.state_),
       box_(window.box_),
       traits_(traits) {}
+
+int TextWindowKind::CaretParagraph() {
+    if (!window_.mwpBox() || state_.debug) return 0;
+    box_.caret = window_.mwpBox()->CaretDisplay();
+    return box_.CaretParagraph();
+}
 
 bool TextWindowKind::FollowVerse(int verse) {
     if (!traits_.followsSync) return false;
@@ -52,9 +57,9 @@ std::unique_ptr<TextWindowKind> MakeWindowKind(TMdiChild& window, int formId) {
         case kRecordWindow:
             return std::make_unique<PendingKind>(window, kRecordTraits);
         case kVerseListWindow:
-            return std::make_unique<PendingKind>(window, kVerseListTraits);
+            return std::make_unique<VerseListKind>(window);
         case kSearchWindow:
-            return std::make_unique<PendingKind>(window, kSearchTraits);
+            return std::make_unique<SearchResultsKind>(window);
         case kEditorWindow:
             return std::make_unique<PendingKind>(window, kEditorTraits);
         default:

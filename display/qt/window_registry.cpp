@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "display/qt/search_results_kind.h"
 #include "display/qt/text_window.h"
 #include "engine/fatal.h"
 
@@ -60,11 +61,7 @@ TMdiChild* WindowRegistry::CreateChild(int kind) {
 
 TMdiChild* WindowRegistry::Reusable(int kind) const {
     if (services_.settings.window.WindowArrangement != kArrangeVlrStyle) return nullptr;
-    TMdiChild* found = nullptr;
-    for (TMdiChild* c : Children()) {
-        if (c->kind() == kind && !c->destroying) found = c;
-    }
-    return found;
+    return LastOfKind(kind);
 }
 
 TMdiChild* WindowRegistry::OpenPassageWindow(int version, int verse, const DisplayFlags& flags) {
@@ -82,6 +79,58 @@ TMdiChild* WindowRegistry::OpenPassageWindow(int version, int verse, const Displ
     child->InitChild(kPassageWindow, kHelpPassage, "", kPassageWindow, 0, verse, "", version);
     if (onNewWindow) onNewWindow(child);
     return child;
+}
+
+TMdiChild* WindowRegistry::OpenListWindow(const VerseNumbers& list, int version, int verse,
+                                          const DisplayFlags& flags, int xrefVerse) {
+    TMdiChild* child = Reusable(kVerseListWindow);
+    const bool reused = child != nullptr;
+    if (!child) child = CreateChild(kVerseListWindow);
+    if (!child) return nullptr;
+    WindowDescription& s = child->state();
+    s.verseList = list.empty() ? VerseNumbers{0} : list;
+    s.hasVerseList = true;
+    s.xrefVerseNo = static_cast<int16_t>(xrefVerse);
+    child->SetDisplayFlags(flags);
+    return Fill(child, reused, kHelpVerseList, version, verse);
+}
+
+TMdiChild* WindowRegistry::OpenSearchWindow(const VerseNumbers& saved, const std::string& query,
+                                            int version, const DisplayFlags& flags, bool checking,
+                                            bool newWindow) {
+    TMdiChild* child = newWindow ? Reusable(kSearchWindow) : LastOfKind(kSearchWindow);
+    const bool reused = child != nullptr;
+    if (!child) child = CreateChild(kSearchWindow);
+    if (!child) return nullptr;
+    WindowDescription& s = child->state();
+    s.verseList = saved.empty() ? VerseNumbers{0} : saved;
+    s.hasVerseList = true;
+    s.searchText = query;
+    if (SearchResultsKind* results = SearchResultsOf(child)) results->NewSearch(checking);
+    child->SetDisplayFlags(flags);
+    const int first = s.verseList[0] > 0 && s.verseList.size() > 1 ? s.verseList[1] : 0;
+    return Fill(child, reused, kHelpSearch, version, first);
+}
+
+TMdiChild* WindowRegistry::Fill(TMdiChild* child, bool reused, int helpId, int version, int verse) {
+    if (reused) {
+        child->state().versionId = version;
+        child->Refresh(verse);
+        child->PreparePopup();
+        return child;
+    }
+    const int kind = child->kind();
+    child->InitChild(kind, helpId, "", kind, 0, verse, "", version);
+    if (onNewWindow) onNewWindow(child);
+    return child;
+}
+
+TMdiChild* WindowRegistry::LastOfKind(int kind) const {
+    TMdiChild* found = nullptr;
+    for (TMdiChild* c : Children()) {
+        if (c->kind() == kind && !c->destroying) found = c;
+    }
+    return found;
 }
 
 bool WindowRegistry::NextChild(int& number, TMdiChild*& window) const {

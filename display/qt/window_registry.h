@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "config/desktop_window.h"
@@ -25,6 +26,18 @@ class WindowRegistry : public DeskTopWindows {
     TMdiChild* CreateChild(int kind);
     // Opening functions; null when no window could be made.
     TMdiChild* OpenPassageWindow(int version, int verse, const DisplayFlags& flags);
+    // A verse-list window (kind 6) on list (element 0 the count) with the
+    // verse's entry at the top; xrefVerse: the verse whose cross references
+    // the list holds (0: a plain verse list).
+    TMdiChild* OpenListWindow(const VerseNumbers& list, int version, int verse,
+                              const DisplayFlags& flags, int xrefVerse = 0);
+    // A search results window (kind 7) on a saved search as the search engine
+    // wrote it, for the query text it answers, run on version. checking: the
+    // verses still have to be checked against the text as they are shown
+    // (the engine's state().verifyNow right after the search). Unless
+    // newWindow, the search window made last shows the new results.
+    TMdiChild* OpenSearchWindow(const VerseNumbers& saved, const std::string& query, int version,
+                                const DisplayFlags& flags, bool checking, bool newWindow);
 
     // The open window with the smallest number above `number`; false when none.
     bool NextChild(int& number, TMdiChild*& window) const;
@@ -60,6 +73,11 @@ class WindowRegistry : public DeskTopWindows {
 
   private:
     TMdiChild* Reusable(int kind) const;
+    // Shows the list window's content: a reused window at the verse, a new
+    // one filled (content type = kind) and placed.
+    TMdiChild* Fill(TMdiChild* child, bool reused, int helpId, int version, int verse);
+    // The open window of the kind made last (null: none).
+    TMdiChild* LastOfKind(int kind) const;
 
     TextWindowServices& services_;
     TextWindowHost& host_;

@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTextDocument>
-#include <filesystem>
-
 #include "display/qt/passage_kind.h"
 #include "search/qt/search_dialog.h"
 #include "search/qt/word_wheel_dialog.h"
@@ -18,15 +16,8 @@ namespace velmora {
 namespace {
 
 using testing::GuiProgram;
+using testing::LibraryDir;
 using testing::SaveScreenshot;
-
-std::string LibraryDir() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    auto dir = exe.parent_path().parent_path() / "library";
-    return std::filesystem::exists(dir / "bibleKJV" / "text.dat") ? dir.string() : std::string();
-}
 
 class LibraryTest : public ::testing::Test {
   protected:

@@ -65,6 +65,16 @@ inline std::string ShortSource(const std::string& name) {
     return s;
 }
 
+// The default library (KJV, WEB, RV1909 and the study modules) when it has
+// been built beside the tests (scripts/build-library); empty otherwise.
+inline std::string LibraryDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    auto dir = exe.parent_path().parent_path() / "library";
+    return std::filesystem::exists(dir / "bibleKJV" / "text.dat") ? dir.string() : std::string();
+}
+
 struct GuiProgram {
     TempDir data;
     std::unique_ptr<FileSystem> fs = MakePosixFileSystem();
@@ -88,6 +98,17 @@ struct GuiProgram {
     // A version directory of elsewhere (the real KJV), linked in.
     void LinkVersion(const std::string& dir, const std::string& as) {
         std::filesystem::create_directory_symlink(dir, data.File(as));
+    }
+
+    // A module of elsewhere (a directory or a file), linked in under its name.
+    void LinkModule(const std::string& path) {
+        const std::filesystem::path from(path);
+        const std::string to = data.File(from.filename().string());
+        if (std::filesystem::is_directory(from)) {
+            std::filesystem::create_directory_symlink(from, to);
+        } else {
+            std::filesystem::create_symlink(from, to);
+        }
     }
 
     // Starts the program; false when it could not.
