@@ -153,6 +153,10 @@ void TMDIForm::Dispatch(int code) {
             case 20:
                 close();
                 break;
+            case 28:
+            case 29:
+                SearchCommand(code == 28);
+                break;
             case 30:
                 EntryDialog(kEntrySearchRange);
                 break;
@@ -231,6 +235,16 @@ SearchDialogResult TMDIForm::SearchDialog(bool phrase, SearchEngine& search) {
     SearchDialogServices s{services_.ops, services_.messages, services_.settings, services_.history,
                            search};
     return RunSearchDialog(this, Look(), *dialogs_, s, host, phrase);
+}
+
+void TMDIForm::SearchCommand(bool phrase) {
+    SearchEngine& search = services_.search;
+    const SearchDialogResult r = SearchDialog(phrase, search);
+    if (!r.ready) return;
+    const MainWindowSettings& w = services_.settings.window;
+    OpenSearchWindow(r.saved, w.SearchText, r.version,
+                     {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants},
+                     search.state().verifyNow, r.newWindow);
 }
 
 void TMDIForm::SelectVersions() {

@@ -77,6 +77,8 @@ class TMDIForm : public QMainWindow,
     // The search dialog (phrase or word search) over the search engine; a
     // search that found verses is left in its workspace and handed back.
     SearchDialogResult SearchDialog(bool phrase, SearchEngine& search);
+    // Commands 28 and 29: the search dialog, then its results in a search window.
+    void SearchCommand(bool phrase);
 
     // Arrangements.
     void ArrangeWindows();

@@ -88,6 +88,8 @@ void TMDIForm::BuildCommandTable() {
 bool TMDIForm::CommandBuilt(int code) const {
     switch (code) {
         case 20:  // FileExit
+        case 28:  // SearchPhrase
+        case 29:  // SearchWord
         case 30:  // SearchSetRange
         case 32:  // ViewPassage
         case 40:  // SelectVersions

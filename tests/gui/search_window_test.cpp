@@ -12,6 +12,7 @@
 
 #include "display/qt/list_kind.h"
 #include "display/qt/search_results_kind.h"
+#include "search/qt/search_dialog.h"
 #include "search/search_engine.h"
 #include "tests/gui/program_fixture.h"
 
@@ -97,6 +98,44 @@ TEST_F(SearchWindowTest, ResultsShowTheFoundWordsHighlighted) {
     EXPECT_EQ(Caption(w), "\"faith & works\" (FAITH) (2/5)");
     EXPECT_EQ(w->CurrentVerse(), 24);
     EXPECT_EQ(w->verseScrollBar()->value(), 2);
+}
+
+TEST_F(SearchWindowTest, TheSearchMenuCommandsShowTheirResultsInASearchWindow) {
+    // Search > Word: the dialog, then the results in a new window.
+    ASSERT_TRUE(p.window->MenuItem(29)->isEnabled());
+    ASSERT_TRUE(p.window->MenuItem(28)->isEnabled());
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& search = static_cast<TSearch&>(d);
+        search.text()->setEditText("faith & works");
+        search.newWindow()->setChecked(true);
+        search.PressOk();
+    });
+    ASSERT_TRUE(p.window->RunCommand(29));
+    p.Settle();
+    TMdiChild* w = p.window->CurrentChild();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->kind(), kSearchWindow);
+    EXPECT_EQ(Caption(w), "\"faith & works\" (FAITH) (1/5)");
+    EXPECT_EQ(p.Windows().size(), 2u);
+
+    // Search > Phrase with the box off: the same window shows the new results.
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& search = static_cast<TSearch&>(d);
+        search.text()->setEditText("the and");
+        search.newWindow()->setChecked(false);
+        search.PressOk();
+    });
+    ASSERT_TRUE(p.window->RunCommand(28));
+    p.Settle();
+    EXPECT_EQ(p.window->CurrentChild(), w);
+    EXPECT_EQ(p.Windows().size(), 2u);
+    p.Key(w, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Caption(w), "\"the and\" (FAITH) (1/12)");
+
+    // A cancelled dialog opens nothing.
+    p.window->dialogs().QueueScript([](QDialog& d) { d.reject(); });
+    ASSERT_TRUE(p.window->RunCommand(29));
+    EXPECT_EQ(p.Windows().size(), 2u);
 }
 
 TEST_F(SearchWindowTest, VersesAreCheckedAsTheListScrolls) {
