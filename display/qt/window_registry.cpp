@@ -233,9 +233,10 @@ void WindowRegistry::BeginWindowSection() {
 }
 
 bool WindowRegistry::CreateWindow(const WindowDescription& d) {
-    // Only passage windows can be shown so far; the other kinds are skipped
-    // (the rest of the desktop is still read).
-    if (d.formId != kPassageWindow) return true;
+    // Passage, verse-list and search windows can be shown so far; a section
+    // of another kind is skipped (the rest of the desktop is still read).
+    const bool listKind = d.formId == kVerseListWindow || d.formId == kSearchWindow;
+    if (d.formId != kPassageWindow && !listKind) return true;
     TMdiChild* child = CreateChild(d.formId);
     if (!child) return false;
     WindowDescription& s = child->state();
@@ -252,6 +253,15 @@ bool WindowRegistry::CreateWindow(const WindowDescription& d) {
     s.noteChar = d.noteChar;
     s.noteLine = d.noteLine;
     s.verseList = d.verseList;
+    if (listKind) {
+        s.hasVerseList = true;
+        if (s.verseList.empty()) s.verseList = VerseNumbers{0};
+        s.searchText = d.searchText;
+    }
+    // A restored search is checked again from its first entry as it shows:
+    // how far it had been checked is not kept in the desktop, and checking a
+    // verse that holds the search keeps it.
+    if (SearchResultsKind* results = SearchResultsOf(child)) results->NewSearch(true);
     child->InitChild(d.formId, d.helpId, d.noteLang, d.noteType, d.notePtr, d.noteNmbr, d.fileName,
                      d.versionId);
     return true;

@@ -138,6 +138,39 @@ TEST_F(SearchWindowTest, TheSearchMenuCommandsShowTheirResultsInASearchWindow) {
     EXPECT_EQ(p.Windows().size(), 2u);
 }
 
+TEST_F(SearchWindowTest, SearchAndListWindowsComeBackAfterARestart) {
+    TMdiChild* search = Search("and the", true);  // 24 of 36 candidates hold the phrase
+    ASSERT_NE(search, nullptr);
+    p.Key(search, Qt::Key_Down);
+    p.Key(search, Qt::Key_Down);
+    TMdiChild* list = p.window->OpenListWindow({3, 40, 2, 7}, passage->state().versionId, 2, {}, 0);
+    ASSERT_NE(list, nullptr);
+    p.Settle();
+    const std::string listCaption = Caption(list);
+    const int searchVerse = search->CurrentVerse();
+    p.Stop();  // ending the program writes the current desktop
+
+    ASSERT_TRUE(p.Start());
+    p.Settle();
+    const std::vector<TMdiChild*> windows = p.Windows();
+    ASSERT_EQ(windows.size(), 3u);
+    TMdiChild* restored = windows[1];
+    ASSERT_EQ(restored->kind(), kSearchWindow);
+    EXPECT_EQ(restored->CurrentVerse(), searchVerse);
+    EXPECT_EQ(restored->state().searchText, "and the");
+    // The saved search is reloaded: the list is checked again and keeps only
+    // the verses that hold the phrase, with the words marked.
+    p.Key(restored, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(ListOf(restored)->count(), 24);
+    EXPECT_NE(Source(restored).find("\\ul1 \\cf2 and\\cf1 \\ul0"), std::string::npos);
+    p.Key(restored, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(Caption(restored), "\"and the\" (FAITH) (1/24)");
+    ASSERT_EQ(windows[2]->kind(), kVerseListWindow);
+    EXPECT_EQ(Caption(windows[2]), listCaption);
+    EXPECT_EQ(ListOf(windows[2])->count(), 3);
+    SaveScreenshot(*p.window, "search_windows_after_restart");
+}
+
 TEST_F(SearchWindowTest, VersesAreCheckedAsTheListScrolls) {
     TMdiChild* w = Search("and the", true);
     ASSERT_NE(w, nullptr);
