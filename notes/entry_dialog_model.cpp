@@ -176,15 +176,21 @@ bool EntryDialogModel::OkRange(const std::string& entry) {
     if (names.size() > 32) names.resize(32);
     const std::vector<std::string> words = Words(names);
     const std::string typed(Trim(entry));
+    // A single typed word stands for the keyword it begins ("o" is OT).
+    const bool oneWord = Words(typed).size() == 1;
+    auto keyword = [&](size_t k) {
+        return oneWord && k < words.size() && typed.size() <= words[k].size() &&
+               EqualsNoCase(typed, std::string_view(words[k]).substr(0, typed.size()));
+    };
     int from = 0, to = 0;
     const int nt = h.ntStart();
-    if (words.size() > 0 && EqualsNoCase(typed, words[0])) {
+    if (keyword(0)) {
         from = 1;
         to = last;
-    } else if (words.size() > 1 && EqualsNoCase(typed, words[1])) {
+    } else if (keyword(1)) {
         from = 1;
         to = std::min(last, nt - 1);
-    } else if (words.size() > 2 && EqualsNoCase(typed, words[2])) {
+    } else if (keyword(2)) {
         from = nt;
         to = last;
     } else {

@@ -17,11 +17,11 @@
 #include "config/program_start.h"
 #include "config/qt/desktops_dialog.h"
 #include "display/colour_index.h"
-#include "engine/guarded.h"
 #include "display/qt/help_viewer.h"
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
 #include "engine/fatal.h"
+#include "engine/guarded.h"
 #include "notes/qt/entry_dialog.h"
 #include "platform/path_util.h"
 #include "platform/qt/dialog_runner.h"
@@ -56,6 +56,7 @@ class FrameEntryWindows : public EntryWindows {
         frame_.RefreshNamedRanges();
     }
     void DefaultRangeChanged() override {
+        frame_.ApplySearchRange();
         frame_.RefreshNamedRanges();
         frame_.RefreshStatus();
     }

@@ -168,6 +168,16 @@ void TMDIForm::ApplyDefaultVersion(int version, bool footNotes, bool variants, b
 
 void TMDIForm::SetDefaultRange(const std::string& range) {
     services_.settings.window.DefaultRange = range.size() > 32 ? range.substr(0, 32) : range;
+    ApplySearchRange();
+}
+
+void TMDIForm::ApplySearchRange() {
+    // The range is read against the current version (the default version,
+    // made current just before); an empty or unreadable one leaves the
+    // search range as it was.
+    const std::string& range = services_.settings.window.DefaultRange;
+    if (range.empty() || services_.ops.VersionCount() == 0) return;
+    Guarded([&] { services_.search.SetSearchRange(range); });
 }
 
 void TMDIForm::RefreshNamedRanges() {}

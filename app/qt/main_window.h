@@ -133,6 +133,8 @@ class TMDIForm : public QMainWindow,
     // SettingsDefaults.
     void ApplyDefaultVersion(int version, bool footNotes, bool variants, bool strongs) override;
     void SetDefaultRange(const std::string& range) override;
+    // Hands the default range to the search engine.
+    void ApplySearchRange();
     void RefreshNamedRanges() override;
     // CloseRequest (after a fatal message).
     void RequestClose() override;

@@ -12,6 +12,7 @@
 
 #include "display/qt/list_kind.h"
 #include "display/qt/search_results_kind.h"
+#include "notes/qt/entry_dialog.h"
 #include "search/qt/search_dialog.h"
 #include "search/search_engine.h"
 #include "tests/gui/program_fixture.h"
@@ -169,6 +170,31 @@ TEST_F(SearchWindowTest, SearchAndListWindowsComeBackAfterARestart) {
     EXPECT_EQ(Caption(windows[2]), listCaption);
     EXPECT_EQ(ListOf(windows[2])->count(), 3);
     SaveScreenshot(*p.window, "search_windows_after_restart");
+}
+
+TEST_F(SearchWindowTest, TheSearchRangeLimitsTheNextSearch) {
+    // Search > Search Range: the range reaches the search engine.
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& entry = static_cast<TDialogBox&>(d);
+        entry.text()->setEditText("gen 1:1-10");
+        entry.PressOk();
+    });
+    ASSERT_TRUE(p.window->RunCommand(30));
+    EXPECT_EQ(p.objects->settings.window.DefaultRange, "Gen 1:1 - Gen 1:10");
+    TMdiChild* w = Search("faith");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(ListOf(w)->count(), 3);  // verses 3, 6 and 9
+
+    // A keyword may be shortened: "a" is the whole version again.
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& entry = static_cast<TDialogBox&>(d);
+        entry.text()->setEditText("a");
+        entry.PressOk();
+    });
+    ASSERT_TRUE(p.window->RunCommand(30));
+    w = Search("faith");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(ListOf(w)->count(), 20);
 }
 
 TEST_F(SearchWindowTest, VersesAreCheckedAsTheListScrolls) {

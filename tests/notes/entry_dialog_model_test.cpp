@@ -106,6 +106,12 @@ TEST_F(EntryDialogModelTest, SearchRangeWords) {
     EXPECT_EQ(settings.window.DefaultRange, "Gen 1:1 - Mat 1:1");
     EXPECT_FALSE(m.Ok("nonsense", false));
     EXPECT_EQ(tp.messages.shown.back().title, "Invalid Range");
+    // A keyword may be shortened to its first letters.
+    EXPECT_TRUE(m.Ok("o", false));
+    EXPECT_EQ(settings.window.DefaultRange, "Gen 1:1 - Gen 1:2");
+    EXPECT_TRUE(m.Ok("Al", false));
+    EXPECT_EQ(settings.window.DefaultRange, "Gen 1:1 - Mat 1:1");
+    EXPECT_FALSE(m.Ok("ALLX", false));
 }
 
 }  // namespace
