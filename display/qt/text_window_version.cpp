@@ -4,16 +4,15 @@
 // chosen versions.
 
 #include "display/popup_profile.h"
-#include "engine/guarded.h"
 #include "display/qt/text_window.h"
 #include "display/qt/text_window_kind.h"
+#include "engine/guarded.h"
 
 namespace velmora {
 
 int TMdiChild::UseVersion() {
     EngineInterface& ops = services_.ops;
-    if (state_.versionId < 0 ||
-        state_.versionId >= ops.DisplaySlotCount()) {
+    if (state_.versionId < 0 || state_.versionId >= ops.DisplaySlotCount()) {
         return kUseFailed;
     }
     return services_.ops.SetVOpt(state_.versionId, state_.footNotes, state_.variants,
