@@ -56,7 +56,6 @@ class FrameEntryWindows : public EntryWindows {
         frame_.RefreshNamedRanges();
     }
     void DefaultRangeChanged() override {
-        frame_.ApplySearchRange();
         frame_.RefreshNamedRanges();
         frame_.RefreshStatus();
     }

@@ -180,7 +180,12 @@ void TMDIForm::ApplySearchRange() {
     Guarded([&] { services_.search.SetSearchRange(range); });
 }
 
-void TMDIForm::RefreshNamedRanges() {}
+void TMDIForm::RefreshNamedRanges() {
+    // The keywords (whole version, Old and New Testament) and typed ranges
+    // both come out as verse numbers of one version; after the version
+    // changes they are read again against the new one.
+    ApplySearchRange();
+}
 
 void TMDIForm::RequestClose() {
     closeRequested_ = true;

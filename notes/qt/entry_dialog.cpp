@@ -62,7 +62,7 @@ void TDialogBox::FillPopup() {
     FillModulePopup(*popup_, model_.ModuleItems(), model_.CheckedModule(), ToQt(model_.PopupHint()),
                     [this](int i) {
                         model_.ChooseModule(i);
-                        FillPopup();
+                        CheckModulePopup(*popup_, model_.CheckedModule());
                     });
 }
 

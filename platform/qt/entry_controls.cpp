@@ -55,4 +55,9 @@ void FillModulePopup(QMenu& popup, const std::vector<std::string>& items, int ch
     popup.setToolTipsVisible(!hint.isEmpty());
 }
 
+void CheckModulePopup(QMenu& popup, int checked) {
+    const QList<QAction*> actions = popup.actions();
+    for (int i = 0; i < actions.size(); ++i) actions[i]->setChecked(i == checked);
+}
+
 }  // namespace velmora

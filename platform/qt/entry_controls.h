@@ -30,4 +30,8 @@ bool EntryLineEvent(QEvent* event, QComboBox& text, QMenu& popup,
 void FillModulePopup(QMenu& popup, const std::vector<std::string>& items, int checked,
                      const QString& hint, const std::function<void(int)>& chosen);
 
+// Moves the tick to item checked (-1: none). The items stay: a pick's own
+// action is still running when this is called.
+void CheckModulePopup(QMenu& popup, int checked);
+
 }  // namespace velmora

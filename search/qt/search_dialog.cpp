@@ -102,7 +102,7 @@ void TSearch::FillPopup() {
     FillModulePopup(*popup_, model_.VersionItems(), model_.CheckedVersion(),
                     ToQt(model_.PopupHint()), [this](int i) {
                         model_.ChooseVersion(i);
-                        FillPopup();
+                        CheckModulePopup(*popup_, model_.CheckedVersion());
                         FollowVersion();
                     });
 }

@@ -34,7 +34,8 @@ struct CountingHost : SearchDialogHost {
     void ShowHelp(int context) override { help.push_back(context); }
 };
 
-// The program with two versions: TEST (searched) and HEB (right to left).
+// The program with three versions: TEST (searched), HEB (right to left) and
+// SEVEN (another canon).
 class SearchDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -48,6 +49,7 @@ class SearchDialogTest : public ::testing::Test {
         p.AddVersion("HEB",
                      "@name HEB\n@charset 5\n@rtl yes\n@book Gen | Genesis | Gen\n"
                      "Gen 1:1 bra alhym\nGen 1:2 whars\n");
+        p.AddVersion("SEVEN", testing::SevenChapterSource("SEVEN"));
         ASSERT_TRUE(p.Start());
         p.objects->settings.modules.Range(kBibleVersion).current = p.VersionId("TEST");
         search = std::make_unique<SearchEngine>(p.objects->ops.Index(), *workspace);
@@ -231,6 +233,24 @@ TEST_F(SearchDialogTest, TheMainWindowRunsItWithTheRangeDialog) {
     ASSERT_TRUE(r.ready);
     EXPECT_TRUE(r.phrase);
     EXPECT_EQ(Verses(r), (std::vector<int>{5}));
+}
+
+// "NT" means another run of verses in each version: choosing a version in
+// the dialog reads the range again for it.
+TEST_F(SearchDialogTest, TheRangeKeywordsFollowTheVersionChosen) {
+    p.window->SetDefaultRange("NT");  // TEST: Matt 1:1 is verse 5
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& s = static_cast<TSearch&>(d);
+        for (QAction* a : s.versionPopup()->actions()) {
+            if (a->text() == "SEVEN") a->trigger();
+        }
+        s.text()->setEditText("text");
+        s.PressOk();
+    });
+    SearchDialogResult r = p.window->SearchDialog(false, p.objects->search);
+    ASSERT_TRUE(r.ready);
+    EXPECT_EQ(r.version, p.VersionId("SEVEN"));
+    EXPECT_EQ(Verses(r), (std::vector<int>{22, 23, 24, 25, 26, 27, 28, 29}));
 }
 
 }  // namespace
