@@ -19,6 +19,13 @@ bool SavedSearchValid(const std::vector<int16_t>& saved) {
     return block <= static_cast<size_t>(kTop) && n + 3 + block <= saved.size();
 }
 
+bool SavedChainSound(const std::vector<int16_t>& saved) {
+    if (!SavedSearchValid(saved)) return false;
+    const size_t n = static_cast<size_t>(saved[0]);
+    const int d = (saved[n + 1] - 1) / kDescriptorWords;
+    return SearchEngine::SavedChainEnd(saved.data() + n + 3, d) >= 0;
+}
+
 bool HoldsSearch(SearchEngine& search, const std::vector<int16_t>& saved) {
     if (!SavedSearchValid(saved)) return false;
     const size_t n = static_cast<size_t>(saved[0]);
@@ -35,7 +42,7 @@ bool HoldsSearch(SearchEngine& search, const std::vector<int16_t>& saved) {
 }
 
 bool UseSearch(SearchEngine& search, const std::vector<int16_t>& saved) {
-    if (!SavedSearchValid(saved)) return false;
+    if (!SavedChainSound(saved)) return false;
     if (HoldsSearch(search, saved)) return true;
     const size_t n = static_cast<size_t>(saved[0]);
     return search.ReloadSearch(saved.data(), saved.size(), (saved[n + 2] & kSavedPhrase) != 0);

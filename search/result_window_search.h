@@ -15,9 +15,13 @@ class SearchEngine;
 
 // Whether saved is a well-formed saved search (its sizes add up).
 bool SavedSearchValid(const std::vector<int16_t>& saved);
+// Whether the descriptor chain of a well-formed saved search can be followed;
+// a disturbed one (in a damaged desktop, say) cannot be reloaded.
+bool SavedChainSound(const std::vector<int16_t>& saved);
 // Whether the engine's descriptors and flags are those of saved.
 bool HoldsSearch(SearchEngine& search, const std::vector<int16_t>& saved);
-// Reloads saved unless the engine holds it already; false for a malformed form.
+// Reloads saved unless the engine holds it already; false for a malformed
+// form or a disturbed chain.
 bool UseSearch(SearchEngine& search, const std::vector<int16_t>& saved);
 
 // Lazy elimination inside a saved search: verifies its verses up to entry

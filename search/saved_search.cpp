@@ -29,20 +29,29 @@ bool SearchEngine::ReloadSearch(const int16_t* saved, size_t size, bool phrase) 
     s.phrase = phrase;
     s.strongsSearch = (saved[n + 2] & kSavedStrongs) != 0;
     s.chainHead = d > 0 ? kTop - kDescriptorWords : 0;
-    // Follow the chain: every link must lead to a stored descriptor, and the
-    // chain cannot be longer than the number stored.
-    int count = 0;
-    int last = 0;
-    for (int at = s.chainHead; at != 0;) {
-        if (++count > d || !IsDescriptor(at)) {
-            Reset();
-            FatalMessage(index_.HostPlatform(), "SRCHLOAD Relocation error");
-        }
-        last = at;
-        at = ws_.words[static_cast<size_t>(at + kLink)];
+    const int last = SavedChainEnd(saved + n + 3, d);
+    if (last < 0) {
+        Reset();
+        FatalMessage(index_.HostPlatform(), "SRCHLOAD Relocation error");
     }
     s.currentDescriptor = last;
     return true;
+}
+
+int SearchEngine::SavedChainEnd(const int16_t* block, int d) {
+    // Follow the chain: every link must lead to a stored descriptor, and the
+    // chain cannot be longer than the number stored.
+    const int bottom = kTop - d * kDescriptorWords;
+    int count = 0;
+    int last = 0;
+    for (int at = d > 0 ? kTop - kDescriptorWords : 0; at != 0;) {
+        const bool descriptor = at >= bottom && at <= kTop - kDescriptorWords &&
+                                (kTop - at) % kDescriptorWords == 0;
+        if (++count > d || !descriptor) return -1;
+        last = at;
+        at = block[at - bottom + kLink];
+    }
+    return last;
 }
 
 }  // namespace velmora

@@ -83,6 +83,10 @@ class SearchEngine {
     // chain that does not fit the stored count is fatal ("SRCHLOAD
     // Relocation error").
     bool ReloadSearch(const int16_t* saved, size_t size, bool phrase);
+    // The chain of d descriptors stored in block as they lie at the top of
+    // the workspace: the address of its last descriptor (0 for none), or -1
+    // when a link leaves the stored descriptors or the chain is longer than d.
+    static int SavedChainEnd(const int16_t* block, int d);
 
     // Set search range: a range text (at most 32 characters) that is either a
     // prefix of one of the three words of keywords (at most 80 characters:

@@ -19,6 +19,17 @@ SearchResultsKind* SearchResultsOf(TMdiChild* window) {
 }
 
 bool SearchResultsKind::UseOwnSearch() {
+    if (!chainChecked_) {
+        // A disturbed saved form (a damaged desktop) is reported once; the
+        // window keeps its verses, unchecked and unmarked, and the program
+        // goes on.
+        chainChecked_ = true;
+        chainBroken_ = SavedSearchValid(state_.verseList) && !SavedChainSound(state_.verseList);
+        if (chainBroken_) {
+            services_.platform.messages.Show(MessageKind::Error, "", "SRCHLOAD Relocation error");
+        }
+    }
+    if (chainBroken_) return false;
     if (searchedVersion_ < 0) searchedVersion_ = state_.versionId;
     if (searchedVersion_ != state_.versionId) return false;
     return UseSearch(services_.search, state_.verseList);

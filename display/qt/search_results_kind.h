@@ -23,6 +23,7 @@ class SearchResultsKind : public ListKind {
     void NewSearch(bool checking) {
         checkedUpTo_ = checking ? 1 : kAllChecked;
         searchedVersion_ = -1;
+        chainChecked_ = false;
     }
     bool checking() const { return checkedUpTo_ <= count(); }
     // The entry up to which the verses are checked (past the end: all).
@@ -42,6 +43,8 @@ class SearchResultsKind : public ListKind {
 
     int checkedUpTo_ = kAllChecked;
     int searchedVersion_ = -1;  // the version the search ran on (-1: the window's)
+    bool chainChecked_ = false;  // the saved form's chain was looked at
+    bool chainBroken_ = false;   // and could not be followed
 };
 
 // The search-results behaviour of a window; null for the other kinds.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include <QAction>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -170,6 +173,57 @@ TEST_F(SearchWindowTest, SearchAndListWindowsComeBackAfterARestart) {
     EXPECT_EQ(Caption(windows[2]), listCaption);
     EXPECT_EQ(ListOf(windows[2])->count(), 3);
     SaveScreenshot(*p.window, "search_windows_after_restart");
+}
+
+// A desktop whose saved search has been disturbed: the message, then the
+// program goes on with every window of the desktop, the damaged one showing
+// its verses unchecked.
+TEST_F(SearchWindowTest, ADisturbedSavedSearchIsReportedAndTheDesktopLoads) {
+    TMdiChild* search = Search("and the", true);
+    ASSERT_NE(search, nullptr);
+    const int count = ListOf(search)->count();  // the first page checked
+    ASSERT_NE(p.window->OpenListWindow({2, 40, 41}, passage->state().versionId, 2, {}, 0),
+              nullptr);
+    const std::string file = p.objects->settings.window.DeskTopFileName;
+    p.Stop();
+
+    // The search window's VL= lines: count, verses, 8d + 1, flags, then the
+    // descriptors. The head descriptor (the top one) is made to link to itself.
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(file);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    std::vector<size_t> vl;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("VL=", 0) == 0) vl.push_back(i);
+    }
+    auto value = [&](size_t k) { return std::stoi(lines[vl.at(k)].substr(3)); };
+    const int n = value(0);
+    const int block = value(static_cast<size_t>(n) + 1) - 1;
+    ASSERT_GE(block, 8);
+    const int head = search_layout::kTop - search_layout::kDescriptorWords;
+    std::string& link = lines[vl.at(static_cast<size_t>(n + 3 + block - 8))];
+    link = "VL=" + std::to_string(head) + (link.back() == '\r' ? "\r" : "");
+    {
+        std::ofstream out(file, std::ios::trunc | std::ios::binary);
+        for (const std::string& l : lines) out << l << '\n';
+    }
+
+    ASSERT_TRUE(p.Start());
+    p.Settle();
+    const auto& shown = p.messages.shown();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const auto& m) { return m.text == "SRCHLOAD Relocation error"; }),
+              1);
+    EXPECT_TRUE(p.window->isVisible());
+    const std::vector<TMdiChild*> windows = p.Windows();
+    ASSERT_EQ(windows.size(), 3u);
+    ASSERT_EQ(windows[1]->kind(), kSearchWindow);
+    EXPECT_EQ(ListOf(windows[1])->count(), count);
+    p.Key(windows[1], Qt::Key_End, Qt::ControlModifier);  // nothing more is checked
+    EXPECT_EQ(ListOf(windows[1])->count(), count);
+    EXPECT_EQ(windows[2]->kind(), kVerseListWindow);
 }
 
 TEST_F(SearchWindowTest, TheSearchRangeLimitsTheNextSearch) {
