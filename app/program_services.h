@@ -16,6 +16,7 @@
 #include "config/startup_state.h"
 #include "display/ht_rep.h"
 #include "engine/engine_interface.h"
+#include "notes/note_marker.h"
 #include "notes/note_store.h"
 #include "platform/font_metrics.h"
 #include "platform/platform.h"
@@ -50,8 +51,10 @@ struct ProgramObjects {
           messages(p),
           workspace(std::make_unique<SearchWorkspace>()),
           search(ops.Index(), *workspace),
-          notes(ops) {
+          notes(ops),
+          marker(notes) {
         ops.SetCodeTranslation(codes);
+        ops.SetNoteMarker(&marker);
     }
     ProgramObjects(const ProgramObjects&) = delete;
     ProgramObjects& operator=(const ProgramObjects&) = delete;
@@ -76,6 +79,8 @@ struct ProgramObjects {
     std::unique_ptr<SearchWorkspace> workspace;
     SearchEngine search;
     NoteStore notes;
+    // Marks the verses that carry a note of the current note set.
+    NoteMarker marker;
 };
 
 }  // namespace velmora

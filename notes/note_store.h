@@ -112,6 +112,9 @@ class NoteStore {
     PresenceMap* NoteMap(int index);
     // True when the verse has a note in note set `index` (its presence bit).
     bool HasNote(int index, int verse);
+    // Forgets the cached presence maps: the next look reads them from disk
+    // again (another program may have written a note meanwhile).
+    void ForgetNoteMaps() { maps_.Clear(); }
     PresenceMapCache& maps() { return maps_; }
 
   private:

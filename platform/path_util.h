@@ -20,8 +20,9 @@ std::string_view DirName(std::string_view path);
 std::string WithTrailingSlash(std::string_view path);
 // The path without trailing "/"s; "/" (the root) stays as it is.
 std::string WithoutTrailingSlash(std::string_view path);
-// ASCII lower case of the text; other bytes stay as they are.
+// ASCII lower (upper) case of the text; other bytes stay as they are.
 std::string AsciiLower(std::string_view text);
+std::string AsciiUpper(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 
 }  // namespace velmora

@@ -18,6 +18,7 @@
 #include "config/qt/desktops_dialog.h"
 #include "display/colour_index.h"
 #include "display/qt/help_viewer.h"
+#include "display/qt/record_kind.h"
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
 #include "engine/fatal.h"
@@ -163,6 +164,19 @@ void TMDIForm::Dispatch(int code) {
             case 32:
                 EntryDialog(kEntryPassage);
                 break;
+            case 34:
+                EntryDialog(kEntryNote);
+                break;
+            case 35:
+                EntryDialog(kEntryDefinition);
+                break;
+            case 36:
+                EntryDialog(kEntryTopic);
+                break;
+            case 38:
+            case 39:
+                StepRecord(code == 38 ? 1 : -1);
+                break;
             case 40:
                 SelectVersions();
                 break;
@@ -219,6 +233,10 @@ void TMDIForm::Dispatch(int code) {
         }
     });
     RefreshStatus();
+}
+
+void TMDIForm::StepRecord(int direction) {
+    if (RecordKind* record = RecordOf(CurrentChild())) record->Step(direction);
 }
 
 void TMDIForm::EntryDialog(int mode) {

@@ -102,6 +102,7 @@ class TMDIForm : public QMainWindow,
     TMdiChild* OpenPassageWindow(int version, int verse, const DisplayFlags& flags) override;
     TMdiChild* OpenListWindow(const std::vector<int16_t>& list, int version, int verse,
                               const DisplayFlags& flags, int xrefVerse) override;
+    TMdiChild* OpenNoteWindow(int type, int module, int item) override;
     // Opens the results of a search (see WindowRegistry::OpenSearchWindow)
     // and makes the window current; null when none could be made.
     TMdiChild* OpenSearchWindow(const std::vector<int16_t>& saved, const std::string& query,
@@ -170,6 +171,8 @@ class TMDIForm : public QMainWindow,
     // Commands with dialogs (main_commands.cpp).
     void ViewPassage();
     void SearchSetRange();
+    // View Next / View Previous: the current record window's next or previous record.
+    void StepRecord(int direction);
     void SelectVersions();
     void DeskTopDialog(int mode);
     void DeskTopCreate();

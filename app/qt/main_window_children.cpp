@@ -258,6 +258,13 @@ TMdiChild* TMDIForm::OpenListWindow(const std::vector<int16_t>& list, int versio
     return c;
 }
 
+TMdiChild* TMDIForm::OpenNoteWindow(int type, int module, int item) {
+    TMdiChild* c = nullptr;
+    Guarded([&] { c = registry_->OpenNoteWindow(type, module, item); });
+    if (c) MakeCurrent(c);
+    return c;
+}
+
 TMdiChild* TMDIForm::OpenSearchWindow(const std::vector<int16_t>& saved, const std::string& query,
                                       int version, const DisplayFlags& flags, bool checking,
                                       bool newWindow) {

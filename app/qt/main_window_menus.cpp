@@ -92,6 +92,11 @@ bool TMDIForm::CommandBuilt(int code) const {
         case 29:  // SearchWord
         case 30:  // SearchSetRange
         case 32:  // ViewPassage
+        case 34:  // ViewNote
+        case 35:  // ViewDefinition
+        case 36:  // ViewTopic
+        case 38:  // ViewNext
+        case 39:  // ViewPrevious
         case 40:  // SelectVersions
         case 54:
         case 55:
@@ -124,7 +129,10 @@ void TMDIForm::UpdateCommandStates() {
     for (int code = 1; code <= kCommandCount; ++code) {
         if (!actions_[code]) continue;
         bool on = CommandBuilt(code);
-        if ((code == 32 || code == 30 || code == 40) && !engineUp) on = false;
+        if ((code == 30 || code == 32 || code == 34 || code == 35 || code == 36 || code == 40) &&
+            !engineUp) {
+            on = false;
+        }
         actions_[code]->setEnabled(on);
     }
 }

@@ -123,6 +123,7 @@ void PassageKind::ShowPassageAt(int verse) {
 void PassageKind::LoadBlock(int slot, PassageBlock block, int insertAt) {
     if (UseVersion() != kUseOk) return;
     services_.codes.SetOutputMode(kOutputWindow);
+    services_.notes.ForgetNoteMaps();  // notes written since show their marks
     const bool throughMap0 = ShowsThroughMap0(services_.ops.Header().charset());
     int last = -1;
     std::string line;

@@ -47,6 +47,9 @@ TMdiChild::~TMdiChild() = default;
 void TMdiChild::SetKind(int kind) {
     state_.formId = kind;
     if (!kind_ || kind_->traits().formId != kind) kind_ = MakeWindowKind(*this, kind);
+    const bool textScrolls = kind_->traits().textScrolls;
+    scroll_->setVisible(!textScrolls);
+    mwp_->setVerticalScrollBarPolicy(textScrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void TMdiChild::BuildWidgets() {
@@ -133,6 +136,7 @@ WindowDescription TMdiChild::Describe() const {
     d.left = r.left();
     d.height = r.height();
     d.width = r.width();
+    if (kind_->traits().textScrolls) d.vertPosn = TextScroll();
     return d;
 }
 
@@ -157,7 +161,13 @@ bool TMdiChild::FormKeyDown(QKeyEvent* event) {
     const auto mods = event->modifiers();
     const WindowKindTraits& traits = kind_->traits();
     if (key == Qt::Key_Escape) {
-        if (state_.noteStack > 0) return false;  // the kind's own handler steps back
+        if (state_.noteStack > 0) {
+            // Back through the topic stack: a record window's own step back,
+            // any other window's Previous.
+            const int back = traits.formId == kRecordWindow ? Qt::Key_Escape : Qt::Key_Left;
+            Guarded([&] { kind_->Key(back, Qt::NoModifier); });
+            return true;
+        }
         if (traits.closesOnEscape) close();
         return true;
     }

@@ -117,6 +117,10 @@ class TMdiChild : public QMdiSubWindow {
     int UseVersion();
     // Prepares the pop-up menu again (captions, visibility, submenus).
     void PreparePopup();
+    // The scroll position of a text that scrolls by itself (a record window),
+    // as a desktop keeps it.
+    int TextScroll() const;
+    void SetTextScroll(int position);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,6 +148,8 @@ class TMdiChild : public QMdiSubWindow {
     // Showing the text box (text_window_display.cpp).
     std::string Header();
     void ShowDocument();
+    // Shows a source of the window's own instead of the text box's.
+    void ShowText(const std::string& source);
     void ScrollToParagraph(int index);
     void SetCaptionText(const std::string& caption);
     void MoveScroll(int newPosition);

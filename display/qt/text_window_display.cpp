@@ -3,6 +3,7 @@
 // debug state), a paragraph put at the top, the caption, and the scroll bar
 // moved by the window itself.
 
+#include <QAbstractTextDocumentLayout>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -39,6 +40,10 @@ std::string TMdiChild::Header() {
 }
 
 void TMdiChild::ShowDocument() {
+    ShowText(box_.source());
+}
+
+void TMdiChild::ShowText(const std::string& source) {
     const ProgramSettings& s = services_.settings;
     const QColor background = ToColour(ColourIndexRgb(s.options.BackgroundColour));
     const QColor text = ToColour(ColourIndexRgb(s.options.TextColour));
@@ -53,7 +58,7 @@ void TMdiChild::ShowDocument() {
         QPalette p = memo_->palette();
         p.setColor(QPalette::Base, background);
         memo_->setPalette(p);
-        memo_->setPlainText(ToQt(box_.source()));
+        memo_->setPlainText(ToQt(source));
         mwp_->hide();
         memo_->show();
     } else {
@@ -67,7 +72,7 @@ void TMdiChild::ShowDocument() {
                         s.options.FontSize, s.options.FontStyle);
         options.textColour = text;
         options.rightToLeft = rightToLeft;
-        mwp_->ShowSource(box_.source(), options);
+        mwp_->ShowSource(source, options);
         memo_->hide();
         mwp_->show();
     }
@@ -84,6 +89,17 @@ void TMdiChild::ShowDocument() {
         mwp_->setHorizontalScrollBarPolicy(noWrap ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     }
     StartDisplayTimer(300);
+}
+
+int TMdiChild::TextScroll() const {
+    return mwp_->verticalScrollBar()->value();
+}
+
+void TMdiChild::SetTextScroll(int position) {
+    // The range is known once the text is laid out at the view's width.
+    mwp_->document()->documentLayout()->documentSize();
+    QScrollBar* bar = mwp_->verticalScrollBar();
+    bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
 }
 
 void TMdiChild::ScrollToParagraph(int index) {

@@ -38,6 +38,10 @@ class TextWindowHost {
     // none). Null when none could be made.
     virtual TMdiChild* OpenListWindow(const std::vector<int16_t>& list, int version, int verse,
                                       const DisplayFlags& flags, int xrefVerse) = 0;
+    // Opens a record window (kind 4) of the store kind (0 Greek, 1 Hebrew, 2
+    // topics, 4 verse notes) on module index `module` of that kind at entry
+    // item. Null when none could be made.
+    virtual TMdiChild* OpenNoteWindow(int type, int module, int item) = 0;
     // A window's display flags changed: the main menu's check marks follow.
     virtual void DisplayFlagsChanged(TMdiChild* child) = 0;
     // The main window has finished starting.

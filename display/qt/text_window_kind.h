@@ -24,6 +24,7 @@ struct WindowKindTraits {
     bool homeKeyHelp = false;      // Home shows the help page of the Home key
     bool rotatesVersions = false;  // Next Version steps through the chosen versions
     bool popupSeparator = true;    // the separator after Word Wrap is shown
+    bool textScrolls = false;      // the text scrolls by itself (no verse scroll bar)
 };
 
 class TextWindowKind {
@@ -69,6 +70,7 @@ class TextWindowKind {
     void SetScrollPosition(int position) { window_.SetScrollPosition(position); }
     std::string Header() { return window_.Header(); }
     void ShowDocument() { window_.ShowDocument(); }
+    void ShowText(const std::string& source) { window_.ShowText(source); }
     void ScrollToParagraph(int index) { window_.ScrollToParagraph(index); }
     void SetCaptionText(const std::string& caption) { window_.SetCaptionText(caption); }
     TextWindowHost& host() { return window_.host_; }

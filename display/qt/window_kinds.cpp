@@ -4,6 +4,7 @@
 
 #include "display/qt/mwp_box.h"
 #include "display/qt/passage_kind.h"
+#include "display/qt/record_kind.h"
 #include "display/qt/search_results_kind.h"
 #include "display/qt/text_window_kind.h"
 #include "display/qt/verse_list_kind.h"
@@ -20,11 +21,6 @@ class PendingKind : public TextWindowKind {
 };
 
 constexpr WindowKindTraits kPictureTraits{.formId = kPictureWindow};
-constexpr WindowKindTraits kRecordTraits{.formId = kRecordWindow,
-                                         .itemIsVerse = true,
-                                         .followsSync = true,
-                                         .homeKeyHelp = true,
-                                         .popupSeparator = false};
 constexpr WindowKindTraits kEditorTraits{.formId = kEditorWindow, .closesOnEscape = false};
 
 }  // namespace
@@ -55,7 +51,7 @@ std::unique_ptr<TextWindowKind> MakeWindowKind(TMdiChild& window, int formId) {
         case kPictureWindow:
             return std::make_unique<PendingKind>(window, kPictureTraits);
         case kRecordWindow:
-            return std::make_unique<PendingKind>(window, kRecordTraits);
+            return std::make_unique<RecordKind>(window);
         case kVerseListWindow:
             return std::make_unique<VerseListKind>(window);
         case kSearchWindow:

@@ -112,6 +112,24 @@ TMdiChild* WindowRegistry::OpenSearchWindow(const VerseNumbers& saved, const std
     return Fill(child, reused, kHelpSearch, version, first);
 }
 
+TMdiChild* WindowRegistry::OpenNoteWindow(int type, int module, int item) {
+    const int version = services_.settings.modules.Range(kBibleVersion).current;
+    if (TMdiChild* reuse = Reusable(kRecordWindow)) {
+        WindowDescription& s = reuse->state();
+        s.noteType = type;
+        s.notePtr = module;
+        s.versionId = version;
+        reuse->Refresh(item);
+        reuse->PreparePopup();
+        return reuse;
+    }
+    TMdiChild* child = CreateChild(kRecordWindow);
+    if (!child) return nullptr;
+    child->InitChild(kRecordWindow, kHelpRecord, "", type, module, item, "", version);
+    if (onNewWindow) onNewWindow(child);
+    return child;
+}
+
 TMdiChild* WindowRegistry::Fill(TMdiChild* child, bool reused, int helpId, int version, int verse) {
     if (reused) {
         child->state().versionId = version;
@@ -233,13 +251,14 @@ void WindowRegistry::BeginWindowSection() {
 }
 
 bool WindowRegistry::CreateWindow(const WindowDescription& d) {
-    // Passage, verse-list and search windows can be shown so far; a section
-    // of another kind is skipped (the rest of the desktop is still read).
+    // Passage, record, verse-list and search windows can be shown so far; a
+    // section of another kind is skipped (the rest of the desktop is still read).
     const bool listKind = d.formId == kVerseListWindow || d.formId == kSearchWindow;
-    if (d.formId != kPassageWindow && !listKind) return true;
+    if (d.formId != kPassageWindow && d.formId != kRecordWindow && !listKind) return true;
     TMdiChild* child = CreateChild(d.formId);
     if (!child) return false;
     WindowDescription& s = child->state();
+    s.noteStack = d.noteStack;
     s.strongs = d.strongs;
     s.footNotes = d.footNotes;
     s.variants = d.variants;
@@ -264,6 +283,7 @@ bool WindowRegistry::CreateWindow(const WindowDescription& d) {
     if (SearchResultsKind* results = SearchResultsOf(child)) results->NewSearch(true);
     child->InitChild(d.formId, d.helpId, d.noteLang, d.noteType, d.notePtr, d.noteNmbr, d.fileName,
                      d.versionId);
+    if (d.formId == kRecordWindow) child->SetTextScroll(d.vertPosn);
     return true;
 }
 

@@ -39,6 +39,11 @@ class WindowRegistry : public DeskTopWindows {
     TMdiChild* OpenSearchWindow(const VerseNumbers& saved, const std::string& query, int version,
                                 const DisplayFlags& flags, bool checking, bool newWindow);
 
+    // A record window (kind 4) of the store kind (0 Greek, 1 Hebrew, 2
+    // topics, 4 verse notes) on module index `module` of that kind at entry
+    // item.
+    TMdiChild* OpenNoteWindow(int type, int module, int item);
+
     // The open window with the smallest number above `number`; false when none.
     bool NextChild(int& number, TMdiChild*& window) const;
     // Sets window to null when it is no longer open.
