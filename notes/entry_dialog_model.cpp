@@ -57,6 +57,11 @@ EntryDialogModel::EntryDialogModel(EngineInterface& ops, MessageService& message
       mode_(mode),
       info_(EntryMode(mode)),
       version_(settings.modules.Range(kBibleVersion).current) {
+    for (int type = kGreekLexicon; type <= kNoteSet; ++type) {
+        records_[type] = settings.modules.Range(type).current;
+    }
+    const int greek = records_[kGreekLexicon];
+    if (greek >= 0 && greek < settings.modules.Count(kGreekLexicon)) lexiconItem_ = greek;
     history_.ResetCursors();
 }
 
@@ -77,20 +82,19 @@ std::string EntryDialogModel::NextHistoryEntry() {
 }
 
 std::vector<std::string> EntryDialogModel::ModuleItems() const {
-    std::vector<std::string> items(26);
-    if (mode_ == kEntryPassage) {
-        const auto& versions = settings_.options.Versions;
-        for (int i = 0; i < 25; ++i) {
-            if (versions[i] >= 0) {
-                items[i] = ModuleIdToName(settings_.modules, kBibleVersion, versions[i]);
-            }
+    if (mode_ != kEntryPassage) return RecordItems();
+    std::vector<std::string> items(kModuleItemCount);
+    const auto& versions = settings_.options.Versions;
+    for (int i = 0; i < 25; ++i) {
+        if (versions[i] >= 0) {
+            items[i] = ModuleIdToName(settings_.modules, kBibleVersion, versions[i]);
         }
     }
     return items;
 }
 
 int EntryDialogModel::CheckedModule() const {
-    if (mode_ != kEntryPassage) return -1;
+    if (mode_ != kEntryPassage) return CheckedRecordItem();
     const auto& versions = settings_.options.Versions;
     for (int i = 0; i < 25; ++i) {
         if (versions[i] >= 0 && versions[i] == version_) return i;
@@ -99,7 +103,11 @@ int EntryDialogModel::CheckedModule() const {
 }
 
 void EntryDialogModel::ChooseModule(int item) {
-    if (mode_ != kEntryPassage || item < 0 || item >= 25) return;
+    if (mode_ != kEntryPassage) {
+        if (ChooseRecordItem(item)) windows_.ModuleChosen();
+        return;
+    }
+    if (item < 0 || item >= 25) return;
     const int v = settings_.options.Versions[item];
     if (v < 0) return;
     version_ = v;
@@ -131,8 +139,17 @@ bool EntryDialogModel::Ok(const std::string& typed, bool newWindow) {
         case kEntryPassage:
             closes = OkPassage(entry, newWindow);
             break;
+        case kEntryNote:
+            closes = OkNote(entry, newWindow);
+            break;
+        case kEntryDefinition:
+            closes = OkDefinition(entry, newWindow);
+            break;
+        case kEntryTopic:
+            closes = OkTopic(entry, newWindow);
+            break;
         default:
-            break;  // the other modes come with the windows they open
+            break;  // the editor's texts are taken by the dialog's caller
     }
     if (!closes) {
         error_ = true;
@@ -143,14 +160,15 @@ bool EntryDialogModel::Ok(const std::string& typed, bool newWindow) {
     return true;
 }
 
-bool EntryDialogModel::OkPassage(const std::string& entry, bool newWindow) {
+bool EntryDialogModel::UseDialogVersion() {
     const MainWindowSettings& w = settings_.window;
-    if (version_ < 0 || version_ >= ops_.DisplaySlotCount()) {
-        return false;
-    }
-    if (ops_.SetVOpt(version_, w.DefaultFootNotes, w.DefaultVariants, w.DefaultStrongs) != kUseOk) {
-        return false;
-    }
+    return version_ >= 0 && version_ < ops_.DisplaySlotCount() &&
+           ops_.SetVOpt(version_, w.DefaultFootNotes, w.DefaultVariants, w.DefaultStrongs) ==
+               kUseOk;
+}
+
+bool EntryDialogModel::OkPassage(const std::string& entry, bool newWindow) {
+    if (!UseDialogVersion()) return false;
     RangeResult r = ops_.ParseRange(entry, kRangeVerses);
     if (!r.ok() || !ops_.VerseValid(r.from)) return false;
     if (!newWindow && windows_.OpenWindowCount() > 0 &&
@@ -163,11 +181,7 @@ bool EntryDialogModel::OkPassage(const std::string& entry, bool newWindow) {
 }
 
 bool EntryDialogModel::OkRange(const std::string& entry) {
-    const MainWindowSettings& w = settings_.window;
-    if (version_ < 0 || version_ >= ops_.DisplaySlotCount() ||
-        ops_.SetVOpt(version_, w.DefaultFootNotes, w.DefaultVariants, w.DefaultStrongs) != kUseOk) {
-        return false;
-    }
+    if (!UseDialogVersion()) return false;
     const VersionHeader& h = ops_.Header();
     const int last = std::min<int>(h.verseCount(), kStandardVerses);
     // The three words of message 232 stand for the whole Bible, the Old

@@ -4,6 +4,7 @@
 // typed entry. The dialog shows the captions and calls Ok(); a refused entry
 // sets the error flag and the dialog stays open.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,20 +26,31 @@ constexpr int kEntryFindText = 312;
 constexpr int kEntryReplaceText = 314;
 
 constexpr size_t kEntryCapacity = 80;
+// Items Entry0 to Entry25 of the module pop-up.
+constexpr int kModuleItemCount = 26;
 
-// What the dialog asks of the text windows.
+// What the dialog asks of the text windows. Window kinds: 5 Bible text, 4
+// records. Module types: 5 Bible versions; 4 note sets, 0 Greek lexicons,
+// 1 Hebrew lexicons, 2 topics (ModuleType).
 class EntryWindows {
   public:
     virtual ~EntryWindows() = default;
     virtual int OpenWindowCount() = 0;
     // True when the active text window is of the kind and shows a module of
-    // the type (5 Bible text; 4, 0, 1, 2 records).
+    // the type.
     virtual bool ActiveWindowMatches(int kind, int moduleType) = 0;
-    // The active window takes the module (a Bible window as its version) and
-    // moves to the verse or entry.
+    // The active window takes the module and moves to the verse or entry. For
+    // a Bible window the module is the version (display slot) it shows; for a
+    // record window it is the module's index within its type (the module id
+    // of the settings, the record store's index within its kind), and the
+    // entry is the record's key: a verse for notes, a Strong's number for the
+    // lexicons (always positive), a topic number for topics.
     virtual void MoveActiveWindow(int module, int entry) = 0;
     // A new Bible text window at the verse with the default display flags.
     virtual void OpenBibleWindow(int version, int verse) = 0;
+    // A new record window (kind 4) of the module type (4 notes, 0 Greek, 1 Hebrew,
+    // 2 topics) on module index `module` within that type, at entry.
+    virtual void OpenRecordWindow(int type, int module, int entry) = 0;
     // The current desktop file is written and the default ranges refreshed
     // (after a module was chosen from the pop-up).
     virtual void ModuleChosen() = 0;
@@ -74,6 +86,9 @@ class EntryDialogModel {
     void ChooseModule(int item);
     std::string PopupHint() const;
     int version() const { return version_; }
+    // The dialog's module of a record type (4 notes, 0 Greek, 1 Hebrew, 2
+    // topics): an index within the type; -1 for another type.
+    int recordModule(int type) const;
 
     // OK: true when the dialog closes; false when the entry was refused (the
     // error flag is set and its message shown).
@@ -83,8 +98,21 @@ class EntryDialogModel {
     bool NewWindowPreference() const;
 
   private:
+    // Makes the dialog's version current with the default display options.
+    bool UseDialogVersion();
     bool OkPassage(const std::string& entry, bool newWindow);
     bool OkRange(const std::string& entry);
+
+    // The record modes (250 note, 260 definition, 270 topic).
+    std::vector<std::string> RecordItems() const;
+    int CheckedRecordItem() const;
+    bool ChooseRecordItem(int item);
+    bool OkNote(const std::string& entry, bool newWindow);
+    bool OkDefinition(const std::string& entry, bool newWindow);
+    bool OkTopic(const std::string& entry, bool newWindow);
+    // The active record window of the type moves to the entry in the
+    // dialog's module, or a new one opens there.
+    void ShowRecord(int type, int entry, bool newWindow);
 
     EngineInterface& ops_;
     MessageService& messages_;
@@ -94,6 +122,10 @@ class EntryDialogModel {
     const int mode_;
     const EntryModeInfo info_;
     int version_ = 0;
+    // The dialog's record modules by type (0 to 4; 3, image collections, unused).
+    std::array<int, 5> records_{};
+    // Mode 260: the checked item of the lexicon list (Greek, then Hebrew names).
+    int lexiconItem_ = -1;
     bool error_ = false;
 };
 

@@ -52,6 +52,9 @@ class FrameEntryWindows : public EntryWindows {
         frame_.OpenPassageWindow(version, verse,
                                  {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
     }
+    void OpenRecordWindow(int, int, int) override {
+        // Record windows come with their window kind.
+    }
     void ModuleChosen() override {
         frame_.SaveDeskTop();
         frame_.RefreshNamedRanges();

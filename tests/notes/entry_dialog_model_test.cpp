@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/message_file.h"
 #include "config/settings_program.h"
 #include "display/ht_rep.h"
@@ -14,15 +16,25 @@ namespace {
 using testing::TempDir;
 using testing::TestPlatform;
 
+struct RecordWindow {
+    int type, module, entry;
+    bool operator==(const RecordWindow&) const = default;
+};
+
 struct RecordingWindows : EntryWindows {
     int open = 0;
-    bool activeMatches = false;
+    int activeKind = -1, activeType = -1;  // the active window
     std::vector<std::pair<int, int>> opened, moved;
+    std::vector<RecordWindow> records;  // record windows opened
+    int chosen = 0;
     int OpenWindowCount() override { return open; }
-    bool ActiveWindowMatches(int, int) override { return activeMatches; }
+    bool ActiveWindowMatches(int kind, int type) override {
+        return kind == activeKind && type == activeType;
+    }
     void MoveActiveWindow(int m, int e) override { moved.push_back({m, e}); }
     void OpenBibleWindow(int v, int verse) override { opened.push_back({v, verse}); }
-    void ModuleChosen() override {}
+    void OpenRecordWindow(int type, int m, int e) override { records.push_back({type, m, e}); }
+    void ModuleChosen() override { ++chosen; }
     void DefaultRangeChanged() override {}
 };
 
@@ -36,7 +48,16 @@ class EntryDialogModelTest : public ::testing::Test {
         ASSERT_EQ(testing::UseBuiltVersion(engine, dir), 0);
         ops.SetCodeTranslation(codes);
         settings.modules.SetNames(kBibleVersion, {"TEST"});
+        // Record modules, each type's current one not its first where it can be.
+        SetModules(kGreekLexicon, {"GRK1", "GRK2"}, 1);
+        SetModules(kHebrewLexicon, {"HEB1", "HEB2"}, 0);
+        SetModules(kTopics, {"TOPICS", "TOPICS2", "TOPICS3"}, 1);
+        SetModules(kNoteSet, {"NOTES", "MYNOTES"}, 1);
         messages.LoadMessageFile(std::string(VELMORA_SOURCE_DIR) + "/data/MESSAGES.ENG");
+    }
+    void SetModules(int type, const std::vector<std::string>& names, int current) {
+        settings.modules.SetNames(type, names);
+        settings.modules.Range(type).current = current;
     }
     EntryDialogModel Model(int mode) {
         return EntryDialogModel(ops, messages, settings, history, windows, mode);
@@ -78,7 +99,8 @@ TEST_F(EntryDialogModelTest, PassageOpensOrMoves) {
     ASSERT_EQ(windows.opened.size(), 1u);
     EXPECT_EQ(windows.opened[0], (std::pair<int, int>{0, 2}));
     windows.open = 1;
-    windows.activeMatches = true;
+    windows.activeKind = 5;
+    windows.activeType = kBibleVersion;
     EXPECT_TRUE(m.Ok("Matt 1:1", false));
     ASSERT_EQ(windows.moved.size(), 1u);
     EXPECT_EQ(windows.moved[0].second, 3);
@@ -112,6 +134,127 @@ TEST_F(EntryDialogModelTest, SearchRangeWords) {
     EXPECT_TRUE(m.Ok("Al", false));
     EXPECT_EQ(settings.window.DefaultRange, "Gen 1:1 - Mat 1:1");
     EXPECT_FALSE(m.Ok("ALLX", false));
+}
+
+// What OK does in the record modes with the active window of a kind and type.
+struct RecordCase {
+    const char* what;
+    int mode;
+    const char* entry;
+    bool newWindow;
+    int open, activeKind, activeType;
+    std::vector<RecordWindow> opened;
+    std::vector<std::pair<int, int>> moved;
+    int message;  // 0: accepted
+};
+
+TEST_F(EntryDialogModelTest, RecordModesOpenOrMove) {
+    const RecordCase cases[] = {
+        {"leading 0: Hebrew", 260, "0430", false, 0, -1, -1, {{1, 0, 430}}, {}, 0},
+        {"Greek", 260, "430", false, 0, -1, -1, {{0, 1, 430}}, {}, 0},
+        {"bad Strong's", 260, "aleph", false, 0, -1, -1, {}, {}, 916},
+        {"Strong's beyond 16 bits", 260, "0400000", false, 0, -1, -1, {}, {}, 916},
+        {"topic of module 2", 270, "300042", false, 0, -1, -1, {{2, 2, 42}}, {}, 0},
+        {"topic of the dialog's", 270, "42", false, 0, -1, -1, {{2, 1, 42}}, {}, 0},
+        {"five hundred thousands: whole", 270, "500042", false, 0, -1, -1, {}, {}, 919},
+        {"INDEX", 270, "INDEX", false, 0, -1, -1, {{2, 0, 0}}, {}, 0},
+        {"not a topic", 270, "chapter", false, 0, -1, -1, {}, {}, 919},
+        {"note at its verse", 250, "Matt 1:1", false, 0, -1, -1, {{4, 1, 3}}, {}, 0},
+        {"bad note reference", 250, "Exod 9:9", false, 0, -1, -1, {}, {}, 917},
+        {"new window asked for", 260, "0430", true, 1, 4, 1, {{1, 0, 430}}, {}, 0},
+        {"reuse the lexicon", 260, "0430", false, 1, 4, 1, {}, {{0, 430}}, 0},
+        {"other lexicon: new", 260, "0430", false, 1, 4, 0, {{1, 0, 430}}, {}, 0},
+        {"reuse the topics", 270, "300042", false, 1, 4, 2, {}, {{2, 42}}, 0},
+        {"reuse the notes", 250, "Gen 1:2", false, 1, 4, 4, {}, {{1, 2}}, 0},
+        {"Bible window: new", 250, "Gen 1:2", false, 1, 5, 4, {{4, 1, 2}}, {}, 0},
+        {"none open: new", 250, "Gen 1:2", false, 0, 4, 4, {{4, 1, 2}}, {}, 0},
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        windows = RecordingWindows{};
+        windows.open = c.open;
+        windows.activeKind = c.activeKind;
+        windows.activeType = c.activeType;
+        history = EntryHistory{};
+        tp.messages.shown.clear();
+        EntryDialogModel m = Model(c.mode);
+        EXPECT_EQ(m.Ok(c.entry, c.newWindow), c.message == 0);
+        EXPECT_EQ(windows.records, c.opened);
+        EXPECT_EQ(windows.moved, c.moved);
+        EXPECT_TRUE(windows.opened.empty());
+        if (c.message == 0) {
+            EXPECT_TRUE(tp.messages.shown.empty());
+            EXPECT_EQ(m.HistoryEntries(), (std::vector<std::string>{c.entry}));
+        } else {
+            EXPECT_TRUE(m.error());
+            ASSERT_EQ(tp.messages.shown.size(), 1u);
+            EXPECT_EQ(tp.messages.shown[0].title, messages.GetMessageLine(c.message, 0));
+            EXPECT_TRUE(m.HistoryEntries().empty());
+        }
+    }
+}
+
+// The pop-up of each record mode: its names, the checked item, and what
+// choosing an item makes the dialog's module.
+struct PopupCase {
+    int mode;
+    std::vector<std::string> names;  // the shown items
+    int checked;
+    int choose;
+    int type;    // the type whose module the choice sets
+    int module;  // the dialog's module afterwards
+};
+
+TEST_F(EntryDialogModelTest, RecordPopups) {
+    const PopupCase cases[] = {
+        {250, {"NOTES", "MYNOTES"}, 1, 0, kNoteSet, 0},
+        {260, {"GRK1", "GRK2", "HEB1", "HEB2"}, 1, 0, kGreekLexicon, 0},
+        {260, {"GRK1", "GRK2", "HEB1", "HEB2"}, 1, 3, kHebrewLexicon, 1},
+        {270, {"TOPICS", "TOPICS2", "TOPICS3"}, 1, 2, kTopics, 2},
+    };
+    for (const PopupCase& c : cases) {
+        SCOPED_TRACE(c.mode * 10 + c.choose);
+        windows = RecordingWindows{};
+        EntryDialogModel m = Model(c.mode);
+        std::vector<std::string> items = m.ModuleItems();
+        ASSERT_EQ(items.size(), 26u);
+        EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + c.names.size()), c.names);
+        EXPECT_TRUE(std::all_of(items.begin() + c.names.size(), items.end(),
+                                [](const std::string& s) { return s.empty(); }));
+        EXPECT_EQ(m.CheckedModule(), c.checked);
+        m.ChooseModule(c.choose);
+        EXPECT_EQ(m.CheckedModule(), c.choose);
+        EXPECT_EQ(m.recordModule(c.type), c.module);
+        EXPECT_EQ(windows.chosen, 1);
+        m.ChooseModule(static_cast<int>(c.names.size()));  // a hidden item: nothing
+        EXPECT_EQ(m.CheckedModule(), c.choose);
+        EXPECT_EQ(windows.chosen, 1);
+    }
+    EXPECT_EQ(Model(230).ModuleItems(), std::vector<std::string>(26));
+    EXPECT_EQ(Model(230).CheckedModule(), -1);
+}
+
+TEST_F(EntryDialogModelTest, ChosenModulesAreOpened) {
+    EntryDialogModel definition = Model(260);
+    definition.ChooseModule(3);  // HEB2
+    EXPECT_TRUE(definition.Ok("08", false));
+    EntryDialogModel note = Model(250);
+    note.ChooseModule(0);
+    EXPECT_TRUE(note.Ok("Gen 1:1", false));
+    EntryDialogModel topic = Model(270);
+    topic.ChooseModule(2);
+    EXPECT_TRUE(topic.Ok("7", false));
+    EXPECT_EQ(windows.records, (std::vector<RecordWindow>{{1, 1, 8}, {4, 0, 1}, {2, 2, 7}}));
+}
+
+TEST_F(EntryDialogModelTest, LexiconItemsFollowTheGreekCount) {
+    SetModules(kGreekLexicon, {"GRK1"}, 0);
+    EntryDialogModel m = Model(260);
+    EXPECT_EQ(m.ModuleItems()[1], "HEB1");
+    m.ChooseModule(1);
+    EXPECT_EQ(m.recordModule(kHebrewLexicon), 0);
+    EXPECT_EQ(m.recordModule(kGreekLexicon), 0);
+    EXPECT_EQ(m.CheckedModule(), 1);
 }
 
 }  // namespace
