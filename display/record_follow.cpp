@@ -27,6 +27,35 @@ bool ContinuesLists(std::string_view shortName) {
     return upper.find("TSK") != std::string::npos || upper.find("TOPIC") != std::string::npos;
 }
 
+// A name looked up in the "KEY NAME" lines of a topic index.
+struct IndexLookup {
+    std::string wanted;       // in capitals
+    std::string beforeComma;  // its part before a comma
+    int byFirstPart = -1;     // the first topic named by that part
+
+    // The topic of the name, -1 when the lines lack it; parts collects the
+    // records of one-letter entries with the name's initial (a split index).
+    int In(const std::vector<std::string>& lines, std::vector<int>* parts) {
+        for (const std::string& entry : lines) {
+            const std::string_view e = Trim(entry, kSpace);
+            const size_t blank = e.find(' ');
+            int32_t key = 0;
+            if (blank == std::string_view::npos ||
+                !ParseInteger(e.substr(0, blank), key, 0, 32767)) {
+                continue;
+            }
+            const std::string name = AsciiUpper(Trim(e.substr(blank + 1), kSpace));
+            if (name == wanted) return key;
+            if (byFirstPart < 0 && !beforeComma.empty() && name == beforeComma) byFirstPart = key;
+            if (parts && !name.empty() && name[0] == wanted[0] &&
+                (name.size() == 1 || name[1] == ' ')) {
+                parts->push_back(key);
+            }
+        }
+        return -1;
+    }
+};
+
 }  // namespace
 
 FollowOutcome FollowReference(EngineInterface& ops, const std::function<std::string(int)>& piece,
@@ -90,33 +119,31 @@ std::string StrongsNumberIn(std::string_view word) {
 
 int TopicOfLine(NoteStore& store, int module, std::string_view line) {
     std::string_view text = Trim(line, kSpace);
-    // "12 ABIJAH" in the topic index, "2. ABIJAH" in a topic's outline.
+    // "12 ABIJAH" in the topic index (names in capitals, unlike prose).
     const std::string_view first = text.substr(0, text.find(' '));
+    const std::string_view rest = text.substr(first.size());
     int32_t number = 0;
-    if (first.size() < text.size() && ParseInteger(first, number, 0, 32767)) {
+    if (!rest.empty() && ParseInteger(first, number, 0, 32767) &&
+        std::none_of(rest.begin(), rest.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
         return number;
     }
-    if (text.size() > 4 && AsciiUpper(text.substr(0, 4)) == "SEE ") {
-        text = Trim(text.substr(4), " ,.;");
+    // "See NEBO", also after an outline label ("2. ABIJAH See ABIAH").
+    const size_t see = text.rfind("See ");
+    if (see != std::string_view::npos && (see == 0 || text[see - 1] == ' ')) {
+        text = Trim(text.substr(see + 4), " ,.;");
     }
     if (text.empty()) return -1;
     std::vector<std::string> index;
     if (!store.ReadRecord(kStoreTopics, module, 0, index)) return -1;
-    const std::string wanted = AsciiUpper(text);
-    const std::string beforeComma = AsciiUpper(Trim(text.substr(0, text.find(','))));
-    int byFirstPart = -1;
-    for (const std::string& entry : index) {
-        const std::string_view e = Trim(entry, kSpace);
-        const size_t blank = e.find(' ');
-        int32_t key = 0;
-        if (blank == std::string_view::npos || !ParseInteger(e.substr(0, blank), key, 0, 32767)) {
-            continue;
-        }
-        const std::string name = AsciiUpper(Trim(e.substr(blank + 1), kSpace));
-        if (name == wanted) return key;
-        if (byFirstPart < 0 && !beforeComma.empty() && name == beforeComma) byFirstPart = key;
+    IndexLookup look{AsciiUpper(text), AsciiUpper(Trim(text.substr(0, text.find(','))))};
+    std::vector<int> parts;
+    int found = look.In(index, &parts);
+    // A split index: the record of the name's initial.
+    for (size_t i = 0; found < 0 && i < parts.size(); ++i) {
+        std::vector<std::string> part;
+        if (store.ReadRecord(kStoreTopics, module, parts[i], part)) found = look.In(part, nullptr);
     }
-    return byFirstPart;
+    return found >= 0 ? found : look.byFirstPart;
 }
 
 }  // namespace velmora

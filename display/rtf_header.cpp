@@ -71,7 +71,14 @@ std::string CharsetFontName(EngineInterface& ops, uint8_t charset,
         return ops.VersionFontName();
     }
     const std::string& listed = ops.ListedFontName(charset);
-    return listed.empty() ? defaultFontName : listed;
+    if (!listed.empty()) return listed;
+    // Greek and Hebrew runs are rewritten for the legacy fonts (the built-in
+    // glyph maps); without a version's own font they are set in those, so
+    // that a lexicon shows its words in their letters with no Greek or
+    // Hebrew version installed.
+    if (charset == kCharsetGreek) return "ZURovi";
+    if (charset == kCharsetHebrew) return "VUDeva";
+    return defaultFontName;
 }
 
 std::string BuildRtfHeader(EngineInterface& ops, FontMetrics& metrics,

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/verse_reference.h"
+#include "notes/record_view.h"
 #include "tools/bible_books.h"
 #include "tools/study_text.h"
 
@@ -61,6 +62,15 @@ std::string UnitText(const NaveUnit& u, bool withBook) {
     return s;
 }
 
+// The initial of an index line "KEY NAME": its name's first letter in
+// capitals, "#" for a name that starts otherwise.
+char InitialOf(const std::string& line) {
+    const size_t blank = line.find(' ');
+    const char c = blank + 1 < line.size() ? line[blank + 1] : '#';
+    if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
+    return c >= 'A' && c <= 'Z' ? c : '#';
+}
+
 }  // namespace
 
 bool ParseOsisUnit(const std::string& osisRef, NaveUnit& unit) {
@@ -103,12 +113,14 @@ std::vector<NaveTopic> ReadNaveTopics(const ImpReadResult& imp) {
                 if (p.name == "lb") {
                     flush();
                 } else if (p.name == "ref" && !p.closing) {
-                    inRef = true;
+                    // A verse reference becomes a unit; a reference to another
+                    // topic ("See NEBO") keeps its text.
                     osis = p.Attribute("osisRef");
+                    inRef = !osis.empty();
                 } else if (p.name == "ref" && p.closing) {
-                    inRef = false;
                     NaveUnit u;
-                    if (ParseOsisUnit(osis, u)) current.units.push_back(u);
+                    if (inRef && ParseOsisUnit(osis, u)) current.units.push_back(u);
+                    inRef = false;
                 }
                 continue;
             }
@@ -146,7 +158,7 @@ std::vector<std::string> ReferenceLines(const std::vector<NaveUnit>& units, size
 
 std::map<int, std::vector<std::string>> NaveTopicRecords(const std::vector<NaveTopic>& topics) {
     std::map<int, std::vector<std::string>> records;
-    std::vector<std::string>& index = records[0];
+    std::vector<std::string> index;
     for (size_t t = 0; t < topics.size(); ++t) {
         int key = static_cast<int>(t) + 1;
         index.push_back(std::to_string(key) + " " + topics[t].name);
@@ -157,6 +169,31 @@ std::map<int, std::vector<std::string>> NaveTopicRecords(const std::vector<NaveT
             for (std::string& l : ReferenceLines(e.units, kReferenceWidth))
                 lines.push_back(std::move(l));
         }
+    }
+    if (index.size() <= kRecordWindowLines) {
+        records[0] = std::move(index);
+        return records;
+    }
+    // Too long for one window: record 0 lists the initial letters, each with
+    // the index record of its topics after the last topic ("5323 A").
+    int key = static_cast<int>(topics.size()) + 1;
+    size_t from = 0;
+    while (from < index.size()) {
+        const char letter = InitialOf(index[from]);
+        size_t to = from;
+        while (to < index.size() && InitialOf(index[to]) == letter) ++to;
+        const size_t parts = (to - from + kRecordWindowLines - 1) / kRecordWindowLines;
+        for (size_t part = 0; part < parts; ++part) {
+            const size_t a = from + part * kRecordWindowLines;
+            const size_t b = std::min(to, a + kRecordWindowLines);
+            records[key].assign(index.begin() + static_cast<ptrdiff_t>(a),
+                                index.begin() + static_cast<ptrdiff_t>(b));
+            std::string name(1, letter);
+            if (parts > 1) name += " " + std::to_string(part + 1);
+            records[0].push_back(std::to_string(key) + " " + name);
+            ++key;
+        }
+        from = to;
     }
     return records;
 }

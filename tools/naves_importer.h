@@ -44,7 +44,10 @@ std::vector<NaveTopic> ReadNaveTopics(const ImpReadResult& imp);
 // "#" reference lines of the units, each at most width characters.
 std::vector<std::string> ReferenceLines(const std::vector<NaveUnit>& units, size_t width);
 
-// Topic records: 0 the index, then 1.. in the order of the export.
+// Topic records: 0 the index, then 1.. in the order of the export. An index
+// longer than a window shows lists the initial letters instead, each naming
+// the index record of its topics (numbered after the last topic), so that
+// every index record fits the lines a record window shows.
 std::map<int, std::vector<std::string>> NaveTopicRecords(const std::vector<NaveTopic>& topics);
 
 struct CrossReferenceLimits {

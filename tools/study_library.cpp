@@ -19,7 +19,7 @@ namespace velmora {
 namespace {
 
 // Raised when the importers change what they write.
-constexpr int kStudyFormat = 1;
+constexpr int kStudyFormat = 2;
 
 class StudyBuilder {
   public:

@@ -45,15 +45,21 @@ class FrameEntryWindows : public EntryWindows {
         return c && c->kind() == kind && c->state().noteType == moduleType;
     }
     void MoveActiveWindow(int module, int entry) override {
-        if (TMdiChild* c = frame_.CurrentChild()) c->ShowVersionAt(module, entry);
+        TMdiChild* c = frame_.CurrentChild();
+        if (!c) return;
+        if (RecordKind* record = RecordOf(c)) {
+            record->ShowEntry(module, entry);
+        } else {
+            c->ShowVersionAt(module, entry);
+        }
     }
     void OpenBibleWindow(int version, int verse) override {
         const MainWindowSettings& w = frame_.services().settings.window;
         frame_.OpenPassageWindow(version, verse,
                                  {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
     }
-    void OpenRecordWindow(int, int, int) override {
-        // Record windows come with their window kind.
+    void OpenRecordWindow(int type, int module, int entry) override {
+        frame_.OpenNoteWindow(type, module, entry);
     }
     void ModuleChosen() override {
         frame_.SaveDeskTop();

@@ -29,7 +29,8 @@ constexpr WindowKindTraits kRecordTraits{.formId = kRecordWindow,
                                          .followsSync = true,
                                          .homeKeyHelp = true,
                                          .popupSeparator = false,
-                                         .textScrolls = true};
+                                         .textScrolls = true,
+                                         .hebrewReadingOrder = true};
 
 // Steps a topics window may take over missing records to the next one.
 constexpr int kTopicTries = 100;
@@ -75,7 +76,11 @@ void RecordKind::Show(int key) {
     if (storeKind() == kStoreNotes && haveVersion) {
         reference = services_.ops.ReferenceOfVerse(key, kNameFull);
     }
-    RecordText record = ShowRecord(services_.notes, storeKind(), module(), key, true, reference);
+    // Lexicon entries and topics keep their lines (the topic form of the
+    // formatting table ends each); the prose of notes flows into paragraphs.
+    const bool formatting = storeKind() == kStoreNotes;
+    RecordText record =
+        ShowRecord(services_.notes, storeKind(), module(), key, formatting, reference);
     state_.noteNmbr = static_cast<int16_t>(record.key);
 
     // Topic and definition windows end with the closing brace alone; notes
@@ -105,6 +110,12 @@ bool RecordKind::FollowVerse(int verse) {
     if (storeKind() != kStoreNotes) return true;
     if (verse != key()) Show(verse);
     return true;
+}
+
+void RecordKind::ShowEntry(int module, int key) {
+    state_.notePtr = module;
+    Show(key);
+    window_.PreparePopup();
 }
 
 void RecordKind::Step(int direction) {

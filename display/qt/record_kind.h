@@ -29,6 +29,8 @@ class RecordKind : public TextWindowKind {
     bool Key(int key, Qt::KeyboardModifiers modifiers) override;
     void Wheel(int steps) override;
 
+    // Another entry of the window's store kind, in module `module` of it.
+    void ShowEntry(int module, int key);
     // Next (direction > 0) or previous record by the store's stepping rules.
     void Step(int direction);
     // Follows the reference at the caret (or the selection); false when

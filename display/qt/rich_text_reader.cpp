@@ -170,6 +170,8 @@ QTextBlockFormat Parser::BlockFormat() const {
         b.setLayoutDirection(Qt::RightToLeft);
         b.setRightMargin(indent);
     } else {
+        // A line that starts with a Hebrew word still runs left to right.
+        b.setLayoutDirection(Qt::LeftToRight);
         b.setLeftMargin(indent);
     }
     b.setTextIndent(fi_ / kTwipsPerPixel);
@@ -182,7 +184,11 @@ void Parser::FlushHebrew() {
         FlushRun();
         runState_ = g_.chars;
     }
-    for (qsizetype i = hebrew_.size() - 1; i >= 0; --i) run_.append(hebrew_[i]);
+    if (options_.hebrewInReadingOrder) {
+        run_.append(hebrew_);
+    } else {
+        for (qsizetype i = hebrew_.size() - 1; i >= 0; --i) run_.append(hebrew_[i]);
+    }
     for (bool counted : hebrewCounted_) map_.AddText(1, counted);
     hebrew_.clear();
     hebrewCounted_.clear();

@@ -25,6 +25,9 @@ struct RichTextOptions {
     QFont baseFont;                 // used where the source names no font or size
     QColor textColour = Qt::black;  // colour 0 of the table (automatic colour)
     bool rightToLeft = false;       // paragraphs run right to left
+    // Hebrew words are stored in reading order (records), not letter-
+    // reversed as a right-to-left version's decoded text has them.
+    bool hebrewInReadingOrder = false;
 };
 
 // Display position <-> document position.

@@ -42,7 +42,7 @@ class SearchResultsKind : public ListKind {
     bool UseOwnSearch();
 
     int checkedUpTo_ = kAllChecked;
-    int searchedVersion_ = -1;  // the version the search ran on (-1: the window's)
+    int searchedVersion_ = -1;   // the version the search ran on (-1: the window's)
     bool chainChecked_ = false;  // the saved form's chain was looked at
     bool chainBroken_ = false;   // and could not be followed
 };

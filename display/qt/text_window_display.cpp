@@ -13,6 +13,7 @@
 #include "display/font_characters.h"
 #include "display/qt/mwp_box.h"
 #include "display/qt/text_window.h"
+#include "display/qt/text_window_kind.h"
 #include "display/rtf_header.h"
 #include "platform/qt/qt_text.h"
 
@@ -50,7 +51,9 @@ void TMdiChild::ShowText(const std::string& source) {
     bool rightToLeft = false;
     int charset = 0;
     if (UseVersion() == kUseOk) {
-        rightToLeft = services_.ops.Capabilities() & kCapRightToLeft;
+        // Records run left to right whatever the version.
+        rightToLeft =
+            (services_.ops.Capabilities() & kCapRightToLeft) && !kind_->traits().hebrewReadingOrder;
         charset = services_.ops.Header().charset();
     }
     if (state_.debug) {
@@ -72,6 +75,7 @@ void TMdiChild::ShowText(const std::string& source) {
                         s.options.FontSize, s.options.FontStyle);
         options.textColour = text;
         options.rightToLeft = rightToLeft;
+        options.hebrewInReadingOrder = kind_->traits().hebrewReadingOrder;
         mwp_->ShowSource(source, options);
         memo_->hide();
         mwp_->show();

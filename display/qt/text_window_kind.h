@@ -18,13 +18,14 @@ namespace velmora {
 // The facts of a kind that need no code of their own.
 struct WindowKindTraits {
     int formId = 0;
-    bool itemIsVerse = false;      // the item number (NoteNmbr) is the verse shown
-    bool followsSync = false;      // moves with the other windows (synchronised scrolling)
-    bool closesOnEscape = true;    // Escape closes the window
-    bool homeKeyHelp = false;      // Home shows the help page of the Home key
-    bool rotatesVersions = false;  // Next Version steps through the chosen versions
-    bool popupSeparator = true;    // the separator after Word Wrap is shown
-    bool textScrolls = false;      // the text scrolls by itself (no verse scroll bar)
+    bool itemIsVerse = false;         // the item number (NoteNmbr) is the verse shown
+    bool followsSync = false;         // moves with the other windows (synchronised scrolling)
+    bool closesOnEscape = true;       // Escape closes the window
+    bool homeKeyHelp = false;         // Home shows the help page of the Home key
+    bool rotatesVersions = false;     // Next Version steps through the chosen versions
+    bool popupSeparator = true;       // the separator after Word Wrap is shown
+    bool textScrolls = false;         // the text scrolls by itself (no verse scroll bar)
+    bool hebrewReadingOrder = false;  // Hebrew words come in reading order (records)
 };
 
 class TextWindowKind {

@@ -121,11 +121,12 @@ TEST_F(RtfHeaderTest, ScriptFontsComeFromVersionTableOrDefault) {
     std::string h = BuildRtfHeader(ops, metrics, settings);
     EXPECT_NE(h.find("{\\f3 MyGreek;}"), std::string::npos) << h;
     EXPECT_NE(h.find("{\\f2\\fdecor\\fcharset2\\fprq2 VUDeva;}"), std::string::npos) << h;
-    // Without a font table entry the default display font stands in.
+    // Without a font table entry the Hebrew runs keep the legacy font their
+    // glyphs were rewritten for.
     ops.SetListedFontName(5, "");
     UseVersion(0, "Ignored");
     h = BuildRtfHeader(ops, metrics, settings);
-    EXPECT_NE(h.find("{\\f2 Default;}"), std::string::npos) << h;
+    EXPECT_NE(h.find("{\\f2\\fdecor\\fcharset2\\fprq2 VUDeva;}"), std::string::npos) << h;
     // A Cyrillic version without a font of its own takes the table's, then the default.
     UseVersion(2, "");
     EXPECT_NE(BuildRtfHeader(ops, metrics, settings).find("{\\f5 Default;}"), std::string::npos);

@@ -136,6 +136,34 @@ TEST_F(NaveTopics, TopicsAndTheirIndex) {
     EXPECT_EQ(records[2], (std::vector<std::string>{"ABEL", "Son of Adam", "# Ge 4:2; Heb 11:4"}));
 }
 
+TEST_F(NaveTopics, AReferenceToAnotherTopicKeepsItsName) {
+    ImpReadResult imp = ParseImpText(
+        "$$$ABARIM\n<entryFree n=\"ABARIM\"> <def> <lb/>See <ref target=\"Nave:NEBO\">NEBO</ref>"
+        "</def></entryFree>\n");
+    std::vector<NaveTopic> see = ReadNaveTopics(imp);
+    ASSERT_EQ(see.size(), 1u);
+    ASSERT_EQ(see[0].entries.size(), 1u);
+    EXPECT_EQ(see[0].entries[0].prose, "See NEBO");
+    EXPECT_TRUE(see[0].entries[0].units.empty());
+}
+
+// An index longer than a window shows becomes one record per initial letter
+// (a letter with too many topics in parts), listed by record 0.
+TEST_F(NaveTopics, ALongIndexIsSplitByInitial) {
+    std::vector<NaveTopic> many;
+    for (int i = 0; i < 1600; ++i) many.push_back({"A" + std::to_string(i), {}});
+    for (int i = 0; i < 3; ++i) many.push_back({"B" + std::to_string(i), {}});
+    many.push_back({"'TWAS", {}});
+    auto records = NaveTopicRecords(many);
+    EXPECT_EQ(records[0], (std::vector<std::string>{"1605 A 1", "1606 A 2", "1607 B", "1608 #"}));
+    ASSERT_EQ(records[1605].size(), 1500u);
+    EXPECT_EQ(records[1605].front(), "1 A0");
+    EXPECT_EQ(records[1606].front(), "1501 A1500");
+    EXPECT_EQ(records[1607], (std::vector<std::string>{"1601 B0", "1602 B1", "1603 B2"}));
+    EXPECT_EQ(records[1608], (std::vector<std::string>{"1604 'TWAS"}));
+    EXPECT_EQ(records[1604], (std::vector<std::string>{"'TWAS"}));
+}
+
 TEST_F(NaveTopics, CrossReferencesRelateTheVersesOfASubEntry) {
     auto records = NaveCrossReferences(engine, topics);
     int gen42 = VerseInBook(engine, 0, 4, 2);
