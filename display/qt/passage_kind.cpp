@@ -8,11 +8,18 @@
 
 #include "display/qt/passage_kind.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "config/settings_module_names.h"
 #include "display/font_characters.h"
+#include "display/qt/mwp_box.h"
+#include "display/qt/text_window_host.h"
+#include "display/record_follow.h"
+#include "notes/store_keys.h"
 #include "platform/qt/qt_text.h"
+#include "search/reference_list_reader.h"
 
 namespace velmora {
 
@@ -62,6 +69,21 @@ int PassageKind::CaretVerse() {
     const int paragraph = CaretParagraph();
     const int verse = FirstLoaded() + paragraph - 1;
     return paragraph >= 1 && VerseLoaded(verse) ? verse : CurrentVerse();
+}
+
+bool PassageKind::Activate() {
+    const QTextCursor caret = window_.mwpBox()->textCursor();
+    const std::string word =
+        WordAt(FromQt(caret.block().text()), static_cast<size_t>(caret.positionInBlock()));
+    const std::string number = StrongsNumberIn(word);
+    if (number.empty()) return false;
+    // As in a lexicon: a leading "0" (or a number past the Greek ones) is Hebrew.
+    std::vector<int> none;
+    const EntryReference r =
+        ReadEntryReference(services_.ops, number, kStoreGreek, CurrentVerse(), none);
+    if (!r.ok || (r.kind != kStoreGreek && r.kind != kStoreHebrew)) return false;
+    host().OpenNoteWindow(r.kind, 0, r.key);
+    return true;
 }
 
 bool PassageKind::VerseLoaded(int verse) const {

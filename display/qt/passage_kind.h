@@ -20,6 +20,9 @@ class PassageKind : public TextWindowKind {
     bool FollowVerse(int verse) override;
     void Clear() override { slots_ = {}; }
     int CaretVerse() override;
+    // A double click on a Strong's number ("<2316>", "<0430>") opens its
+    // lexicon entry.
+    bool Activate() override;
     bool Key(int key, Qt::KeyboardModifiers modifiers) override;
     void ScrollMoved(int value) override;
     void SliderMoved(int value) override;

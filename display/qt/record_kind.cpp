@@ -133,8 +133,11 @@ void RecordKind::MoveTo(int kind, int module, int key) {
             std::rotate(stack.begin(), stack.begin() + 1, stack.end());  // the oldest goes
             --depth;
         }
+        // The line at the top comes back with the topic.
+        const int line = window_.TextScroll() / LineHeight();
         stack[static_cast<size_t>(depth)] = {state_.noteLang, state_.noteType, state_.notePtr,
-                                             state_.noteNmbr, 0};
+                                             state_.noteNmbr,
+                                             static_cast<uint16_t>(std::clamp(line, 0, 65535))};
         state_.noteStack = depth + 1;
     }
     state_.noteType = kind;
@@ -152,6 +155,7 @@ bool RecordKind::Back() {
     state_.noteType = e.type;
     state_.notePtr = e.module;
     Show(e.number);
+    window_.SetTextScroll(e.line * LineHeight());
     window_.PreparePopup();
     return true;
 }
@@ -275,10 +279,13 @@ bool RecordKind::Key(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+int RecordKind::LineHeight() const {
+    return std::max(1, window_.mwpBox()->fontMetrics().lineSpacing());
+}
+
 void RecordKind::ScrollBy(int lines) {
     QScrollBar* bar = window_.mwpBox()->verticalScrollBar();
-    const int line = window_.mwpBox()->fontMetrics().lineSpacing();
-    bar->setValue(bar->value() + lines * line);
+    bar->setValue(bar->value() + lines * LineHeight());
 }
 
 void RecordKind::Wheel(int steps) {

@@ -56,6 +56,7 @@ class RecordKind : public TextWindowKind {
     bool Translated() const;
     std::string ShortName() const;
     void ScrollBy(int lines);
+    int LineHeight() const;
 
     int lines_ = 0;
 };

@@ -167,6 +167,7 @@ class TMdiChild : public QMdiSubWindow {
     QScrollBar* scroll_ = nullptr;
     QMenu* popup_ = nullptr;
     QMenu* versionMenu_ = nullptr;
+    QMenu* noteMenu_ = nullptr;
     std::array<QAction*, 22> popupActions_{};
     QTimer displayTimer_;
     bool busy_ = true;

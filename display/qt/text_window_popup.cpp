@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 
 #include "config/settings_module_names.h"
 #include "display/popup_profile.h"
@@ -15,6 +16,8 @@
 
 namespace velmora {
 namespace {
+
+constexpr int kPopupSubmenuItems = 26;
 
 constexpr const char* kPopupNames[kPopupItems + 1] = {
     "",
@@ -102,6 +105,7 @@ void TMdiChild::BuildPopup() {
             QMenu* sub = popup_->addMenu(QString());
             a = sub->menuAction();
             if (tag == kPopVersion) versionMenu_ = sub;
+            if (tag == kPopNote) noteMenu_ = sub;
         } else {
             a = popup_->addAction(QString());
             connect(a, &QAction::triggered, this, [this, tag] { OnPopup(tag); });
@@ -169,6 +173,24 @@ void TMdiChild::PreparePopup() {
         connect(a, &QAction::triggered, this, [this, id] { Guarded([&] { OpenInVersion(id); }); });
     }
     versionMenu_->menuAction()->setEnabled(shown[kPopVersion] && !versionMenu_->isEmpty());
+
+    // The note sets (tags 769 to 794), ticked where the verse has a note.
+    noteMenu_->clear();
+    const int verse = CurrentVerse();
+    const ModuleNameTable& names = services_.settings.modules;
+    const int sets = std::min(names.Count(kNoteSet), kPopupSubmenuItems);
+    for (int i = 0; i < sets; ++i) {
+        QAction* a = noteMenu_->addAction(ToQt(ModuleIdToName(names, kNoteSet, i)));
+        a->setObjectName(QString("PopMenuNoteList%1").arg(i));
+        a->setData(769 + i);
+        a->setCheckable(true);
+        bool noted = false;
+        Guarded([&] { noted = services_.notes.HasNote(i, verse); });
+        a->setChecked(noted);
+        connect(a, &QAction::triggered, this,
+                [this, i] { Guarded([&] { host_.OpenNoteWindow(kNoteSet, i, CurrentVerse()); }); });
+    }
+    noteMenu_->menuAction()->setEnabled(shown[kPopNote] && !noteMenu_->isEmpty());
 }
 
 // The current verse in another version: a passage window, or for a list
