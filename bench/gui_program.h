@@ -1,6 +1,6 @@
 #pragma once
 // The desktop program on the default library's KJV, for the GUI benchmarks:
-// a data directory holding a link to the library's KJV, the program objects
+// a data directory holding links to the library's KJV, lexicons and topics, the program objects
 // and the main window, started and stopped as the program does.
 // Needs the library beside the build (scripts/build-library BUILDDIR).
 
@@ -53,6 +53,14 @@ struct Program {
         char tmpl[] = "/tmp/velmora-bench-XXXXXX";
         data = mkdtemp(tmpl);
         fs::create_directory_symlink(fs::path(library) / "bibleKJV", data / "bibleKJV");
+        // The lexicons and topics too (read only; the note sets stay out).
+        for (const auto& entry : fs::directory_iterator(library)) {
+            const std::string name = entry.path().filename().string();
+            for (const char* stem : {"greek", "hebrew", "topics"}) {
+                if (name.rfind(stem, 0) == 0)
+                    fs::create_directory_symlink(entry.path(), data / name);
+            }
+        }
     }
     ~Program() {
         Stop();
