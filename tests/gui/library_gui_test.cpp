@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextCursor>
 #include <QTextDocument>
+#include "display/qt/list_kind.h"
 #include "display/qt/passage_kind.h"
+#include "notes/qt/entry_dialog.h"
 #include "search/qt/search_dialog.h"
 #include "search/qt/word_wheel_dialog.h"
 #include "tests/gui/program_fixture.h"
@@ -105,6 +108,74 @@ TEST_F(LibraryTest, AMisspeltWordOfTheKjvThroughTheWordWheel) {
     ASSERT_TRUE(r.ready);
     EXPECT_EQ(p.objects->settings.window.SearchText, "Believe | sinners");
     EXPECT_GT(r.saved[0], 0);
+}
+
+// The lexicons and Nave's topics of the library, reached from a KJV passage
+// with Strong's numbers, from the View menu and through the topic index.
+TEST_F(LibraryTest, LexiconEntriesAndTopics) {
+    p.Stop();
+    for (const auto& entry : std::filesystem::directory_iterator(library)) {
+        const std::string name = entry.path().filename().string();
+        for (const char* stem : {"greek", "hebrew", "topics"}) {
+            if (name.rfind(stem, 0) == 0) p.LinkModule(entry.path().string());
+        }
+    }
+    std::filesystem::remove(p.data.File("Davuv.Ira"));  // the modules are looked for again
+    ASSERT_TRUE(p.Start());
+    auto followAt = [](TMdiChild* w, const QString& text) {
+        QTextCursor c = w->mwpBox()->document()->find(text);
+        if (c.isNull()) return false;
+        c.setPosition(c.selectionStart() + 1);
+        w->mwpBox()->setTextCursor(c);
+        return w->behaviour().Activate();
+    };
+    auto view = [&](int command, const std::string& entry) {
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            auto& box = static_cast<TDialogBox&>(d);
+            box.text()->setEditText(QString::fromStdString(entry));
+            box.newWindow()->setChecked(true);
+            box.PressOk();
+        });
+        p.window->RunCommand(command);
+        p.Settle();
+        return p.Current();
+    };
+    auto caption = [](TMdiChild* w) { return w->windowTitle().toStdString(); };
+
+    const int kjv = p.VersionId("KJV");
+    p.objects->settings.modules.Range(kBibleVersion).current = kjv;
+    TMdiChild* passage = p.window->OpenPassageWindow(kjv, 1, {true, false, false});
+    ASSERT_TRUE(p.ViewPassage("John 3:16"));
+    ASSERT_TRUE(followAt(passage, "<2316>"));
+    p.Settle();
+    TMdiChild* greek = p.Current();
+    EXPECT_EQ(caption(greek), "2316 (greek)");
+    EXPECT_EQ(Text(greek).rfind(" θεος", 0), 0u) << Text(greek);
+    SaveScreenshot(*p.window, "library_lexicon_greek");
+
+    TMdiChild* hebrew = view(35, "0430");
+    EXPECT_EQ(caption(hebrew), "0430 (hebrew)");
+    EXPECT_EQ(Text(hebrew).rfind(" אלהים", 0), 0u) << Text(hebrew);
+    SaveScreenshot(*p.window, "library_lexicon_hebrew");
+
+    // The index lists the initials; S lists the topics of S.
+    TMdiChild* topics = view(36, "INDEX");
+    EXPECT_EQ(caption(topics), "0 (topics)");
+    ASSERT_TRUE(followAt(topics, "5341 S"));
+    EXPECT_EQ(caption(topics), "5341 (topics)");
+    ASSERT_TRUE(followAt(topics, "SABBATIC YEAR"));
+    EXPECT_EQ(caption(topics), "4205 (topics)");
+    SaveScreenshot(*p.window, "library_topic");
+    ASSERT_TRUE(followAt(topics, "# "));
+    p.Settle();
+    TMdiChild* list = p.Current();
+    ASSERT_EQ(list->kind(), kVerseListWindow);
+    EXPECT_GT(ListOf(list)->count(), 1);
+    list->close();
+    p.Settle();
+    p.Key(topics, Qt::Key_Escape);
+    p.Key(topics, Qt::Key_Escape);
+    EXPECT_EQ(caption(topics), "0 (topics)");
 }
 
 }  // namespace
