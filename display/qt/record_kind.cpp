@@ -83,8 +83,8 @@ void RecordKind::Show(int key) {
         ShowRecord(services_.notes, storeKind(), module(), key, formatting, reference);
     state_.noteNmbr = static_cast<int16_t>(record.key);
 
-    // Topic and definition windows end with the closing brace alone; notes
-    // keep the empty lines under their text.
+    // The record's lines end with the closing brace alone: the text scrolls
+    // by itself, so no empty lines are needed under it.
     services_.codes.SetOutputMode(kOutputTopic);
     std::string source = Header();
     const bool translated = Translated();
@@ -93,9 +93,6 @@ void RecordKind::Show(int key) {
         services_.codes.TranslateCodes(line, kTranslateCapacity);
         source += line;
         source += "\r\n";
-    }
-    if (storeKind() == kStoreNotes) {
-        for (int i = 0; i < 30; ++i) source += "\\par ";
     }
     source += "}";
     services_.codes.SetOutputMode(kOutputWindow);
@@ -116,6 +113,12 @@ void RecordKind::ShowEntry(int module, int key) {
     state_.notePtr = module;
     Show(key);
     window_.PreparePopup();
+}
+
+bool RecordKind::RotateModule() {
+    const int count = services_.ops.RecordStores().Count(storeKind());
+    if (count > 1) ShowEntry((module() + 1) % count, key());
+    return true;
 }
 
 void RecordKind::Step(int direction) {

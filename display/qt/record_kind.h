@@ -28,6 +28,8 @@ class RecordKind : public TextWindowKind {
     bool Activate() override { return Follow(); }
     bool Key(int key, Qt::KeyboardModifiers modifiers) override;
     void Wheel(int steps) override;
+    // The same entry in the next module of the store kind (the note sets in turn).
+    bool RotateModule() override;
 
     // Another entry of the window's store kind, in module `module` of it.
     void ShowEntry(int module, int key);

@@ -50,6 +50,9 @@ class TextWindowKind {
     virtual int CaretVerse() { return CurrentVerse(); }
     // Enter or a double click on the text; false when the kind has no use for it.
     virtual bool Activate() { return false; }
+    // Next Version in a kind that steps through modules of its own instead
+    // (a record window: the next module of its store kind); false otherwise.
+    virtual bool RotateModule() { return false; }
     // Forgets the loaded text, so that the next Refresh loads it afresh.
     virtual void Clear() {}
     // The kind's own keys, after the keys every window knows; true when taken.

@@ -100,6 +100,7 @@ void TMdiChild::ToggleWordWrap() {
 }
 
 void TMdiChild::RotateCarousel() {
+    if (kind_->RotateModule()) return;
     if (!kind_->traits().rotatesVersions) return;
     const auto& versions = services_.settings.options.Versions;
     const int start = state_.versionId;

@@ -45,6 +45,9 @@ class RecordWindowTest : public ::testing::Test {
         ASSERT_EQ(CreateNoteSet(engine.files(), p.data.path() + "/", "notes", kRadixCode50, true,
                                 nullptr),
                   CreateResult::Created);
+        ASSERT_EQ(
+            CreateNoteSet(engine.files(), p.data.path() + "/", "mine", kRadixCode50, true, nullptr),
+            CreateResult::Created);
         ASSERT_TRUE(p.Start());
     }
 
@@ -229,6 +232,9 @@ TEST_F(RecordWindowTest, AVerseWithANoteIsMarkedAndItsNoteOpens) {
     EXPECT_NE(Text(note).find("A note on the third."), std::string::npos);
     p.Key(note, Qt::Key_Right);  // the next verse with a note
     EXPECT_EQ(Caption(note), "Genesis 1:4 (notes)");
+    note->RotateCarousel();  // Next Version: the same verse in the next note set
+    EXPECT_EQ(Caption(note), "Genesis 1:4 (mine)");
+    EXPECT_EQ(Text(note), "");
 }
 
 TEST_F(RecordWindowTest, RecordWindowsComeBackAfterARestart) {
