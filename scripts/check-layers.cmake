@@ -1,6 +1,6 @@
 # Checks that the folders include each other in one direction only:
 #
-#   platform < engine < config < notes < search < display, calendar, maintenance < app < tools
+#   platform < engine < config < notes < search < display, calendar, maintenance < output < app < tools
 #
 # A source file may include headers of its own folder and of any folder lower
 # in the order, never one of the same height or higher. Folders at the same
@@ -22,9 +22,10 @@ set(rank_search 4)
 set(rank_display 5)
 set(rank_calendar 5)
 set(rank_maintenance 5)
-set(rank_app 6)
-set(rank_tools 7)
-set(folders platform engine config notes search display calendar maintenance app tools)
+set(rank_output 6)
+set(rank_app 7)
+set(rank_tools 8)
+set(folders platform engine config notes search display calendar maintenance output app tools)
 
 set(violations "")
 set(checked 0)

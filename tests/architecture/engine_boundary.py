@@ -48,7 +48,8 @@ MAY_INCLUDE_INTERNALS = (
 )
 
 # Folders that reach the engine only through EngineInterface.
-ABOVE_ENGINE = ("app/", "config/", "display/", "notes/", "search/", "calendar/", "maintenance/")
+ABOVE_ENGINE = ("app/", "config/", "display/", "notes/", "search/", "calendar/", "maintenance/",
+                "output/")
 
 SKIP_DIRS = ("build", ".git")
 

@@ -12,12 +12,10 @@
 
 #include "display/qt/list_kind.h"
 #include "display/qt/record_kind.h"
-#include "engine/engine.h"
-#include "notes/note_sets.h"
 #include "notes/presence_map.h"
-#include "notes/store_builder.h"
 #include "notes/store_keys.h"
 #include "tests/gui/program_fixture.h"
+#include "tests/support/store_fixture.h"
 
 namespace velmora {
 namespace {
@@ -41,25 +39,17 @@ class RecordWindowTest : public ::testing::Test {
                  {{0, {"1 FAITH", "2 WORKS"}},
                   {1, {"FAITH", "Of the first days", "# Gen 1:1; 1:3", "# Gen 1:5", "See WORKS"}},
                   {2, {"WORKS", "# Gen 2:1", "# Xyz 4:4"}}});
-        Engine engine(p.platform);
-        ASSERT_EQ(CreateNoteSet(engine.files(), p.data.path() + "/", "notes", kRadixCode50, true,
-                                nullptr),
-                  CreateResult::Created);
-        ASSERT_EQ(
-            CreateNoteSet(engine.files(), p.data.path() + "/", "mine", kRadixCode50, true, nullptr),
-            CreateResult::Created);
+        ASSERT_TRUE(testing::BuildNoteSet(p.platform, p.data.path(), "notes"));
+        ASSERT_TRUE(testing::BuildNoteSet(p.platform, p.data.path(), "mine"));
         ASSERT_TRUE(p.Start());
     }
 
     void AddStore(const std::string& dir, int kind,
                   std::map<int, std::vector<std::string>> records) {
-        Engine engine(p.platform);
-        StoreBuild build;
-        build.moduleDir = p.data.File(dir);
-        build.kind = kind;
-        build.records = std::move(records);
         std::string error;
-        ASSERT_TRUE(WriteStore(engine.files(), build, &error)) << error;
+        ASSERT_TRUE(
+            testing::BuildStore(p.platform, p.data.File(dir), kind, std::move(records), &error))
+            << error;
     }
 
     // Types the entry into the entry dialog of a View command (34 to 36).
