@@ -102,6 +102,8 @@ RangeResult ParseReferences(Engine& engine, std::string_view text) {
     SplitRange(text, fromPart, toPart, hasDash);
     std::replace(fromPart.begin(), fromPart.end(), '.', ':');
     std::replace(toPart.begin(), toPart.end(), '.', ':');
+    fromPart = JoinBookWords(engine, fromPart);
+    toPart = JoinBookWords(engine, toPart);
 
     Level fromLevel;
     int from = ResolveWithBook(engine, fromPart, fromLevel);

@@ -1,6 +1,8 @@
 #include "engine/verse_reference.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/case_routines.h"
 #include "engine/text_utils.h"
@@ -56,6 +58,20 @@ std::string FullFormName(std::string name) {
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
 }
+
+// Lower case without blanks: "Song of Solomon" and "1 Corinthians" as typed.
+std::string Squeezed(const CharTables& t, std::string_view text) {
+    std::string out;
+    for (char c : LowerString(t, text)) {
+        if (c != ' ') out += c;
+    }
+    return out;
+}
+
+// The book name words at the start of a reference: the longest run of up to
+// four words ("song of solomon", "1 cor") after which a number follows (or
+// nothing), each but the first beginning with a letter.
+constexpr int kMaxBookWords = 4;
 
 }  // namespace
 
@@ -155,7 +171,44 @@ int BookIndex(Engine& engine, std::string_view nameIn) {
     for (int b = 0; b < books; ++b) {
         if (StartsWith(h.BookName(b), name)) return b;
     }
+    // A full name typed with other blanks or capitals ("song of solomon",
+    // "1 corinthians"), or the start of one ("1 cor").
+    const std::string squeezed = Squeezed(t, lower);
+    if (squeezed.empty()) return -1;
+    for (int b = 0; b < books; ++b) {
+        if (StartsWith(Squeezed(t, h.BookName(b)), squeezed)) return b;
+    }
     return -1;
+}
+
+std::string JoinBookWords(Engine& engine, std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size() && words.size() <= static_cast<size_t>(kMaxBookWords)) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        size_t j = i;
+        while (j < text.size() && text[j] != ' ') ++j;
+        if (j > i) words.push_back(text.substr(i, j - i));
+        i = j;
+    }
+    auto isLetter = [](std::string_view w) { return !w.empty() && !IsDigit(w[0]); };
+    const int most = std::min<int>(kMaxBookWords, static_cast<int>(words.size()));
+    for (int n = most; n >= 2; --n) {
+        bool names = true;
+        for (int k = 1; k < n; ++k) names = names && isLetter(words[static_cast<size_t>(k)]);
+        if (!names) continue;
+        if (n < static_cast<int>(words.size()) && !IsDigit(words[static_cast<size_t>(n)][0])) {
+            continue;
+        }
+        std::string joined;
+        for (int k = 0; k < n; ++k) joined += words[static_cast<size_t>(k)];
+        if (LookupBook(engine, joined) < 0) continue;
+        const size_t rest =
+            static_cast<size_t>(words[static_cast<size_t>(n - 1)].data() +
+                                words[static_cast<size_t>(n - 1)].size() - text.data());
+        return joined + std::string(text.substr(rest));
+    }
+    return std::string(text);
 }
 
 int LookupBook(Engine& engine, std::string_view name) {
@@ -194,7 +247,7 @@ int ReferenceToVerse(Engine& engine, std::string_view textIn) {
     for (char& c : text) {
         if (c == ':' || c == '.' || c == '#') c = ' ';
     }
-    text = LowerString(engine.ctx().tables, text);
+    text = JoinBookWords(engine, LowerString(engine.ctx().tables, text));
     int book = LookupBook(engine, Token(p, text, 1));
     int chapter = IntegerValue(Token(p, text, 2));
     int verse = IntegerValue(Token(p, text, 3));

@@ -43,6 +43,11 @@ int BookIndex(Engine& engine, std::string_view name);
 // (font characters to internal codes) when the first attempt fails.
 int LookupBook(Engine& engine, std::string_view name);
 
+// The text with the words of a book name at its start written as one word
+// ("1 cor 13" -> "1cor 13", "song of solomon 2:1" -> "songofsolomon 2:1")
+// when they name a book; otherwise the text as it is.
+std::string JoinBookWords(Engine& engine, std::string_view text);
+
 // The absolute verse of "book chapter:verse" typed as text, or 0 when it does
 // not exist in the version. Fills the current reference.
 int ReferenceToVerse(Engine& engine, std::string_view text);

@@ -12,7 +12,7 @@ using testing::TempDir;
 using testing::TestPlatform;
 
 class FileLayerTest : public ::testing::Test {
-protected:
+  protected:
     TestPlatform tp;
     FileLayer files{tp.platform};
     TempDir tmp;
@@ -125,7 +125,9 @@ TEST_F(FileLayerTest, BinaryModes) {
     EXPECT_TRUE(files.VBPutWord(0x1234, fp));
     EXPECT_TRUE(files.VBPut("ab", 2, fp));
     files.VBClose(fp);
-    EXPECT_EQ(tmp.Read("bin"), std::string("\x34\x12" "ab", 4));
+    EXPECT_EQ(tmp.Read("bin"), std::string("\x34\x12"
+                                           "ab",
+                                           4));
 
     ASSERT_TRUE(files.VBOpen(tmp.File("bin"), kBinaryRead, fp));
     EXPECT_EQ(files.VBGetWord(fp), 0x1234);

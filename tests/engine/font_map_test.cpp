@@ -14,7 +14,7 @@ using testing::TempDir;
 using testing::TestPlatform;
 
 class FontMapTest : public ::testing::Test {
-protected:
+  protected:
     TestPlatform tp;
     FileLayer files{tp.platform};
     FontNameTable fontNames;
@@ -144,7 +144,10 @@ TEST(CharsetMaps, DosAndWindowsMaps) {
     EXPECT_EQ(WindowsToDosMap()[170], 166);
     EXPECT_EQ(WindowsToDosMap()[166], 166);
     EXPECT_EQ(WindowsToDosMap()[241], 164);
-    EXPECT_EQ(DosToWindows("Espa\xA4" "a"), "Espa\xF1" "a");
+    EXPECT_EQ(DosToWindows("Espa\xA4"
+                           "a"),
+              "Espa\xF1"
+              "a");
     // The inverted exclamation mark goes both ways.
     EXPECT_EQ(WindowsToDosMap()[161], 173);
     EXPECT_EQ(DosToWindowsMap()[173], 161);

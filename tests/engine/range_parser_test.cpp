@@ -54,6 +54,13 @@ TEST_F(VerseRangeTest, RangesOfBooksChaptersAndVerses) {
         {"2sa 1-2Sa 2", "2sa 1:1", "2sa 2:32"},
         {"ps 119", "ps 119:1", "ps 119:176"},
         {"obadiah", "obad 1:1", "obad 1:21"},
+        // Book names in words, as the program prints them.
+        {"1 ki 3:4", "1ki 3:4", "1ki 3:4"},
+        {"1 Corinthians 13", "1co 13:1", "1co 13:13"},
+        {"1 cor 13:4-7", "1co 13:4", "1co 13:7"},
+        {"2 Kings 2", "2ki 2:1", "2ki 2:25"},
+        {"Song of Solomon 2:1", "song 2:1", "song 2:1"},
+        {"1 john 3:16-2 john 3", "1jo 3:16", "2jo 1:3"},
     };
     for (int mode : {4, 5, 6}) {
         for (const Case& c : cases) {
@@ -71,21 +78,13 @@ TEST_F(VerseRangeTest, FailingSteps) {
         const char* text;
         int step;
     } cases[] = {
-        {"", kRangeBadFrom},
-        {"xyz 1:1", kRangeBadFrom},
-        {"1 ki 3:4", kRangeBadFrom},
-        {"jude 2:1", kRangeBadFrom},
-        {"gen 1:32", kRangeBadFrom},
-        {"gen 51", kRangeBadFrom},
-        {"-gen 3", kRangeBadFrom},
-        {"gen 1:1-xyz", kRangeBadTo},
-        {"gen 1:1-gen 51", kRangeBadTo},
-        {"gen 1:1-", kRangeBadTo},
-        {"gen 3:4-3:40", kRangeBadTo},
-        {"gen 3:4-60", kRangeBadTo},
-        {"gen 3:4-3:2", kRangeReversed},
-        {"gen 3:4-2", kRangeReversed},
-        {"exo-gen", kRangeReversed},
+        {"", kRangeBadFrom},           {"xyz 1:1", kRangeBadFrom},
+        {"jude 2:1", kRangeBadFrom},   {"gen 1:32", kRangeBadFrom},
+        {"gen 51", kRangeBadFrom},     {"-gen 3", kRangeBadFrom},
+        {"gen 1:1-xyz", kRangeBadTo},  {"gen 1:1-gen 51", kRangeBadTo},
+        {"gen 1:1-", kRangeBadTo},     {"gen 3:4-3:40", kRangeBadTo},
+        {"gen 3:4-60", kRangeBadTo},   {"gen 3:4-3:2", kRangeReversed},
+        {"gen 3:4-2", kRangeReversed}, {"exo-gen", kRangeReversed},
         {"gen 5-3", kRangeReversed},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,7 @@ using testing::TempDir;
 using testing::TestPlatform;
 
 class VersionOpenTest : public ::testing::Test {
-protected:
+  protected:
     TestPlatform tp;
     Engine engine{tp.platform};
     TempDir tmp;
@@ -42,8 +42,8 @@ TEST_F(VersionOpenTest, MinimalVersionOpens) {
 TEST_F(VersionOpenTest, OpenResults) {
     struct Case {
         const char* name;
-        void (*header)(RawVersionFiles&);        // before writing
-        void (*files)(const std::string& dir);   // after writing
+        void (*header)(RawVersionFiles&);       // before writing
+        void (*files)(const std::string& dir);  // after writing
         int expected;
     };
     auto none = [](RawVersionFiles&) {};
@@ -176,7 +176,7 @@ TEST_F(VersionOpenTest, ReadNdxPastTheFileFailsQuietly) {
 TEST_F(VersionOpenTest, DreadOnMemoryAndDiskSlotsMappedOrRead) {
     auto f = RawVersionFiles::Minimal();
     f.tokens = "0123456789ABCDEFGHIJ";  // memory slot 3, 20 bytes
-    f.text = "abcdefghij";                // disk slot 1
+    f.text = "abcdefghij";              // disk slot 1
     // Mapped where the platform can, and read through the file where it cannot.
     for (bool mapped : {true, false}) {
         SCOPED_TRACE(mapped ? "mapped" : "read");

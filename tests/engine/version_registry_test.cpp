@@ -14,7 +14,7 @@ using testing::TempDir;
 using testing::TestPlatform;
 
 class RegistryTest : public ::testing::Test {
-protected:
+  protected:
     TestPlatform tp;
     Engine engine{tp.platform};
     TempDir tmp;
