@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/command_table.h"
+#include "app/program_version.h"
 #include "app/qt/main_window.h"
 #include "app/qt/select_version_dialog.h"
 #include "app/version_selection.h"
@@ -315,7 +316,8 @@ void TMDIForm::About() {
     std::string text = services_.messages.MessageText(5);
     if (title.empty()) title = "About Velmora Text";
     services_.platform.messages.Show(MessageKind::Information, title,
-                                     std::string(kApplicationTitle) + " 7.06\n\n" + text);
+                                     std::string(kApplicationTitle) + " " + kProgramVersion + " (" +
+                                         kProgramBuildDate + ")\n\n" + text);
 }
 
 // ---------------------------------------------------------------- start and end

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/command_table.h"
+#include "app/program_version.h"
 #include "app/qt/main_window.h"
 #include "app/window_arrangement.h"
 #include "display/qt/text_window.h"
@@ -17,12 +18,6 @@
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
-namespace {
-
-constexpr char kProgramRelease[] = " 7.06";
-constexpr char kProgramDate[] = "July 1, 1998";
-
-}  // namespace
 
 // ---------------------------------------------------------------- menus
 
@@ -161,7 +156,7 @@ std::string TMDIForm::CommandCaption(int code) const {
 void TMDIForm::RefreshCaptions() {
     std::string title = services_.messages.GetMessageLine(kCommandListMessage, 0);
     if (title.empty()) title = kApplicationTitle;
-    setWindowTitle(ToQt(title + kProgramRelease + " (" + kProgramDate + ")"));
+    setWindowTitle(ToQt(title + " " + kProgramVersion + " (" + kProgramBuildDate + ")"));
     for (int code = 1; code <= kCommandCount; ++code) {
         if (actions_[code]) actions_[code]->setText(ToQt(CommandCaption(code)));
     }

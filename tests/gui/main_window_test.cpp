@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/command_table.h"
+#include "app/program_version.h"
 #include "app/window_arrangement.h"
 #include "display/qt/help_viewer.h"
 #include "tests/gui/program_fixture.h"
@@ -47,7 +48,10 @@ TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     EXPECT_EQ(p.window->MenuItem(32)->text().toStdString(), "Passage");
     EXPECT_EQ(p.window->MenuItem(1)->text().toStdString(), "File");
     EXPECT_EQ(p.window->MenuItem(20)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
-    EXPECT_EQ(p.window->windowTitle().toStdString(), "Velmora Text 7.06 (July 1, 1998)");
+    // The title carries this program's version and build day.
+    EXPECT_EQ(p.window->windowTitle().toStdString(),
+              std::string("Velmora Text ") + kProgramVersion + " (" + kProgramBuildDate + ")");
+    EXPECT_STRNE(kProgramVersion, "7.06");
     // Built commands are enabled, the others are not.
     EXPECT_TRUE(p.window->MenuItem(32)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(40)->isEnabled());
