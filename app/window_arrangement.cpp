@@ -136,4 +136,33 @@ ToolBarLayout LayOutToolBar(int rows, int columns, int toolBarWidth, int buttonH
     return layout;
 }
 
+WindowRect CascadeClear(WindowRect r, const std::vector<WindowRect>& taken, int step, int w,
+                        int h) {
+    auto occupied = [&](int top, int left) {
+        for (const WindowRect& t : taken) {
+            if (t.top == top && t.left == left) return true;
+        }
+        return false;
+    };
+    if (step <= 0 || !occupied(r.top, r.left)) return r;
+    // The cascade keeps to the upper left quarter of the area, so that most
+    // of the window stays in sight however large it is.
+    auto fits = [&](int top, int left) { return top <= h / 2 && left <= w / 2; };
+    // The cascade steps after r, then from the area's top left corner.
+    for (int k = 1; fits(r.top + k * step, r.left + k * step); ++k) {
+        if (!occupied(r.top + k * step, r.left + k * step)) {
+            r.top += k * step;
+            r.left += k * step;
+            return r;
+        }
+    }
+    for (int k = 0; fits(k * step, k * step); ++k) {
+        if (!occupied(k * step, k * step)) {
+            r.top = r.left = k * step;
+            return r;
+        }
+    }
+    return r;
+}
+
 }  // namespace velmora

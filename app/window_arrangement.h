@@ -33,6 +33,13 @@ std::vector<std::optional<WindowRect>> ArrangeGeometry(int arrangement,
 std::optional<WindowRect> NewWindowGeometry(int arrangement, int kind, int w, int h, int vlrHeight,
                                             int vlrWidth);
 
+// A new window at r that would lie exactly over another (same top-left
+// corner as one of taken) moves on by cascade steps of step pixels, down and
+// right, until its corner is free; it goes back to the top left when the next
+// step would take its corner out of the upper left quarter of the w x h area.
+WindowRect CascadeClear(WindowRect r, const std::vector<WindowRect>& taken, int step, int w,
+                        int h);
+
 // The default sizes of the study layout for a client area.
 struct VlrSizes {
     int height = 0, width = 0;

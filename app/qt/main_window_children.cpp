@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <algorithm>
 
 #include "app/qt/main_window.h"
@@ -77,6 +78,18 @@ void TMDIForm::ArrangeNewWindow(TMdiChild* child) {
     auto r = NewWindowGeometry(s.WindowArrangement, child->kind(), a.width(), a.height(),
                                s.VlrStyleHeight, s.VlrStyleWidth);
     if (r) child->setGeometry(r->left, r->top, r->width, r->height);
+    // Never exactly over another window, where it would hide it unseen.
+    std::vector<WindowRect> taken;
+    for (TMdiChild* c : registry_->Children()) {
+        if (c == child || c->isMinimized() || !c->isVisible()) continue;
+        const QRect g = c->geometry();
+        taken.push_back({g.top(), g.left(), g.height(), g.width()});
+    }
+    const QRect g = child->geometry();
+    const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
+    const WindowRect placed = CascadeClear({g.top(), g.left(), g.height(), g.width()}, taken,
+                                           step > 0 ? step : 24, a.width(), a.height());
+    child->move(placed.left, placed.top);
 }
 
 void TMDIForm::ArrangementToggle(int code) {

@@ -124,5 +124,29 @@ TEST(ToolBarLayout, TextModeIsTwoRowsOfSixWithF1ToF6OnTop) {
     EXPECT_EQ(sum, 1000);
 }
 
+// A new window never lies exactly over another: it moves on by cascade
+// steps, and back to the top left corner when a step would leave the area.
+TEST(CascadeClear, ANewWindowLeavesTheOthersVisible) {
+    const WindowRect at{10, 10, 300, 400};
+    struct Case {
+        const char* name;
+        int areaHeight;
+        std::vector<WindowRect> taken;
+        WindowRect expected;
+    } cases[] = {
+        {"a free corner stays", 800, {{0, 0, 300, 400}}, {10, 10, 300, 400}},
+        {"one under it", 800, {{10, 10, 300, 400}}, {34, 34, 300, 400}},
+        {"a pile under it",
+         800,
+         {{10, 10, 1, 1}, {34, 34, 1, 1}, {58, 58, 1, 1}},
+         {82, 82, 300, 400}},
+        {"no room below: the top left", 100, {{10, 10, 1, 1}, {34, 34, 1, 1}}, {0, 0, 300, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CascadeClear(at, c.taken, 24, 1000, c.areaHeight), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

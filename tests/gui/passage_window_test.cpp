@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
@@ -316,6 +318,24 @@ TEST(RightToLeftVersion, HebrewIsShownAsUnicodeRightToLeft) {
     EXPECT_EQ(doc->firstBlock().blockFormat().layoutDirection(), Qt::RightToLeft);
     EXPECT_EQ(w->mwpBox()->lineWrapMode(), QTextEdit::NoWrap);  // right to left: no word wrap
     SaveScreenshot(*p.window, "hebrew_version");
+}
+
+// New windows, with or without an arrangement, never lie exactly over
+// another: each takes the next cascade step.
+TEST_F(PassageWindowTest, ANewWindowLeavesTheOthersInSight) {
+    for (int arrangement : {0, 2}) {
+        SCOPED_TRACE(arrangement);
+        p.objects->settings.window.WindowArrangement = arrangement;
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(p.window->OpenPassageWindow(0, 1 + i, {}), nullptr);
+            p.Settle();
+            std::set<std::pair<int, int>> corners;
+            for (TMdiChild* w : p.Windows()) corners.insert({w->x(), w->y()});
+            EXPECT_EQ(corners.size(), p.Windows().size()) << "after window " << i + 1;
+        }
+        p.window->RunCommand(65);  // close them all
+        p.Settle();
+    }
 }
 
 }  // namespace
