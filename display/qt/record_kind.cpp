@@ -99,7 +99,7 @@ void RecordKind::Show(int key) {
     lines_ = static_cast<int>(record.lines.size());
     ShowText(source);
     window_.mwpBox()->verticalScrollBar()->setValue(0);
-    SetCaptionText(translated ? DosToWindows(record.caption) : record.caption);
+    SetCaptionText(record.caption);
     host().RefreshStatus();
 }
 

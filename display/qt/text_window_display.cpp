@@ -121,7 +121,13 @@ void TMdiChild::ScrollToParagraph(int index) {
 }
 
 void TMdiChild::SetCaptionText(const std::string& caption) {
-    caption_ = ToQt(caption);
+    // References and book names are in the version's characters: shown
+    // through its map, as its text is ("Génesis" in a DOS version).
+    std::string shown = caption;
+    if (UseVersion() == kUseOk && ShowsThroughMap0(services_.ops.Header().charset())) {
+        shown = ToFontCharacters(caption, services_.ops.CharacterTables().map0);
+    }
+    caption_ = ToQt(shown);
     setWindowTitle(caption_);
 }
 

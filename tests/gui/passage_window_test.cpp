@@ -5,6 +5,8 @@
 
 #include <set>
 
+#include <QLabel>
+
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
@@ -336,6 +338,25 @@ TEST_F(PassageWindowTest, ANewWindowLeavesTheOthersInSight) {
         p.window->RunCommand(65);  // close them all
         p.Settle();
     }
+}
+
+// A version in the DOS character set: its book names in the caption and the
+// status line read as its text does.
+TEST_F(PassageWindowTest, AccentedBookNamesInTheCaption) {
+    p.Stop();
+    p.AddVersion("SPAN",
+                 "@name SPAN\n@book Gen | Génesis | Gén\n"
+                 "Gen 1:1 En el principio creó Dios los cielos y la tierra.\n");
+    std::filesystem::remove(p.data.File("Davuv.Ira"));  // the versions are looked for again
+    ASSERT_TRUE(p.Start());
+    ASSERT_GE(p.VersionId("SPAN"), 0);
+    TMdiChild* w = p.window->OpenPassageWindow(p.VersionId("SPAN"), 1, {});
+    ASSERT_NE(w, nullptr);
+    p.Settle();
+    EXPECT_EQ(Caption(w), "<Génesis 1:1> (SPAN)");
+    EXPECT_NE(Text(w).find("creó"), std::string::npos) << Text(w);
+    EXPECT_NE(p.window->findChild<QLabel*>("StatusLine")->text().toStdString().find("Génesis"),
+              std::string::npos);
 }
 
 }  // namespace
