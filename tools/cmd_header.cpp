@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "tools/study_stores.h"
 #include "tools/tool_commands.h"
 #include "tools/version_lookup.h"
 
@@ -49,8 +50,9 @@ int RunHeaderCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     field("short name", h.ShortName());
     field("date", h.Date());
     for (int b = 0; b < h.BookCount(); ++b) {
-        PrintLine(ctx.out, std::to_string(b) + "\t" + h.BookName(b) + "\t" + h.BookAbbrev(b) +
-                               "\t" + std::to_string(h.BookFirstVerse(b)) + "\t" +
+        PrintLine(ctx.out, std::to_string(b) + "\t" + PrintableText(engine, h.BookName(b)) + "\t" +
+                               PrintableText(engine, h.BookAbbrev(b)) + "\t" +
+                               std::to_string(h.BookFirstVerse(b)) + "\t" +
                                std::to_string(h.BookFirstChapter(b)));
     }
     return 0;

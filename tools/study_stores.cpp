@@ -64,12 +64,16 @@ bool OpenDefaultVersion(ToolContext& ctx, Engine& engine, const std::string& ver
     return OpenToolVersion(ctx, engine, name, {});
 }
 
-std::string PrintableReference(Engine& engine, int verse) {
-    std::string ref = VerseToReference(engine, verse, kNameFull);
+std::string PrintableText(Engine& engine, std::string_view text) {
+    std::string out(text);
     const uint8_t charset = engine.header().charset();
-    if (charset == 1 || charset == 4 || charset == 5) return ref;
-    for (char& c : ref) c = static_cast<char>(engine.ctx().tables.map0[static_cast<uint8_t>(c)]);
-    return ref;
+    if (charset == 1 || charset == 4 || charset == 5) return out;
+    for (char& c : out) c = static_cast<char>(engine.ctx().tables.map0[static_cast<uint8_t>(c)]);
+    return out;
+}
+
+std::string PrintableReference(Engine& engine, int verse) {
+    return PrintableText(engine, VerseToReference(engine, verse, kNameFull));
 }
 
 }  // namespace velmora

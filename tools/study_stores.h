@@ -22,6 +22,10 @@ bool RegisterNoteSet(ToolContext& ctx, Engine& engine, const std::string& set);
 // version directory of the data directory. False (reported) when none opens.
 bool OpenDefaultVersion(ToolContext& ctx, Engine& engine, const std::string& version);
 
+// Text of the current version (its book names, say) for printing: through
+// the version's map for character sets other than Greek and Hebrew.
+std::string PrintableText(Engine& engine, std::string_view text);
+
 // A reference of the current version for printing (name form 3), shown through
 // the version's map for character sets other than Greek and Hebrew.
 std::string PrintableReference(Engine& engine, int verse);

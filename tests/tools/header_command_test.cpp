@@ -4,6 +4,7 @@
 #include "tests/support/raw_version_fixture.h"
 #include "tests/support/run_command.h"
 #include "tests/support/test_platform.h"
+#include "tests/support/version_fixture.h"
 
 namespace velmora {
 namespace {
@@ -12,6 +13,7 @@ using namespace header_layout;
 using testing::RawVersionFiles;
 using testing::RunTool;
 using testing::TempDir;
+using testing::TestPlatform;
 
 TEST(HeaderCommand, PrintsFieldsAndBooks) {
     TempDir tmp;
@@ -30,6 +32,21 @@ TEST(HeaderCommand, PrintsFieldsAndBooks) {
     auto byName = RunTool({"header", "test", "--data", tmp.path()});
     EXPECT_EQ(byName.exitCode, 0) << byName.err;
     EXPECT_EQ(byName.out, r.out);
+}
+
+// A DOS version's book names come out as UTF-8 ("Génesis", not "G‚nesis").
+TEST(HeaderCommand, BookNamesInTheVersionsCharacters) {
+    TempDir tmp;
+    TestPlatform tp;
+    ASSERT_FALSE(
+        testing::BuildVersion(tp.platform, tmp.File("biblespan"),
+                              "@name SPAN\n@book Gen | Génesis | Gén\n@book Exod | Éxodo | Éxo\n"
+                              "Gen 1:1 En el principio.\nExod 1:1 Estos.\n")
+            .empty());
+    auto r = RunTool({"--data", tmp.path(), "header", "span"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("0\tGénesis\tGén\t1\t1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1\tÉxodo\tÉxo\t2\t2\n"), std::string::npos) << r.out;
 }
 
 TEST(HeaderCommand, OpenFailuresPrintTheirCode) {
