@@ -96,6 +96,8 @@ class TMDIForm : public QMainWindow,
     void RefreshStatus() override;
     void SyncWindows(TMdiChild* source, int verse) override;
     void ShowHelp(int helpId) override;
+    // Keeps the help window off the menu bar.
+    void PlaceHelp();
     void ChildActivated(TMdiChild* child) override;
     void ChildClosing(TMdiChild* child) override;
     bool SpeedKey(QKeyEvent* event) override;

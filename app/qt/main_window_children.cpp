@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QStyle>
 #include <algorithm>
 
@@ -222,6 +223,13 @@ void TMDIForm::ShowHelp(int helpId) {
     help_->SetFiles(helpFile, ManualFileFor(fs, st.sourcePath.empty() ? st.hdPath : st.sourcePath,
                                             st.language.code));
     help_->ShowContext(helpId, false);
+    PlaceHelp();
+}
+
+void TMDIForm::PlaceHelp() {
+    // Never over the frame's menu bar.
+    const int below = menuBar()->mapToGlobal(QPoint(0, menuBar()->height())).y();
+    if (help_->frameGeometry().top() < below) help_->move(help_->x(), below);
 }
 
 void TMDIForm::ShowManual(int context) {
@@ -232,6 +240,7 @@ void TMDIForm::ShowManual(int context) {
         st.helpFile.empty() ? HelpFileFor(fs, dir, st.language.code) : st.helpFile;
     help_->SetFiles(helpFile, ManualFileFor(fs, dir, st.language.code));
     help_->ShowContext(context, true);
+    PlaceHelp();
 }
 
 void TMDIForm::ChildActivated(TMdiChild* child) {

@@ -1,5 +1,7 @@
 #include "display/qt/help_viewer.h"
 
+#include <QApplication>
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -60,6 +62,16 @@ bool HelpViewer::ShowContext(int context, bool manual) {
     const HelpFile* file = FileOf(manual);
     const HelpPage* page = file ? file->Find(context) : nullptr;
     Render(page, context, manual);
+    // Asked for from a dialog that holds the program (Search Range > Help):
+    // modal too, so that it comes above that dialog and can be used.
+    const Qt::WindowModality modality =
+        QApplication::activeModalWidget() && QApplication::activeModalWidget() != this
+            ? Qt::ApplicationModal
+            : Qt::NonModal;
+    if (modality != windowModality()) {
+        hide();
+        setWindowModality(modality);
+    }
     show();
     raise();
     activateWindow();

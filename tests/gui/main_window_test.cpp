@@ -216,5 +216,29 @@ TEST_F(MainWindowTest, HelpViewerOpensAtContexts) {
     help->close();
 }
 
+// Help asked for from a dialog that holds the program comes above it and can
+// be used; it never covers the frame's menu bar.
+TEST_F(MainWindowTest, HelpFromAModalDialogComesAboveIt) {
+    HelpViewer* help = p.window->helpViewer();
+    bool modalHelp = false;
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        d.hide();
+        d.setWindowModality(Qt::ApplicationModal);
+        d.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &d);
+        p.window->ShowHelp(24);  // the search range dialog's help
+        modalHelp = help->isVisible() && help->windowModality() == Qt::ApplicationModal;
+        const int menuBottom =
+            p.window->menuBar()->mapToGlobal(QPoint(0, p.window->menuBar()->height())).y();
+        EXPECT_GE(help->frameGeometry().top(), menuBottom);
+        help->close();
+    });
+    ASSERT_TRUE(p.window->RunCommand(30));
+    EXPECT_TRUE(modalHelp);
+    p.window->ShowHelp(92);  // from the frame itself: an ordinary window again
+    EXPECT_EQ(help->windowModality(), Qt::NonModal);
+    help->close();
+}
+
 }  // namespace
 }  // namespace velmora
