@@ -178,8 +178,10 @@ void TVerseLst::Refresh() {
     // The buttons first: they select the first entry when none is.
     UpdateButtons();
     filling_ = true;
+    QStringList entries;
+    for (const std::string& entry : editor_.Entries()) entries.append(ToQt(entry));
     vrsLst_->clear();
-    for (const std::string& entry : editor_.Entries()) vrsLst_->addItem(ToQt(entry));
+    vrsLst_->addItems(entries);
     vrsLst_->setCurrentRow(editor_.selected());
     filling_ = false;
     ShowPreview();

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTextDocument>
 
+#include "display/verse_list_page.h"
 #include "notes/qt/verse_list_dialog.h"
 #include "notes/qt/verse_list_file_dialog.h"
 #include "platform/qt/file_dialogs.h"
@@ -155,6 +156,58 @@ TEST_F(VerseListGuiTest, EditorBuildsSortsMergesSavesAndShowsTheList) {
     const std::string again = p.data.File("again.lst");
     FileCommand(11, again);
     EXPECT_EQ(p.data.Read("again.lst"), p.data.Read("mine.lst"));
+}
+
+TEST_F(VerseListGuiTest, ContextClearEnterAndCancel) {
+    Search("exod");
+    Saved() = VerseNumbers{2, 22, 10};
+    const size_t windows = p.Windows().size();
+    bool mergeAfterClear = true, sortAfterClear = true;
+    int rowsAfterEnter = 0;
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& e = static_cast<TVerseLst&>(d);
+        EXPECT_EQ(e.verseList()->currentRow(), 0);  // the first entry is selected
+        e.verseList()->setCurrentRow(1);
+        e.button("CmdContext")->click();
+        e.button("CmdClear")->click();
+        mergeAfterClear = e.button("CmdMerge")->isEnabled();
+        sortAfterClear = e.button("CmdSort")->isEnabled();
+        EXPECT_TRUE(e.verseText()->toPlainText().isEmpty());
+        e.textBox()->setText("Gen 1:1-2");
+        QTest::keyClick(e.textBox(), Qt::Key_Return);
+        rowsAfterEnter = e.verseList()->count();
+        EXPECT_TRUE(e.isVisible());  // Enter in the text box adds, it does not close
+        e.cancelButton()->click();
+    });
+    ASSERT_TRUE(p.window->RunCommand(26));
+    p.Settle();
+    ASSERT_EQ(p.Windows().size(), windows + 1);
+    EXPECT_EQ(p.Windows().back()->kind(), kPassageWindow);
+    EXPECT_EQ(p.Windows().back()->CurrentVerse(), 10);
+    EXPECT_FALSE(mergeAfterClear);
+    EXPECT_FALSE(sortAfterClear);
+    EXPECT_EQ(rowsAfterEnter, 2);
+    EXPECT_EQ(Saved(), (VerseNumbers{2, 22, 10}));  // Cancel keeps the saved list
+}
+
+TEST_F(VerseListGuiTest, MergeStopsAtAWholeVersion) {
+    Search("exod");  // six verses
+    std::vector<int> verses(kStandardVerses - 2, 3);
+    Saved() = ToListForm(verses);
+    int rows = 0;
+    bool addAfterMerge = true;
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& e = static_cast<TVerseLst&>(d);
+        e.button("CmdMerge")->click();
+        rows = e.verseList()->count();
+        addAfterMerge = e.button("CmdAdd")->isEnabled() || e.button("CmdInsert")->isEnabled();
+        e.okButton()->click();
+    });
+    ASSERT_TRUE(p.window->RunCommand(26));
+    EXPECT_EQ(rows, kStandardVerses);
+    EXPECT_FALSE(addAfterMerge);
+    ASSERT_EQ(ListCount(Saved()), kStandardVerses);
+    EXPECT_EQ(Saved().back(), 17);  // Exod 1:1 and 1:2 fitted
 }
 
 TEST_F(VerseListGuiTest, BadLinesAreReportedAndAMissingFileChangesNothing) {
