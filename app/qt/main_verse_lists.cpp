@@ -86,7 +86,10 @@ void TMDIForm::EditVerseList() {
         OpenPassageWindow(version, verse,
                           {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
     };
-    dialog.onSave = [&](const std::vector<int>& verses) { SaveVerseListFile(verses, version); };
+    dialog.onSave = [&](const std::vector<int>& verses) {
+        SaveVerseListFile(verses, version);
+        if (closeRequested_) dialog.reject();  // the write failed: the program ends
+    };
     const int result = dialogs_->Run(dialog);
     services_.codes.SetOutputMode(kOutputWindow);
     if (result != QDialog::Accepted) return;
