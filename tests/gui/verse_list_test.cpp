@@ -226,6 +226,7 @@ TEST_F(VerseListGuiTest, BadLinesAreReportedAndAMissingFileChangesNothing) {
     p.window->dialogs().QueueScript([&](QDialog& d) {
         auto& f = static_cast<TVL&>(d);
         f.fileName()->setText(QString::fromStdString(p.data.File("missing.lst")));
+        SaveScreenshot(f, "verse_list_import");
         f.PressOk();
         stayed = f.isVisible();
     });
@@ -275,6 +276,49 @@ TEST_F(VerseListGuiTest, AFailedWriteIsReportedWithItsNumber) {
     Saved() = VerseNumbers{1, 5};
     FileCommand(11, p.data.File("no-such-folder/verse.lst"));
     EXPECT_EQ(p.messages.LastText(), "Fatal Error No. 60");
+}
+
+// On the default library's KJV (skipped when the library is not built).
+TEST(VerseListLibraryTest, KingJamesReferencesRoundTrip) {
+    const std::string library = testing::LibraryDir();
+    if (library.empty()) GTEST_SKIP() << "the default library is not built";
+    GuiProgram p;
+    p.LinkVersion(library + "/bibleKJV", "bibleKJV");
+    ASSERT_TRUE(p.Start());
+    ASSERT_TRUE(p.ViewPassage("John 3:16"));
+    const std::string file = p.data.File("kjv.lst");
+    std::string preview;
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& e = static_cast<TVerseLst&>(d);
+        e.textBox()->setText("Rom 8:28-30; John 3:16 Gen 1:1 Rev 22:21");
+        e.button("CmdAdd")->click();
+        e.button("CmdSort")->click();
+        e.verseList()->setCurrentRow(1);
+        preview = e.verseText()->toPlainText().toStdString();
+        p.window->dialogs().QueueScript([&](QDialog& f) {
+            static_cast<TVL&>(f).fileName()->setText(QString::fromStdString(file));
+            static_cast<TVL&>(f).PressOk();
+        });
+        e.button("CmdSave")->click();
+        e.okButton()->click();
+    });
+    ASSERT_TRUE(p.window->RunCommand(26));
+    p.Settle();
+    EXPECT_NE(preview.find("For God so loved the world"), std::string::npos) << preview;
+    EXPECT_EQ(p.data.Read("kjv.lst"),
+              "\r\n# Gen 1:1\r\n# Joh 3:16\r\n# Rom 8:28,29,30\r\n# Rev 22:21\r\n");
+    const VerseNumbers saved = p.objects->settings.window.UserVerseList;
+    ASSERT_EQ(ListCount(saved), 6);
+    EXPECT_EQ(saved[1], 1);
+    EXPECT_EQ(saved[6], kStandardVerses);
+
+    p.objects->settings.window.UserVerseList = {0};
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        static_cast<TVL&>(d).fileName()->setText(QString::fromStdString(file));
+        static_cast<TVL&>(d).PressOk();
+    });
+    ASSERT_TRUE(p.window->RunCommand(6));
+    EXPECT_EQ(p.objects->settings.window.UserVerseList, saved);
 }
 
 }  // namespace
