@@ -86,6 +86,7 @@ VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
             verses.push_back(v);
         }
     }
+    result.readFailed = in->lastResult != 0;
     files.VBClose(in);
     return result;
 }

@@ -33,13 +33,14 @@ std::vector<std::string> FormatVerseList(EngineInterface& ops, const std::vector
 
 struct VerseListImport {
     bool opened = false;
+    bool readFailed = false;  // the file could not be read to its end
     int failedLines = 0;
     std::string firstFailure;  // the word the parser could not read in the first bad line
 };
 
 // Reads a verse list file, appending the verses of every line (comments and
 // empty lines skipped) to verses, at most 31102. Lines the parser rejects are
-// skipped and counted.
+// skipped and counted (the verses before the word that failed stay).
 VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
                                 VerseTextParser& parser, std::vector<int>& verses);
 

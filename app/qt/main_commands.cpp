@@ -161,8 +161,17 @@ QPushButton* TMDIForm::Button(int k) const {
 void TMDIForm::Dispatch(int code) {
     Guarded([&] {
         switch (code) {
+            case 6:
+                LoadVerseListFile();
+                break;
+            case 11:
+                ExportSavedVerseList();
+                break;
             case 20:
                 close();
+                break;
+            case 26:
+                EditVerseList();
                 break;
             case 28:
             case 29:
@@ -173,6 +182,9 @@ void TMDIForm::Dispatch(int code) {
                 break;
             case 32:
                 EntryDialog(kEntryPassage);
+                break;
+            case 33:
+                ViewVerseList();
                 break;
             case 34:
                 EntryDialog(kEntryNote);

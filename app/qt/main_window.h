@@ -111,6 +111,8 @@ class TMDIForm : public QMainWindow,
                                 int version, const DisplayFlags& flags, bool checking,
                                 bool newWindow);
     void DisplayFlagsChanged(TMdiChild* child) override;
+    // Appends the verse to the saved verse list (a text window's Ctrl+F9).
+    void AddToVerseList(int verse) override;
     bool Initialised() const override { return services_.settings.window.Initialised; }
 
     // Opens the manual at a context (0: its contents).
@@ -182,6 +184,23 @@ class TMDIForm : public QMainWindow,
     void ArrangeIcons();
     void About();
 
+    // Verse lists (main_verse_lists.cpp): the editor, the file import and
+    // export, the saved list in a list window.
+    void EditVerseList();
+    void LoadVerseListFile();
+    void SaveVerseListFile(const std::vector<int>& verses, int version);
+    void ExportSavedVerseList();
+    void ViewVerseList();
+    void ShowVerseList(int version);
+    // The version verse lists are read and shown in: the current window's, else the default.
+    int VerseListVersion() const;
+    // Makes the version current with plain-text output; false when it cannot be used.
+    bool UseVerseListVersion(int version);
+    // The verses of the current list (the last list or search result).
+    std::vector<int> CurrentVerseList() const;
+    // The verse list file last read or written ("verse.lst" in the data folder at first).
+    std::string VerseListPath() const;
+
     ProgramServices& services_;
     TextWindowServices windowServices_;
     SettingsContext ctx_;
@@ -205,6 +224,7 @@ class TMDIForm : public QMainWindow,
     bool closeRequested_ = false;
     bool shutDown_ = false;
     bool started_ = false;  // the start ran to its end
+    std::string verseListPath_;
 };
 
 }  // namespace velmora

@@ -82,6 +82,10 @@ void TMDIForm::BuildCommandTable() {
 
 bool TMDIForm::CommandBuilt(int code) const {
     switch (code) {
+        case 6:   // ImportVerseList
+        case 11:  // ExportVerseList
+        case 26:  // EditVerseList
+        case 33:  // ViewVerseList
         case 20:  // FileExit
         case 28:  // SearchPhrase
         case 29:  // SearchWord
@@ -124,7 +128,8 @@ void TMDIForm::UpdateCommandStates() {
     for (int code = 1; code <= kCommandCount; ++code) {
         if (!actions_[code]) continue;
         bool on = CommandBuilt(code);
-        if ((code == 30 || code == 32 || code == 34 || code == 35 || code == 36 || code == 40) &&
+        if ((code == 6 || code == 11 || code == 26 || code == 30 || code == 32 || code == 33 ||
+             code == 34 || code == 35 || code == 36 || code == 40) &&
             !engineUp) {
             on = false;
         }

@@ -79,6 +79,8 @@ class TMdiChild : public QMdiSubWindow {
     void ShowCrossReferences();
     // Opens a passage window at the verse under the caret with this window's flags.
     void ShowContext();
+    // Adds the verse under the caret to the saved verse list.
+    void AddCaretVerseToList();
     // Kinds 5 to 7: on to the next chosen version with as many verses.
     void RotateCarousel();
     // Version features that the toggles need (the current version's).

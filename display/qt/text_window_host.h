@@ -42,6 +42,8 @@ class TextWindowHost {
     // topics, 4 verse notes) on module index `module` of that kind at entry
     // item. Null when none could be made.
     virtual TMdiChild* OpenNoteWindow(int type, int module, int item) = 0;
+    // Appends the verse to the program's saved verse list.
+    virtual void AddToVerseList(int verse) = 0;
     // A window's display flags changed: the main menu's check marks follow.
     virtual void DisplayFlagsChanged(TMdiChild* child) = 0;
     // The main window has finished starting.

@@ -25,4 +25,9 @@ void TMdiChild::ShowContext() {
     if (verse > 0) host_.OpenPassageWindow(state_.versionId, verse, displayFlags());
 }
 
+void TMdiChild::AddCaretVerseToList() {
+    const int verse = kind_->CaretVerse();
+    if (verse > 0) host_.AddToVerseList(verse);
+}
+
 }  // namespace velmora

@@ -80,6 +80,7 @@ bool PopupCommandBuilt(int tag) {
         case kPopNext:
         case kPopPrevious:
         case kPopContext:
+        case kPopVerseList:
         case kPopXrefs:
         case kPopVersion:
         case kPopStrongs:
@@ -218,6 +219,9 @@ void TMdiChild::OnPopup(int tag) {
                 break;
             case kPopContext:
                 ShowContext();
+                break;
+            case kPopVerseList:
+                AddCaretVerseToList();
                 break;
             case kPopXrefs:
                 ShowCrossReferences();

@@ -1,0 +1,183 @@
+// The verse list commands of TMDIForm: the editor (Edit Verse List), the
+// import and export of the verse list file, showing the saved verse list in
+// a list window, and adding a text window's verse to it.
+//
+// The saved verse list is the settings' UserVerseList. The current list,
+// which the editor can merge, is the list of the current text window when it
+// is a verse list or search results window, else of the list or search
+// window opened last.
+
+#include <QLabel>
+
+#include "app/command_table.h"
+#include "app/qt/main_window.h"
+#include "display/qt/text_window.h"
+#include "display/qt/window_registry.h"
+#include "display/verse_list_page.h"
+#include "engine/code_translation.h"
+#include "engine/fatal.h"
+#include "engine/guarded.h"
+#include "engine/verse_reference.h"
+#include "notes/qt/verse_list_dialog.h"
+#include "notes/qt/verse_list_file_dialog.h"
+#include "notes/verse_list_editor.h"
+#include "notes/verse_list_file.h"
+#include "notes/verse_list_transfer.h"
+#include "platform/path_util.h"
+#include "platform/qt/dialog_runner.h"
+#include "platform/qt/qt_text.h"
+#include "search/reference_list_reader.h"
+
+namespace velmora {
+namespace {
+
+std::vector<int> Verses(const VerseNumbers& list) {
+    const int count = ListCount(list);
+    return std::vector<int>(list.begin() + 1, list.begin() + 1 + count);
+}
+
+}  // namespace
+
+int TMDIForm::VerseListVersion() const {
+    TMdiChild* c = CurrentChild();
+    return c && c->state().versionId >= 0 ? c->state().versionId
+                                          : services_.settings.window.DefaultVersion;
+}
+
+bool TMDIForm::UseVerseListVersion(int version) {
+    const MainWindowSettings& w = services_.settings.window;
+    services_.codes.SetOutputMode(kOutputPlain);
+    if (version < 0 || version >= services_.ops.DisplaySlotCount()) return false;
+    return services_.ops.SetVOpt(version, w.DefaultFootNotes, w.DefaultVariants,
+                                 w.DefaultStrongs) == kUseOk;
+}
+
+std::vector<int> TMDIForm::CurrentVerseList() const {
+    auto isList = [](const TMdiChild* c) {
+        return c && (c->kind() == kVerseListWindow || c->kind() == kSearchWindow);
+    };
+    TMdiChild* c = CurrentChild();
+    if (!isList(c)) {
+        c = nullptr;
+        for (TMdiChild* w : registry_->Children()) {
+            if (isList(w) && (!c || w->windowNumber() > c->windowNumber())) c = w;
+        }
+    }
+    return c ? Verses(c->state().verseList) : std::vector<int>();
+}
+
+void TMDIForm::ShowVerseList(int version) {
+    const MainWindowSettings& w = services_.settings.window;
+    const VerseNumbers& list = w.UserVerseList;
+    const int first = ListCount(list) > 0 ? list[1] : 0;
+    OpenListWindow(list, version, first, {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants},
+                   0);
+}
+
+void TMDIForm::EditVerseList() {
+    const int version = VerseListVersion();
+    ReferenceLineParser parser(services_.ops);
+    VerseListEditor editor(services_.ops, parser, [&] { return UseVerseListVersion(version); });
+    editor.Open(Verses(services_.settings.window.UserVerseList), CurrentVerseList());
+    TVerseLst dialog(this, Look(), services_.messages, editor);
+    dialog.onHelp = [this] { ShowHelp(kMenuHelpBase + 26); };
+    dialog.onContext = [&](int verse) {
+        const MainWindowSettings& w = services_.settings.window;
+        OpenPassageWindow(version, verse,
+                          {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
+    };
+    dialog.onSave = [&](const std::vector<int>& verses) {
+        SaveVerseListFile(verses, version);
+        if (closeRequested_) dialog.reject();  // the write failed: the program ends
+    };
+    const int result = dialogs_->Run(dialog);
+    services_.codes.SetOutputMode(kOutputWindow);
+    if (result != QDialog::Accepted) return;
+    services_.settings.window.UserVerseList = ToListForm(editor.verses());
+    ShowVerseList(version);
+}
+
+std::string TMDIForm::VerseListPath() const {
+    return verseListPath_.empty() ? JoinPath(services_.state.hdPath, kDefaultVerseListFile)
+                                  : verseListPath_;
+}
+
+void TMDIForm::LoadVerseListFile() {
+    const int version = VerseListVersion();
+    MainWindowSettings& w = services_.settings.window;
+    TVL dialog(this, Look(), services_.messages, *fileDialogs_, TVL::Mode::Load, VerseListPath(),
+               ListCount(w.UserVerseList));
+    dialog.onHelp = [this] { ShowHelp(kMenuHelpBase + 6); };
+    VerseListLoad load;
+    dialog.onOk = [&](const std::string& path, VerseListLoadMode mode) {
+        UseVerseListVersion(version);
+        ReferenceLineParser parser(services_.ops);
+        load = LoadVerseList(services_.ops, path, parser, mode, Verses(w.UserVerseList));
+        if (!load.ok) {
+            services_.messages.ShowNumberedMessage(kVerseListNotReadMessage, path);
+            return false;
+        }
+        verseListPath_ = path;
+        return true;
+    };
+    const int result = dialogs_->Run(dialog);
+    services_.codes.SetOutputMode(kOutputWindow);
+    if (result != QDialog::Accepted || !load.ok) return;
+    w.UserVerseList = ToListForm(load.verses);
+    ShowVerseList(version);
+    if (load.failedLines > 0) {
+        services_.messages.ShowNumberedMessage(kInvalidReferenceMessage, load.firstFailure);
+    }
+}
+
+void TMDIForm::SaveVerseListFile(const std::vector<int>& verses, int version) {
+    TVL dialog(this, Look(), services_.messages, *fileDialogs_, TVL::Mode::Save, VerseListPath(),
+               static_cast<int>(verses.size()));
+    dialog.onHelp = [this] { ShowHelp(kMenuHelpBase + 11); };
+    dialog.onOk = [&](const std::string& path, VerseListLoadMode) {
+        const MainWindowSettings& w = services_.settings.window;
+        const int lineSize = services_.settings.options.PrinterLineSize > 0
+                                 ? services_.settings.options.PrinterLineSize
+                                 : kDefaultPrinterLineSize;
+        Guarded([&] {
+            UseVerseListVersion(version);
+            const int r = ExportVerseList(services_.ops, path, verses, w.SearchText, lineSize);
+            if (r == kVerseListWritten) verseListPath_ = path;
+            // A failed write ends as every failed write of a file the program needs.
+            FatalError(services_.platform, r, r == kVerseListWritten);
+        });
+        return true;
+    };
+    dialogs_->Run(dialog);
+    services_.codes.SetOutputMode(kOutputWindow);
+}
+
+void TMDIForm::ExportSavedVerseList() {
+    SaveVerseListFile(Verses(services_.settings.window.UserVerseList), VerseListVersion());
+}
+
+void TMDIForm::ViewVerseList() {
+    ShowVerseList(VerseListVersion());
+}
+
+void TMDIForm::AddToVerseList(int verse) {
+    VerseNumbers& list = services_.settings.window.UserVerseList;
+    std::vector<int> verses = Verses(list);
+    if (verse <= 0 || verses.size() >= static_cast<size_t>(kStandardVerses)) return;
+    verses.push_back(verse);
+    list = ToListForm(verses);
+    std::string ref;
+    Guarded([&] {
+        if (UseVerseListVersion(VerseListVersion())) {
+            ref = services_.ops.ReferenceOfVerse(verse, kNameAbbrev);
+        }
+    });
+    services_.codes.SetOutputMode(kOutputWindow);
+    RefreshStatus();
+    statusLine_->setText(statusLine_->text() +
+                         QString("   %1 added to the verse list (%2 verses)")
+                             .arg(ToQt(ref.empty() ? std::to_string(verse) : ref))
+                             .arg(verses.size()));
+}
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#include "notes/verse_list_editor.h"
+
+#include "engine/verse_reference.h"
+
+namespace velmora {
+
+VerseListEditor::VerseListEditor(EngineInterface& ops, VerseTextParser& parser,
+                                 std::function<bool()> useVersion)
+    : ops_(ops), useVersion_(std::move(useVersion)), model_(parser) {}
+
+void VerseListEditor::Open(std::vector<int> saved, std::vector<int> current) {
+    model_.SetVerses(std::move(saved));
+    model_.Select(-1);
+    if (current.size() > static_cast<size_t>(kStandardVerses)) current.resize(kStandardVerses);
+    current_ = std::move(current);
+}
+
+bool VerseListEditor::Apply(Edit edit, std::string_view text, std::string* failing) {
+    if (!useVersion_()) return false;
+    switch (edit) {
+        case Edit::Add:
+            return model_.Add(text, failing);
+        case Edit::Insert:
+            return model_.Insert(text, failing);
+        case Edit::Change:
+            return model_.Change(text, failing);
+    }
+    return false;
+}
+
+std::vector<std::string> VerseListEditor::Entries() {
+    std::vector<std::string> entries;
+    const bool usable = useVersion_();
+    entries.reserve(model_.verses().size());
+    for (int v : model_.verses()) {
+        std::string ref = usable ? ops_.ReferenceOfVerse(v, kNameAbbrev) : std::string();
+        entries.push_back(ref.empty() ? std::to_string(v) : ref);
+    }
+    return entries;
+}
+
+int VerseListEditor::SelectedVerse() const {
+    const int i = model_.selected();
+    return i >= 0 && i < static_cast<int>(model_.verses().size()) ? model_.verses()[i] : 0;
+}
+
+std::string VerseListEditor::Preview() {
+    const int verse = SelectedVerse();
+    std::string text;
+    if (verse <= 0 || !useVersion_()) return text;
+    if (ops_.GetVerseText(verse, text, kLabelAbbrev) != kVerseTextOk) return {};
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+}  // namespace velmora
