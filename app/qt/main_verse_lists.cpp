@@ -15,7 +15,6 @@
 #include "display/qt/window_registry.h"
 #include "display/verse_list_page.h"
 #include "engine/code_translation.h"
-#include "engine/fatal.h"
 #include "engine/guarded.h"
 #include "engine/verse_reference.h"
 #include "notes/qt/verse_list_dialog.h"
@@ -86,10 +85,7 @@ void TMDIForm::EditVerseList() {
         OpenPassageWindow(version, verse,
                           {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
     };
-    dialog.onSave = [&](const std::vector<int>& verses) {
-        SaveVerseListFile(verses, version);
-        if (closeRequested_) dialog.reject();  // the write failed: the program ends
-    };
+    dialog.onSave = [&](const std::vector<int>& verses) { SaveVerseListFile(verses, version); };
     const int result = dialogs_->Run(dialog);
     services_.codes.SetOutputMode(kOutputWindow);
     if (result != QDialog::Accepted) return;
@@ -139,14 +135,22 @@ void TMDIForm::SaveVerseListFile(const std::vector<int>& verses, int version) {
         const int lineSize = services_.settings.options.PrinterLineSize > 0
                                  ? services_.settings.options.PrinterLineSize
                                  : kDefaultPrinterLineSize;
+        int r = kVerseListWritten;
         Guarded([&] {
             UseVerseListVersion(version);
-            const int r = ExportVerseList(services_.ops, path, verses, w.SearchText, lineSize);
-            if (r == kVerseListWritten) verseListPath_ = path;
-            // A failed write ends as every failed write of a file the program needs.
-            FatalError(services_.platform, r, r == kVerseListWritten);
+            r = ExportVerseList(services_.ops, path, verses, w.SearchText, lineSize);
         });
-        return true;
+        if (r == kVerseListWritten) {
+            verseListPath_ = path;
+            return true;
+        }
+        // The file the person chose could not be written: said with its error
+        // number, and the dialog stays for another name; the program goes on.
+        services_.platform.messages.Show(MessageKind::Error, "",
+                                         "File Error No. " + std::to_string(r) +
+                                             ": the verse list could not be written to " + path,
+                                         MessageButtons::Ok);
+        return false;
     };
     dialogs_->Run(dialog);
     services_.codes.SetOutputMode(kOutputWindow);

@@ -274,8 +274,11 @@ TEST_F(VerseListGuiTest, ViewShowsTheSavedListAndThePopupAddsAVerse) {
 
 TEST_F(VerseListGuiTest, AFailedWriteIsReportedWithItsNumber) {
     Saved() = VerseNumbers{1, 5};
-    FileCommand(11, p.data.File("no-such-folder/verse.lst"));
-    EXPECT_EQ(p.messages.LastText(), "Fatal Error No. 60");
+    const std::string path = p.data.File("no-such-folder/verse.lst");
+    FileCommand(11, path);
+    EXPECT_EQ(p.messages.LastText(),
+              "File Error No. 60: the verse list could not be written to " + path);
+    EXPECT_TRUE(p.window->isVisible());  // the program goes on
 }
 
 // On the default library's KJV (skipped when the library is not built).
