@@ -297,6 +297,11 @@ void TMDIForm::SelectVersions() {
 
 void TMDIForm::DeskTopDialog(int mode) {
     TDeskTops model(ctx_, static_cast<DeskTopsMode>(mode));
+    if (static_cast<DeskTopsMode>(mode) == DeskTopsMode::Save) {
+        // Nothing to save into yet (a first start): name a new desktop instead.
+        model.Fill();
+        if (model.entries().empty()) return DeskTopCreate();
+    }
     DeskTopsDialog dialog(this, Look(), services_.messages, model);
     dialog.onHelp = [this] { ShowHelp(kDeskTopsHelp); };
     dialogs_->Run(dialog);

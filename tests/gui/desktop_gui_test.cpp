@@ -70,6 +70,24 @@ TEST_F(DeskTopTest, WindowsComeBackAfterARestart) {
     SaveScreenshot(*p.window, "desktop_after_restart");
 }
 
+// Save with no desktop to save into (a first start) asks for a new one's name.
+TEST_F(DeskTopTest, SaveOnAFirstStartNamesANewDesktop) {
+    p.window->OpenPassageWindow(p.VersionId("ALPHA"), 3, {});
+    p.Settle();
+    bool named = false;
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto* dialog = dynamic_cast<NewDeskTopDialog*>(&d);
+        ASSERT_NE(dialog, nullptr);
+        named = true;
+        dialog->name()->setText("First");
+        dialog->PressOk();
+    });
+    p.window->RunCommand(70);
+    EXPECT_TRUE(named);
+    EXPECT_EQ(p.objects->settings.window.DeskTopName, "First");
+    EXPECT_EQ(BaseName(p.objects->settings.window.DeskTopFileName), "Desktop.001");
+}
+
 TEST_F(DeskTopTest, NewDeskTopThenLoadAnother) {
     p.window->OpenPassageWindow(p.VersionId("ALPHA"), 3, {});
     p.Settle();
