@@ -8,6 +8,7 @@
 
 #include "app/program_services.h"
 #include "app/qt/main_window.h"
+#include "app/qt/program_icon.h"
 #include "app/qt/qt_startup_ui.h"
 #include "config/startup.h"
 #include "engine/fatal.h"
@@ -18,6 +19,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora Text");
+    QApplication::setWindowIcon(velmora::ProgramIcon());
 
     velmora::StartupOptions options;
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/qt/program_icon.h"
 #include "app/window_arrangement.h"
 #include "config/desktop_file.h"
 #include "config/message_startup.h"
@@ -31,6 +32,7 @@ TMDIForm::TMDIForm(ProgramServices& services, QWidget* parent)
            nullptr,           services.state.hdPath} {
     setObjectName("MDIForm");
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    setWindowIcon(ProgramIcon());
     services_.platform.close = this;
 
     auto* central = new QWidget(this);

@@ -240,5 +240,20 @@ TEST_F(MainWindowTest, HelpFromAModalDialogComesAboveIt) {
     help->close();
 }
 
+// The program's own icon, at the sizes window managers ask for.
+TEST_F(MainWindowTest, TheProgramHasItsOwnIcon) {
+    const QIcon icon = p.window->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(256, 256)));
+    const QImage big = icon.pixmap(64, 64).toImage();
+    EXPECT_EQ(big.pixelColor(32, 8).alpha(), 0);   // transparent above the book
+    EXPECT_GT(big.pixelColor(10, 50).alpha(), 0);  // the cover
+    if (const char* dir = std::getenv("VELMORA_SCREENSHOTS")) {
+        icon.pixmap(128, 128).save(QString::fromLocal8Bit(dir) + "/program_icon.png");
+    }
+}
+
 }  // namespace
 }  // namespace velmora
