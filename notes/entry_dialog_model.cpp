@@ -62,6 +62,12 @@ EntryDialogModel::EntryDialogModel(EngineInterface& ops, MessageService& message
     }
     const int greek = records_[kGreekLexicon];
     if (greek >= 0 && greek < settings.modules.Count(kGreekLexicon)) lexiconItem_ = greek;
+    // References are read in the version of the window they are typed for
+    // ("Juan 3:16" in a Spanish window); the search range keeps the default.
+    const int active = windows.ActiveWindowVersion();
+    if (mode != kEntrySearchRange && active >= 0 && active < ops.DisplaySlotCount()) {
+        version_ = active;
+    }
     history_.ResetCursors();
 }
 

@@ -56,6 +56,9 @@ class EntryWindows {
     virtual void ModuleChosen() = 0;
     // The default search range changed.
     virtual void DefaultRangeChanged() = 0;
+    // The version of the active window when it shows Bible text (a passage,
+    // a list of verses); -1 otherwise.
+    virtual int ActiveWindowVersion() { return -1; }
 };
 
 struct EntryModeInfo {

@@ -59,6 +59,14 @@ class FrameEntryWindows : public EntryWindows {
         frame_.OpenPassageWindow(version, verse,
                                  {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
     }
+    int ActiveWindowVersion() override {
+        TMdiChild* c = frame_.CurrentChild();
+        if (!c) return -1;
+        const int kind = c->kind();
+        const bool bible =
+            kind == kPassageWindow || kind == kVerseListWindow || kind == kSearchWindow;
+        return bible ? c->state().versionId : -1;
+    }
     void OpenRecordWindow(int type, int module, int entry) override {
         frame_.OpenNoteWindow(type, module, entry);
     }

@@ -357,6 +357,10 @@ TEST_F(PassageWindowTest, AccentedBookNamesInTheCaption) {
     EXPECT_NE(Text(w).find("creó"), std::string::npos) << Text(w);
     EXPECT_NE(p.window->findChild<QLabel*>("StatusLine")->text().toStdString().find("Génesis"),
               std::string::npos);
+    // A reference typed for this window is read in its version, which it keeps.
+    ASSERT_TRUE(p.ViewPassage("Gén 1:1"));
+    EXPECT_EQ(p.Windows().size(), 1u);
+    EXPECT_EQ(Caption(w), "<Génesis 1:1> (SPAN)");
 }
 
 }  // namespace
