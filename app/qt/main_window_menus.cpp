@@ -87,6 +87,7 @@ void TMDIForm::BuildCommandTable() {
 
 bool TMDIForm::CommandBuilt(int code) const {
     switch (code) {
+        case 12:  // ExportVerses
         case 20:  // FileExit
         case 28:  // SearchPhrase
         case 29:  // SearchWord
