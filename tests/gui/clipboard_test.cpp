@@ -1,0 +1,173 @@
+// Copying verses out of the program: the export dialog (File > Export >
+// Verses to Clipboard) and the text windows' copy commands, read back from
+// the system clipboard in each of its formats. The rich text is checked
+// with unrtf, a reader independent of the program.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QTextCursor>
+#include <fstream>
+#include <sstream>
+
+#include "output/qt/export_dialog.h"
+#include "tests/gui/program_fixture.h"
+#include "tests/support/run_command.h"
+
+namespace velmora {
+namespace {
+
+using testing::GuiProgram;
+using testing::SaveScreenshot;
+using testing::SevenChapterSource;
+
+// Words separated by single blanks.
+std::string Words(const std::string& text) {
+    std::istringstream in(text);
+    std::string word, out;
+    while (in >> word) out += (out.empty() ? "" : " ") + word;
+    return out;
+}
+
+// The same without the translators' brackets, which rich text shows as italics.
+std::string ItalicWords(std::string text) {
+    std::erase(text, '[');
+    std::erase(text, ']');
+    return Words(text);
+}
+
+// The text unrtf reads from a rich-text document (its own header lines left out).
+std::string UnrtfText(const QByteArray& rtf, const std::string& path) {
+    std::ofstream(path, std::ios::binary).write(rtf.constData(), rtf.size());
+    const testing::CommandResult r = testing::RunProgram("/usr/bin/unrtf", {"--text", path});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const size_t rule = r.out.find("-----------------\n");
+    return rule == std::string::npos ? r.out : r.out.substr(rule + 18);
+}
+
+class ClipboardTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        p.AddVersion("ALPHA", SevenChapterSource("ALPHA"));
+        ASSERT_TRUE(p.Start());
+        QGuiApplication::clipboard()->clear();
+    }
+    // Runs the export dialog on a reference; the dialog stays open after OK.
+    void Export(const std::string& reference, bool rich, const std::string& screenshot = "") {
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            auto& box = static_cast<TExport2ClipBoard&>(d);
+            initialText = box.verseReference()->currentText().toStdString();
+            box.verseReference()->setEditText(QString::fromStdString(reference));
+            box.copyRtfMode()->setChecked(rich);
+            if (!screenshot.empty()) SaveScreenshot(box, screenshot);
+            copied = box.PressOk();
+            stayedOpen = box.isVisible();
+            entryAfter = box.verseReference()->currentText().toStdString();
+        });
+        ASSERT_TRUE(p.window->RunCommand(12));
+    }
+    const QMimeData& Data() { return *QGuiApplication::clipboard()->mimeData(); }
+    std::string PlainText() { return Data().text().toStdString(); }
+    void Popup(TMdiChild* w, const char* item) {
+        w->PreparePopup();
+        QAction* a = w->popupMenu()->findChild<QAction*>(item);
+        ASSERT_TRUE(a && a->isEnabled()) << item;
+        a->trigger();
+    }
+
+    GuiProgram p;
+    std::string initialText, entryAfter;
+    bool copied = false, stayedOpen = false;
+};
+
+TEST_F(ClipboardTest, ExportedRichTextComesInThreeFormatsThatAgree) {
+    ASSERT_TRUE(p.ViewPassage("Gen 2:2"));
+    Export("Gen 1:1-3", true, "export_verses_dialog");
+    EXPECT_EQ(initialText, "Genesis 2:2");
+    EXPECT_TRUE(copied);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(entryAfter, "");
+
+    const QMimeData& data = Data();
+    for (const char* type : {"text/rtf", "application/rtf", "text/html", "text/plain"}) {
+        EXPECT_TRUE(data.hasFormat(type)) << type;
+    }
+    const QByteArray rtf = data.data("text/rtf");
+    EXPECT_TRUE(rtf.startsWith("{\\rtf\\ansi {\\colortbl;"));
+    EXPECT_EQ(rtf, data.data("application/rtf"));
+    EXPECT_TRUE(data.html().contains("ALPHA text of Gen 1:2"));
+
+    const std::string expected =
+        "ALPHA text of Gen 1:1 and more words. ALPHA text of Gen 1:2 and more words. "
+        "ALPHA text of Gen 1:3 and more words. (Genesis 1:1-3 ALPHA)";
+    EXPECT_EQ(Words(PlainText()), expected);
+    EXPECT_EQ(Words(UnrtfText(rtf, p.data.File("copy.rtf"))), expected);
+
+    // The same verses as plain text: one a line, the same words (brackets kept).
+    Export("Gen 1:1-3", false);
+    EXPECT_FALSE(Data().hasFormat("text/rtf"));
+    EXPECT_EQ(PlainText(),
+              " ALPHA text of Gen 1:1 and [more] words.\r\n"
+              "  ALPHA text of Gen 1:2 and [more] words.\r\n"
+              "  ALPHA text of Gen 1:3 and [more] words.\r\n"
+              " (Genesis 1:1-3 ALPHA)\r\n\r\n  ");
+    EXPECT_EQ(ItalicWords(PlainText()), expected);
+    // The passage entry dialog and this one share their history.
+    EXPECT_EQ(p.objects->history.Entries(kExportHistoryCode),
+              (std::vector<std::string>{"Gen 1:1-3", "Gen 2:2"}));
+}
+
+TEST_F(ClipboardTest, AnUnreadableReferenceShowsMessage947) {
+    QGuiApplication::clipboard()->setText("kept");
+    const size_t before = p.messages.shown().size();
+    Export("Nowhere 1:1", true);
+    EXPECT_FALSE(copied);
+    ASSERT_EQ(p.messages.shown().size(), before + 1);
+    EXPECT_EQ(p.messages.shown().back().title, "Invalid Reference");
+    EXPECT_EQ(PlainText(), "kept");
+}
+
+TEST_F(ClipboardTest, WindowCopyCommands) {
+    ASSERT_TRUE(p.ViewPassage("Gen 1:2"));
+    TMdiChild* w = p.Current();
+    const std::string verse = " Genesis 1:2 ALPHA text of Gen 1:2 and [more] words.";
+    QGuiApplication::clipboard()->setText("old");
+    Popup(w, "PopMenuCopy");
+    EXPECT_EQ(PlainText(), verse + "  ");
+    Popup(w, "PopMenuCopyAppend");
+    EXPECT_EQ(PlainText(), verse + "  " + verse + "  ");
+
+    // Rich text of the verse; appending then goes after its text form.
+    Popup(w, "PopMenuCopyRTF");
+    const QByteArray rtf = Data().data("text/rtf");
+    EXPECT_TRUE(rtf.startsWith("{\\rtf\\ansi"));
+    EXPECT_TRUE(rtf.endsWith("}"));
+    EXPECT_EQ(Words(UnrtfText(rtf, p.data.File("verse.rtf"))), ItalicWords(verse));
+    const std::string richText = PlainText();
+    EXPECT_EQ(Words(richText), ItalicWords(verse));
+    Popup(w, "PopMenuCopyAppend");
+    EXPECT_EQ(PlainText(), richText + verse + "  ");
+
+    // A selection is copied as it is.
+    QTextCursor cursor = w->mwpBox()->textCursor();
+    const int at = w->mwpBox()->toPlainText().indexOf("text of Gen 1:3");
+    ASSERT_GE(at, 0);
+    cursor.setPosition(at);
+    cursor.setPosition(at + 15, QTextCursor::KeepAnchor);
+    w->mwpBox()->setTextCursor(cursor);
+    Popup(w, "PopMenuCopy");
+    EXPECT_EQ(PlainText(), "text of Gen 1:3  ");
+
+    // The whole window.
+    Popup(w, "PopMenuCopyWindow");
+    const std::string window = PlainText();
+    EXPECT_NE(window.find("ALPHA text of Gen 1:1"), std::string::npos);
+    EXPECT_NE(window.find("ALPHA text of Gen 1:5"), std::string::npos);
+    EXPECT_TRUE(window.ends_with("words.  "));
+}
+
+}  // namespace
+}  // namespace velmora
