@@ -13,9 +13,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "notes/store_keys.h"
 #include "output/qt/export_dialog.h"
 #include "tests/gui/program_fixture.h"
 #include "tests/support/run_command.h"
+#include "tests/support/store_fixture.h"
 
 namespace velmora {
 namespace {
@@ -167,6 +169,32 @@ TEST_F(ClipboardTest, WindowCopyCommands) {
     EXPECT_NE(window.find("ALPHA text of Gen 1:1"), std::string::npos);
     EXPECT_NE(window.find("ALPHA text of Gen 1:5"), std::string::npos);
     EXPECT_TRUE(window.ends_with("words.  "));
+}
+
+TEST(RecordClipboardTest, ARecordWindowCopiesItsLines) {
+    GuiProgram p;
+    p.AddVersion("ALPHA", SevenChapterSource("ALPHA"));
+    std::string error;
+    ASSERT_TRUE(testing::BuildStore(p.platform, p.data.File("topics"), kStoreTopics,
+                                    {{0, {"1 FAITH"}}, {1, {"FAITH", "Of the [first] days"}}},
+                                    &error))
+        << error;
+    ASSERT_TRUE(p.Start());
+    TMdiChild* w = p.window->OpenNoteWindow(kStoreTopics, 0, 1);
+    ASSERT_TRUE(w);
+    p.Settle();
+    w->PreparePopup();
+    QGuiApplication::clipboard()->clear();
+    w->popupMenu()->findChild<QAction*>("PopMenuCopy")->trigger();
+    const std::string plain = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_NE(plain.find("FAITH\r\n"), std::string::npos) << plain;
+    EXPECT_NE(plain.find("Of the [first] days\r\n"), std::string::npos) << plain;
+    EXPECT_TRUE(plain.ends_with("\r\n  "));
+
+    w->popupMenu()->findChild<QAction*>("PopMenuCopyRTF")->trigger();
+    const QByteArray rtf = QGuiApplication::clipboard()->mimeData()->data("text/rtf");
+    EXPECT_TRUE(rtf.startsWith("{\\rtf\\ansi"));
+    EXPECT_EQ(Words(UnrtfText(rtf, p.data.File("topic.rtf"))), ItalicWords(plain));
 }
 
 }  // namespace
