@@ -113,6 +113,10 @@ bool ExportDialogModel::Ok(const std::string& reference, bool richText, bool use
     if (!UseVersion()) return false;
     std::vector<int> list;
     if (!ReadList(reference, userList, list)) return false;
+    // The formatting table is filled when the first text window opens.
+    if (s_.codes.highestUsed() < 0) {
+        s_.codes.LoadDisplayCodes(s_.settings.options.FontStyle & kFontBold);
+    }
     VerseExportOptions options;
     options.richText = richText;
     options.shortName = ShortName();

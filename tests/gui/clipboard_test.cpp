@@ -132,6 +132,37 @@ TEST_F(ClipboardTest, AnUnreadableReferenceShowsMessage947) {
     EXPECT_EQ(PlainText(), "kept");
 }
 
+TEST_F(ClipboardTest, TheUserVerseListIsCopiedWhenTicked) {
+    bool enabled = false, tickedAfter = true;
+    auto run = [&] {
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            auto& box = static_cast<TExport2ClipBoard&>(d);
+            enabled = box.copyUserVerseList()->isEnabled();
+            box.copyRtfMode()->setChecked(false);
+            box.copyUserVerseList()->setChecked(true);
+            copied = box.PressOk();
+            tickedAfter = box.copyUserVerseList()->isChecked();
+        });
+        p.window->RunCommand(12);
+    };
+    run();
+    EXPECT_FALSE(enabled);
+    EXPECT_FALSE(copied);
+
+    // Gen 1:5, Gen 2:1 (neighbours: one run) and Exod 1:1.
+    p.objects->settings.window.UserVerseList = {3, 5, 6, 16};
+    run();
+    EXPECT_TRUE(enabled);
+    EXPECT_TRUE(copied);
+    EXPECT_FALSE(tickedAfter);
+    EXPECT_EQ(PlainText(),
+              " ALPHA text of Gen 1:5 and [more] words.\r\n"
+              "  ALPHA text of Gen 2:1 and [more] words.\r\n"
+              " (Genesis 1:5-2:1 ALPHA)\r\n\r\n"
+              " ALPHA text of Exod 1:1 and [more] words.\r\n"
+              " (Exodus 1:1 ALPHA)\r\n\r\n  ");
+}
+
 TEST_F(ClipboardTest, WindowCopyCommands) {
     ASSERT_TRUE(p.ViewPassage("Gen 1:2"));
     TMdiChild* w = p.Current();
