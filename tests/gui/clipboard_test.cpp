@@ -228,5 +228,39 @@ TEST(RecordClipboardTest, ARecordWindowCopiesItsLines) {
     EXPECT_EQ(Words(UnrtfText(rtf, p.data.File("topic.rtf"))), ItalicWords(plain));
 }
 
+// Psalm 119 of the KJV: the rich text unrtf reads holds the words of the
+// plain copy (the translators' words in italics instead of brackets).
+TEST(LibraryClipboardTest, Psalm119AsRichAndAsPlainText) {
+    const std::string library = testing::LibraryDir();
+    if (library.empty()) GTEST_SKIP() << "the default library is not built";
+    GuiProgram p;
+    p.LinkVersion(library + "/bibleKJV", "bibleKJV");
+    ASSERT_TRUE(p.Start());
+    std::string plain;
+    QByteArray rtf;
+    for (bool rich : {false, true}) {
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            auto& box = static_cast<TExport2ClipBoard&>(d);
+            box.verseReference()->setEditText("Ps 119:1-176");
+            box.copyRtfMode()->setChecked(rich);
+            EXPECT_TRUE(box.PressOk());
+        });
+        ASSERT_TRUE(p.window->RunCommand(12));
+        const QMimeData& data = *QGuiApplication::clipboard()->mimeData();
+        if (rich) {
+            rtf = data.data("text/rtf");
+        } else {
+            plain = data.text().toStdString();
+        }
+    }
+    EXPECT_TRUE(plain.starts_with(" Blessed [are] the undefiled in the way,"))
+        << plain.substr(0, 80);
+    EXPECT_TRUE(
+        plain.ends_with("for I do not forget thy commandments.\r\n"
+                        " (Psalms 119:1-176 KJV)\r\n\r\n  "));
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), '\n'), 176 + 2);
+    EXPECT_EQ(Words(UnrtfText(rtf, p.data.File("psalm119.rtf"))), ItalicWords(plain));
+}
+
 }  // namespace
 }  // namespace velmora
