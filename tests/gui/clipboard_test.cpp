@@ -202,6 +202,19 @@ TEST_F(ClipboardTest, WindowCopyCommands) {
     EXPECT_TRUE(window.ends_with("words.  "));
 }
 
+TEST_F(ClipboardTest, AListWindowCopiesTheVerseAtItsTop) {
+    ASSERT_TRUE(p.ViewPassage("Gen 1:1"));
+    TMdiChild* list =
+        p.window->OpenListWindow({2, 6, 16}, p.Current()->state().versionId, 16, {}, 0);
+    ASSERT_TRUE(list);
+    p.Settle();
+    ASSERT_EQ(list->CurrentVerse(), 16);
+    Popup(list, "PopMenuCopy");
+    EXPECT_EQ(PlainText(), " Exodus 1:1 ALPHA text of Exod 1:1 and [more] words.  ");
+    Popup(list, "PopMenuCopyRTF");
+    EXPECT_EQ(Words(PlainText()), "Exodus 1:1 ALPHA text of Exod 1:1 and more words.");
+}
+
 TEST(RecordClipboardTest, ARecordWindowCopiesItsLines) {
     GuiProgram p;
     p.AddVersion("ALPHA", SevenChapterSource("ALPHA"));
