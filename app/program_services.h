@@ -18,6 +18,7 @@
 #include "engine/engine_interface.h"
 #include "notes/note_marker.h"
 #include "notes/note_store.h"
+#include "platform/clipboard.h"
 #include "platform/font_metrics.h"
 #include "platform/platform.h"
 #include "search/search_engine.h"
@@ -38,13 +39,15 @@ struct ProgramServices {
     EntryHistory& history;
     SearchEngine& search;
     NoteStore& notes;
+    Clipboard& clipboard;
 };
 
 // Owns one of each, for the program's entry and for tests.
 struct ProgramObjects {
-    ProgramObjects(Platform& p, FontMetrics& f)
+    ProgramObjects(Platform& p, FontMetrics& f, Clipboard& c)
         : platform(p),
           fonts(f),
+          clipboard(c),
           engine(p),
           ops(engine),
           codes(p, ops),
@@ -60,12 +63,13 @@ struct ProgramObjects {
     ProgramObjects& operator=(const ProgramObjects&) = delete;
 
     ProgramServices Services() {
-        return ProgramServices{platform, ops, codes,   fonts,   messages, settings,
-                               state,    ctl, catalog, history, search,   notes};
+        return ProgramServices{platform, ops,     codes,   fonts,  messages, settings, state,
+                               ctl,      catalog, history, search, notes,    clipboard};
     }
 
     Platform& platform;
     FontMetrics& fonts;
+    Clipboard& clipboard;
     Engine engine;
     EngineInterface ops;
     HTRep codes;

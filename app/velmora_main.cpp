@@ -12,6 +12,7 @@
 #include "app/qt/qt_startup_ui.h"
 #include "config/startup.h"
 #include "engine/fatal.h"
+#include "output/qt/qt_clipboard.h"
 #include "platform/clock.h"
 #include "platform/qt/qt_font_metrics.h"
 #include "platform/qt/qt_message_box.h"
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     velmora::SystemClock clock;
     velmora::Platform platform{*fs, messages, clock};
     velmora::QtFontMetrics fonts;
-    velmora::ProgramObjects objects(platform, fonts);
+    velmora::QtClipboard clipboard;
+    velmora::ProgramObjects objects(platform, fonts, clipboard);
     velmora::ProgramServices services = objects.Services();
     velmora::QtStartupUi ui(objects.state);
     velmora::StartupServices startup{

@@ -12,6 +12,7 @@
 #include "app/program_services.h"
 #include "app/qt/main_window.h"
 #include "config/startup.h"
+#include "output/qt/qt_clipboard.h"
 #include "platform/clock.h"
 #include "platform/qt/qt_font_metrics.h"
 #include "platform/qt/qt_message_box.h"
@@ -43,6 +44,7 @@ struct Program {
     SystemClock clock;
     Platform platform{*files, messages, clock};
     QtFontMetrics fonts;
+    QtClipboard clipboard;
     std::unique_ptr<ProgramObjects> objects;
     std::unique_ptr<ProgramServices> services;
     std::unique_ptr<TMDIForm> window;
@@ -68,7 +70,7 @@ struct Program {
         fs::remove_all(data, ec);
     }
     bool Start() {
-        objects = std::make_unique<ProgramObjects>(platform, fonts);
+        objects = std::make_unique<ProgramObjects>(platform, fonts, clipboard);
         services = std::make_unique<ProgramServices>(objects->Services());
         StartupServices s{
             objects->ops,     objects->ctl, objects->messages, objects->settings, objects->state,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/long_lines.h"
+
 namespace velmora {
 
 namespace {
@@ -108,13 +110,7 @@ bool TextBox::ParaInsert(int index, std::string_view textIn) {
 
     std::string text(textIn);
     text += kBreak;
-    if (index > 0 && text.size() > 256) {
-        const size_t breaks = text.size() / 200 + 1;
-        for (size_t k = 1; k <= breaks; ++k) {
-            const size_t at = 200 * k;
-            if (at < text.size() && text[at] == ' ') text.insert(at + 1, kBreak);
-        }
-    }
+    if (index > 0) BreakLongLines(text);
     const int length = static_cast<int>(text.size());
     // The whole document must stay within the source space, wherever the
     // paragraph goes.

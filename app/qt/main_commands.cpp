@@ -25,6 +25,7 @@
 #include "engine/fatal.h"
 #include "engine/guarded.h"
 #include "notes/qt/entry_dialog.h"
+#include "output/qt/export_dialog.h"
 #include "platform/path_util.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/qt_text.h"
@@ -174,6 +175,9 @@ void TMDIForm::Dispatch(int code) {
                 break;
             case 11:
                 ExportSavedVerseList();
+                break;
+            case 12:
+                ExportVerses();
                 break;
             case 20:
                 close();
@@ -448,6 +452,21 @@ void TMDIForm::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
     QMainWindow::closeEvent(event);
+}
+
+void TMDIForm::ExportVerses() {
+    if (services_.ops.DisplaySlotCount() == 0) return;
+    TMdiChild* child = CurrentChild();
+    const int verse = child && child->kind() >= kPassageWindow && child->kind() <= kSearchWindow
+                          ? child->CurrentVerse()
+                          : 0;
+    ExportDialogServices s{services_.ops,      services_.codes,    services_.fonts,
+                           services_.messages, services_.settings, services_.history,
+                           services_.clipboard};
+    ExportDialogModel model(s, verse);
+    TExport2ClipBoard dialog(this, Look(), model);
+    dialog.onHelp = [this] { ShowHelp(kMenuHelpBase + 12); };
+    dialogs_->Run(dialog);
 }
 
 }  // namespace velmora

@@ -30,6 +30,7 @@ TMDIForm::TMDIForm(ProgramServices& services, QWidget* parent)
                       services.messages, services.settings, services.search, services.notes},
       ctx_{services.platform, services.ops.ModuleFiles(), services.settings, SettingsHost{},
            nullptr,           services.state.hdPath} {
+    windowServices_.clipboard = &services.clipboard;
     setObjectName("MDIForm");
     setWindowTitle(QString::fromLatin1(kApplicationTitle));
     setWindowIcon(ProgramIcon());

@@ -178,6 +178,8 @@ class TMDIForm : public QMainWindow,
     // View Next / View Previous: the current record window's next or previous record.
     void StepRecord(int direction);
     void SelectVersions();
+    // File > Export > Verses to Clipboard.
+    void ExportVerses();
     void DeskTopDialog(int mode);
     void DeskTopCreate();
     void CloseAllWindowsCommand();

@@ -84,6 +84,7 @@ bool TMDIForm::CommandBuilt(int code) const {
     switch (code) {
         case 6:   // ImportVerseList
         case 11:  // ExportVerseList
+        case 12:  // ExportVerses
         case 26:  // EditVerseList
         case 33:  // ViewVerseList
         case 20:  // FileExit

@@ -88,8 +88,10 @@ void RecordKind::Show(int key) {
     services_.codes.SetOutputMode(kOutputTopic);
     std::string source = Header();
     const bool translated = Translated();
+    recordLines_.clear();
     for (std::string& line : record.lines) {
         if (translated) line = DosToWindows(line);
+        recordLines_.push_back(line);
         services_.codes.TranslateCodes(line, kTranslateCapacity);
         source += line;
         source += "\r\n";

@@ -10,6 +10,7 @@
 // scroll bar is hidden).
 
 #include <string>
+#include <vector>
 
 #include "display/qt/text_window_kind.h"
 
@@ -47,6 +48,8 @@ class RecordKind : public TextWindowKind {
     int module() const { return state_.notePtr; }
     int key() const { return state_.noteNmbr; }
     int lines() const { return lines_; }
+    // The record's lines before formatting (what the copy commands take).
+    const std::vector<std::string>& recordLines() const { return recordLines_; }
 
   private:
     void Show(int key);
@@ -61,6 +64,7 @@ class RecordKind : public TextWindowKind {
     int LineHeight() const;
 
     int lines_ = 0;
+    std::vector<std::string> recordLines_;
 };
 
 // The record behaviour of a window; null for the other kinds.

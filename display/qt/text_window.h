@@ -137,6 +137,8 @@ class TMdiChild : public QMdiSubWindow {
     void BuildWidgets();
     void BuildPopup();
     void OnPopup(int tag);
+    // The pop-up's copy commands (Copy, Append, Copy Window, Copy as Rich Text).
+    void CopyCommand(int tag);
     void OpenInVersion(int version);
     void OnScrollChanged(int value);
     void OnSliderMoved(int value);

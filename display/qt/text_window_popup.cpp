@@ -89,6 +89,10 @@ bool PopupCommandBuilt(int tag) {
         case kPopVariants:
         case kPopWordWrap:
         case kPopRotateCarousel:
+        case kPopCopy:
+        case kPopCopyAppend:
+        case kPopCopyWindow:
+        case kPopCopyRtf:
             return true;
         default:
             return false;
@@ -243,6 +247,12 @@ void TMdiChild::OnPopup(int tag) {
                 break;
             case kPopRotateCarousel:
                 RotateCarousel();
+                break;
+            case kPopCopy:
+            case kPopCopyAppend:
+            case kPopCopyWindow:
+            case kPopCopyRtf:
+                CopyCommand(tag);
                 break;
             default:
                 break;

@@ -9,6 +9,7 @@
 #include "engine/engine_interface.h"
 #include "engine/message_service.h"
 #include "notes/note_store.h"
+#include "platform/clipboard.h"
 #include "platform/font_metrics.h"
 #include "platform/platform.h"
 #include "search/search_engine.h"
@@ -24,6 +25,8 @@ struct TextWindowServices {
     ProgramSettings& settings;
     SearchEngine& search;
     NoteStore& notes;
+    // The clipboard of the copy commands (null: they do nothing).
+    Clipboard* clipboard = nullptr;
 };
 
 }  // namespace velmora

@@ -21,6 +21,7 @@
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
 #include "notes/qt/entry_dialog.h"
+#include "output/qt/qt_clipboard.h"
 #include "platform/clock.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/qt_font_metrics.h"
@@ -82,6 +83,7 @@ struct GuiProgram {
     SystemClock clock;
     Platform platform{*fs, messages, clock};
     QtFontMetrics fonts;
+    QtClipboard clipboard;
     std::unique_ptr<ProgramObjects> objects;
     std::unique_ptr<ProgramServices> services;
     std::unique_ptr<TMDIForm> window;
@@ -113,7 +115,7 @@ struct GuiProgram {
 
     // Starts the program; false when it could not.
     bool Start(const std::vector<std::string>& parameters = {}) {
-        objects = std::make_unique<ProgramObjects>(platform, fonts);
+        objects = std::make_unique<ProgramObjects>(platform, fonts, clipboard);
         services = std::make_unique<ProgramServices>(objects->Services());
         StartupServices s{
             objects->ops,     objects->ctl, objects->messages, objects->settings, objects->state,

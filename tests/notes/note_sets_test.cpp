@@ -4,6 +4,7 @@
 
 #include "engine/message_service.h"
 #include "notes_fixture.h"
+#include "tests/support/recording_messages.h"
 
 namespace velmora::testing {
 namespace {
@@ -16,15 +17,6 @@ class RecordingRegistrar : public NoteSetRegistrar {
         return true;
     }
     std::vector<std::string> lines, dirs;
-};
-
-class RecordingMessages : public MessageService {
-  public:
-    void ShowNumberedMessage(int number, const std::string& detail) override {
-        shown.push_back(std::to_string(number) + ":" + detail);
-    }
-    std::string GetMessageLine(int, int) override { return {}; }
-    std::vector<std::string> shown;
 };
 
 using NoteSets = NotesFixture;
