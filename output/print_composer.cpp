@@ -97,6 +97,10 @@ std::string PrinterHeader(PrintSources& sources) {
 bool ComposeVerses(PrintSources& sources, const std::vector<int>& verses,
                    const PrintRequest& request, PrintSink& sink) {
     EngineInterface& ops = sources.ops;
+    // The table is filled when the first text window opens.
+    if (sources.codes.highestUsed() < 0) {
+        sources.codes.LoadDisplayCodes(sources.settings.options.FontStyle & kFontBold);
+    }
     const int mode = sources.codes.OutputMode();
     sources.codes.SetOutputMode(kOutputRichText);
     SendHeader(sink, PrinterHeader(sources));

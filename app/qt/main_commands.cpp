@@ -160,6 +160,17 @@ QPushButton* TMDIForm::Button(int k) const {
 void TMDIForm::Dispatch(int code) {
     Guarded([&] {
         switch (code) {
+            case 14:
+            case 15:
+            case 16:
+            case 17:
+            case 18:
+                PrintCommand(code - 14);
+                break;
+            case 19:
+            case 44:
+                PrinterOptionsCommand();
+                break;
             case 20:
                 close();
                 break;

@@ -110,6 +110,11 @@ class TMDIForm : public QMainWindow,
                                 bool newWindow);
     void DisplayFlagsChanged(TMdiChild* child) override;
     bool Initialised() const override { return services_.settings.window.Initialised; }
+    void PrintWindow(TMdiChild* child) override;
+    // The print dialog in a mode (PrintWhat, output/print_composer.h) and
+    // the printer options dialog (main_print.cpp).
+    void PrintCommand(int what);
+    void PrinterOptionsCommand();
 
     // Opens the manual at a context (0: its contents).
     void ShowManual(int context);

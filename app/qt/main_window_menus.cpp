@@ -87,6 +87,13 @@ void TMDIForm::BuildCommandTable() {
 
 bool TMDIForm::CommandBuilt(int code) const {
     switch (code) {
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 18:  // the print commands
+        case 19:
+        case 44:  // printer options
         case 20:  // FileExit
         case 28:  // SearchPhrase
         case 29:  // SearchWord

@@ -88,6 +88,7 @@ bool PopupCommandBuilt(int tag) {
         case kPopVariants:
         case kPopWordWrap:
         case kPopRotateCarousel:
+        case kPopPrint:
             return true;
         default:
             return false;
@@ -239,6 +240,9 @@ void TMdiChild::OnPopup(int tag) {
                 break;
             case kPopRotateCarousel:
                 RotateCarousel();
+                break;
+            case kPopPrint:
+                host_.PrintWindow(this);
                 break;
             default:
                 break;
