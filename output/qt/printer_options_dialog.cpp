@@ -88,22 +88,10 @@ TPrintOptions::TPrintOptions(QWidget* parent, const DialogLook& look, MessageFil
     english_->setObjectName("ChkEnglish");
     metric_ = new QCheckBox(caption(7), this);
     metric_->setObjectName("ChkMetric");
-    connect(english_, &QCheckBox::clicked, this, [this](bool on) {
-        if (on) {
-            PrinterOptionValues v = EnglishPrinterSet();
-            v.port = values_.port;
-            values_ = v;
-        }
-        Show();
-    });
-    connect(metric_, &QCheckBox::clicked, this, [this](bool on) {
-        if (on) {
-            PrinterOptionValues v = MetricPrinterSet();
-            v.port = values_.port;
-            values_ = v;
-        }
-        Show();
-    });
+    connect(english_, &QCheckBox::clicked, this,
+            [this](bool on) { ChooseSet(EnglishPrinterSet(), on); });
+    connect(metric_, &QCheckBox::clicked, this,
+            [this](bool on) { ChooseSet(MetricPrinterSet(), on); });
     auto* sets = new QHBoxLayout;
     sets->addWidget(english_);
     sets->addWidget(metric_);
@@ -112,6 +100,14 @@ TPrintOptions::TPrintOptions(QWidget* parent, const DialogLook& look, MessageFil
     column->addLayout(sets);
     column->addLayout(MakeButtons(caption(8), caption(9), caption(10)));
     connect(okButton(), &QPushButton::clicked, this, &TPrintOptions::PressOk);
+    Show();
+}
+
+void TPrintOptions::ChooseSet(PrinterOptionValues set, bool on) {
+    if (on) {
+        set.port = values_.port;
+        values_ = set;
+    }
     Show();
 }
 

@@ -36,6 +36,8 @@ class TPrintOptions : public ProgramDialog {
   private:
     void Show();
     void Change(int option, int value);
+    // Ticking English or Metric sets its values; unticking leaves them.
+    void ChooseSet(PrinterOptionValues set, bool on);
 
     PrinterOptionValues values_;
     std::array<QScrollBar*, kPrinterOptionCount> bars_{};
