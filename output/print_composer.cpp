@@ -11,12 +11,14 @@
 #include "engine/engine_interface.h"
 #include "engine/range_parser.h"
 #include "notes/note_store.h"
+#include "notes/record_view.h"
 
 namespace velmora {
 namespace {
 
 constexpr size_t kSourceLineBreak = 200;
 constexpr int kHeadingForm = 3;  // full book names
+constexpr int kTranslateCapacity = 32001;
 
 // Record text as rich text: braces and backslashes escaped.
 std::string Escaped(std::string_view text) {
@@ -32,8 +34,8 @@ void SendLines(PrintSink& sink, const std::string& text) {
     for (const std::string& piece : BreakSourceLine(text)) sink.Line(piece);
 }
 
-// The source lines of a header (it carries a line break after its colours).
-void SendHeader(PrintSink& sink, const std::string& header) {
+// Each line of a source (a header carries a line break after its colours).
+void SendSourceLines(PrintSink& sink, const std::string& header) {
     size_t start = 0;
     while (start < header.size()) {
         size_t end = header.find("\r\n", start);
@@ -47,11 +49,22 @@ void Heading(PrintSink& sink, const std::string& text) {
     sink.Line("\\li0\\fi0 \\par \\ul1 " + Escaped(text) + "\\ul0 \\par ");
 }
 
-void RecordLines(PrintSink& sink, const std::vector<std::string>& lines) {
-    for (std::string line : lines) {
-        if (!line.empty() && line[0] == ' ') line.erase(0, 1);
-        SendLines(sink, Escaped(line) + "\\par ");
+// The lines of a record as the record window has them, in the printer's
+// output mode: lexicon entries and topics line by line, notes as paragraphs.
+bool SendRecord(PrintSources& sources, int kind, int module, int key, const std::string& reference,
+                std::string& caption, PrintSink& sink) {
+    const bool formatting = kind == kStoreNotes;
+    RecordText record = ShowRecord(sources.notes, kind, module, key, formatting, reference);
+    if (!record.exists || record.key != key) return false;
+    caption = record.caption;
+    std::vector<std::string> out;
+    for (std::string& line : record.lines) {
+        sources.codes.TranslateCodes(line, kTranslateCapacity);
+        out.push_back(formatting ? line : line + "\\par ");
     }
+    for (const std::string& line : out) SendLines(sink, line);
+    sink.Line("\\par ");
+    return true;
 }
 
 }  // namespace
@@ -103,7 +116,7 @@ bool ComposeVerses(PrintSources& sources, const std::vector<int>& verses,
     }
     const int mode = sources.codes.OutputMode();
     sources.codes.SetOutputMode(kOutputRichText);
-    SendHeader(sink, PrinterHeader(sources));
+    SendSourceLines(sink, PrinterHeader(sources));
     const bool throughMap0 = ShowsThroughMap0(ops.Header().charset());
     const int noteSet = sources.settings.modules.Range(kNoteSet).current;
     const bool notes = request.verseNotes && sources.settings.modules.Count(kNoteSet) > 0;
@@ -130,11 +143,9 @@ bool ComposeVerses(PrintSources& sources, const std::vector<int>& verses,
             }
         }
         if (notes && sources.notes.HasNote(noteSet, verse)) {
-            std::vector<std::string> lines;
-            if (sources.notes.ReadRecord(kStoreNotes, noteSet, verse, lines)) {
-                sink.Line("\\f1 \\b1 " + Escaped(reference) + "\\f1 \\b0 \\par ");
-                RecordLines(sink, lines);
-            }
+            sink.Line("\\f1 \\b1 " + Escaped(reference) + "\\f1 \\b0 \\par ");
+            std::string caption;
+            SendRecord(sources, kStoreNotes, noteSet, verse, reference, caption, sink);
         }
     }
     sink.Line("}");
@@ -144,19 +155,26 @@ bool ComposeVerses(PrintSources& sources, const std::vector<int>& verses,
 
 int ComposeRecords(PrintSources& sources, int kind, int module, int first, int last,
                    PrintSink& sink) {
-    SendHeader(sink, PrinterHeader(sources));
+    if (sources.codes.highestUsed() < 0) {
+        sources.codes.LoadDisplayCodes(sources.settings.options.FontStyle & kFontBold);
+    }
+    const int mode = sources.codes.OutputMode();
+    sources.codes.SetOutputMode(kOutputRichText);
+    SendSourceLines(sink, PrinterHeader(sources));
     int printed = 0;
-    std::vector<std::string> lines;
     for (int key = first; key <= last; ++key) {
         if (!sources.notes.ValidKey(kind, module, key)) continue;
-        if (!sources.notes.RecordPosition(kind, module, key)) continue;
-        lines.clear();
-        if (!sources.notes.ReadRecord(kind, module, key, lines) || lines.empty()) continue;
-        Heading(sink, std::to_string(key));
-        RecordLines(sink, lines);
+        const std::string reference =
+            kind == kStoreNotes ? sources.ops.ReferenceOfVerse(key, kHeadingForm) : std::string();
+        SourceSink record;
+        std::string caption;
+        if (!SendRecord(sources, kind, module, key, reference, caption, record)) continue;
+        Heading(sink, caption);
+        SendSourceLines(sink, record.source());
         ++printed;
     }
     sink.Line("}");
+    sources.codes.SetOutputMode(mode);
     return printed;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/qt/main_window.h"
 #include "display/qt/text_window.h"
+#include "display/qt/text_window_kind.h"
 #include "display/verse_list_page.h"
 #include "output/qt/print_command.h"
 #include "platform/qt/dialog_runner.h"
@@ -65,7 +66,8 @@ void TMDIForm::PrinterOptionsCommand() {
 void TMDIForm::PrintWindow(TMdiChild* child) {
     if (!child) return;
     PrintCommandServices s = PrintServicesOf(*this);
-    PrintSourceCommand(s, child->textBox().source(), FromQt(child->caption()));
+    PrintSourceCommand(s, child->textBox().source(), FromQt(child->caption()),
+                       child->behaviour().traits().hebrewReadingOrder);
 }
 
 }  // namespace velmora

@@ -11,8 +11,9 @@
 
 namespace velmora {
 
-PainterSurface::PainterSurface(QPainter& painter, QPagedPaintDevice& device)
-    : painter_(painter), device_(device) {}
+PainterSurface::PainterSurface(QPainter& painter, QPagedPaintDevice& device,
+                               bool hebrewInReadingOrder)
+    : painter_(painter), device_(device), hebrewInReadingOrder_(hebrewInReadingOrder) {}
 
 int PainterSurface::ResolutionX() const {
     return device_.logicalDpiX();
@@ -24,7 +25,8 @@ int PainterSurface::PageHeight() const {
     return device_.height();
 }
 
-QString PainterSurface::ToUnicode(const PrintFont& font, std::string_view text) {
+QString PainterSurface::ToUnicode(const PrintFont& font, std::string_view text,
+                                  bool hebrewInReadingOrder) {
     const LegacyFont legacy = LegacyFontByName(font.name);
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
@@ -32,7 +34,7 @@ QString PainterSurface::ToUnicode(const PrintFont& font, std::string_view text) 
         const char32_t cp = LegacyFontCodePoint(legacy, c);
         out.append(QChar(static_cast<char16_t>(cp <= 0xFFFF ? cp : 0xFFFD)));
     }
-    if (legacy == LegacyFont::Hebrew) std::reverse(out.begin(), out.end());
+    if (legacy == LegacyFont::Hebrew && !hebrewInReadingOrder) std::reverse(out.begin(), out.end());
     return out;
 }
 
@@ -50,7 +52,8 @@ const QFontMetricsF& PainterSurface::Use(const PrintFont& font) {
 }
 
 int PainterSurface::TextWidth(const PrintFont& font, std::string_view text) {
-    return static_cast<int>(std::ceil(Use(font).horizontalAdvance(ToUnicode(font, text))));
+    return static_cast<int>(
+        std::ceil(Use(font).horizontalAdvance(ToUnicode(font, text, hebrewInReadingOrder_))));
 }
 
 int PainterSurface::LineHeight(const PrintFont& font) {
@@ -60,7 +63,7 @@ int PainterSurface::LineHeight(const PrintFont& font) {
 void PainterSurface::DrawText(const PrintFont& font, int x, int y, std::string_view text) {
     const QFontMetricsF& m = Use(font);
     painter_.setFont(qfont_);
-    painter_.drawText(QPointF(x, y + m.ascent()), ToUnicode(font, text));
+    painter_.drawText(QPointF(x, y + m.ascent()), ToUnicode(font, text, hebrewInReadingOrder_));
 }
 
 bool PainterSurface::NewPage() {

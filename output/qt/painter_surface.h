@@ -19,7 +19,9 @@ namespace velmora {
 
 class PainterSurface : public PrintSurface {
   public:
-    PainterSurface(QPainter& painter, QPagedPaintDevice& device);
+    // hebrewInReadingOrder: Hebrew words are stored in reading order (records),
+    // not letter-reversed as a version's decoded text has them.
+    PainterSurface(QPainter& painter, QPagedPaintDevice& device, bool hebrewInReadingOrder);
 
     int ResolutionX() const override;
     int ResolutionY() const override;
@@ -30,13 +32,15 @@ class PainterSurface : public PrintSurface {
     bool NewPage() override;
 
     // The Unicode text of bytes in a font of the program.
-    static QString ToUnicode(const PrintFont& font, std::string_view text);
+    static QString ToUnicode(const PrintFont& font, std::string_view text,
+                             bool hebrewInReadingOrder);
 
   private:
     const QFontMetricsF& Use(const PrintFont& font);
 
     QPainter& painter_;
     QPagedPaintDevice& device_;
+    bool hebrewInReadingOrder_;
     PrintFont current_;
     QFont qfont_;
     std::optional<QFontMetricsF> metrics_;

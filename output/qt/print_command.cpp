@@ -106,8 +106,14 @@ void RunPrintCommand(PrintCommandServices& s, int what, const PrintContext& cont
         if (!WriteSourceFile(sink.source(), RtfFileName(r.output), error)) Error(s, error);
         return;
     }
-    PrintJob job{sink.source(), PrintLayoutOf(s.settings), r.title,
-                 r.twoColumns,  r.doubleSpacing,           r.copies};
+    PrintJob job;
+    job.source = sink.source();
+    job.layout = PrintLayoutOf(s.settings);
+    job.title = r.title;
+    job.twoColumns = r.twoColumns;
+    job.doubleSpacing = r.doubleSpacing;
+    job.copies = r.copies;
+    job.hebrewInReadingOrder = r.what >= kPrintNotes;
     Print(s, job, dialog.previewAsked());
 }
 
@@ -118,8 +124,12 @@ void RunPrinterOptions(PrintCommandServices& s) {
 }
 
 void PrintSourceCommand(PrintCommandServices& s, const std::string& source,
-                        const std::string& title) {
-    PrintJob job{source, PrintLayoutOf(s.settings), title, false, false, 1};
+                        const std::string& title, bool hebrewInReadingOrder) {
+    PrintJob job;
+    job.source = source;
+    job.layout = PrintLayoutOf(s.settings);
+    job.title = title;
+    job.hebrewInReadingOrder = hebrewInReadingOrder;
     Print(s, job, false);
 }
 

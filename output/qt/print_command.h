@@ -45,6 +45,6 @@ void RunPrintCommand(PrintCommandServices& s, int what, const PrintContext& cont
 void RunPrinterOptions(PrintCommandServices& s);
 // Prints a rich-text source as it is (a text window's document).
 void PrintSourceCommand(PrintCommandServices& s, const std::string& source,
-                        const std::string& title);
+                        const std::string& title, bool hebrewInReadingOrder);
 
 }  // namespace velmora

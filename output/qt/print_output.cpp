@@ -36,7 +36,7 @@ bool RenderPrintJob(QPrinter& printer, const PrintJob& job) {
     printer.setCopyCount(std::max(1, job.copies));
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    PainterSurface surface(painter, printer);
+    PainterSurface surface(painter, printer, job.hebrewInReadingOrder);
     TPrintRTF rtf(surface, job.layout);
     rtf.SetTwoColumns(job.twoColumns);
     rtf.SetLineSpacing(job.doubleSpacing);

@@ -17,6 +17,7 @@ struct PrintJob {
     bool twoColumns = false;
     bool doubleSpacing = false;
     int copies = 1;
+    bool hebrewInReadingOrder = false;  // records; verse text has Hebrew letter-reversed
 };
 
 // Prints the job on a printer already set up; false when it could not be

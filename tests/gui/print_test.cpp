@@ -17,8 +17,10 @@
 
 #include "display/ht_rep.h"
 #include "output/print_composer.h"
+#include "output/qt/painter_surface.h"
 #include "output/qt/print_dialog.h"
 #include "output/qt/printer_options_dialog.h"
+#include "platform/legacy_fonts.h"
 #include "platform/qt/file_dialogs.h"
 #include "tests/gui/program_fixture.h"
 
@@ -266,6 +268,94 @@ TEST_F(PrintTest, ATextWindowPrintsItsOwnDocument) {
     const std::string text = Words(Shell("pdftotext '" + pdf + "' -"));
     EXPECT_NE(text.find(kPsalm117[0]), std::string::npos) << text;
     SavePages(pdf, "print_window");
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// Words of the legacy fonts print as the Unicode letters the screen shows;
+// Hebrew words, stored letter-reversed, come back in reading order.
+TEST(PrintUnicodeTest, LegacyFontWordsBecomeUnicode) {
+    const std::string word = "abgd";
+    const struct {
+        const char* font;
+        LegacyFont legacy;
+        bool reversed;
+    } cases[] = {{"ZURovi", LegacyFont::Greek, false},
+                 {"VUDeva", LegacyFont::Hebrew, true},
+                 {"Natasha", LegacyFont::Cyrillic, false},
+                 {"DejaVu Sans", LegacyFont::None, false}};
+    for (const auto& c : cases) {
+        PrintFont font;
+        font.name = c.font;
+        QString expected = QString::fromStdString(LegacyFontToUtf8(c.legacy, word));
+        if (c.reversed) std::reverse(expected.begin(), expected.end());
+        EXPECT_EQ(PainterSurface::ToUnicode(font, word, false), expected) << c.font;
+        // Records keep Hebrew in reading order.
+        EXPECT_EQ(PainterSurface::ToUnicode(font, word, true),
+                  QString::fromStdString(LegacyFontToUtf8(c.legacy, word)))
+            << c.font;
+        if (c.legacy != LegacyFont::None) EXPECT_NE(expected, QString("abgd")) << c.font;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// On the default library: Psalm 117 of the KJV, and lexicon entries whose
+// Greek and Hebrew words print as Unicode letters.
+class LibraryPrintTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        library = LibraryDir();
+        if (library.empty()) GTEST_SKIP() << "the default library is not built";
+        if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+        p.LinkVersion(library + "/bibleKJV", "bibleKJV");
+        for (const auto& entry : std::filesystem::directory_iterator(library)) {
+            const std::string name = entry.path().filename().string();
+            for (const char* stem : {"greek", "hebrew"}) {
+                if (name.rfind(stem, 0) == 0) p.LinkModule(entry.path().string());
+            }
+        }
+        ASSERT_TRUE(p.Start());
+    }
+    std::string Print(int command, const std::string& range, const std::string& name) {
+        const std::string pdf = p.data.File(name + ".pdf");
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            auto& printer = dynamic_cast<TPrinter&>(d);
+            printer.range()->setText(QString::fromStdString(range));
+            printer.PressOk();
+        });
+        p.window->fileDialogs().QueueAnswer(pdf);
+        EXPECT_TRUE(p.window->RunCommand(command));
+        SavePages(pdf, name);
+        return Words(Shell("pdftotext -layout '" + pdf + "' -"));
+    }
+    std::string library;
+    GuiProgram p;
+};
+
+TEST_F(LibraryPrintTest, Psalm117OfTheKjv) {
+    const std::string text = Print(14, "Ps 117", "print_library_psalm117");
+    EXPECT_NE(text.find("1 O praise the LORD, all ye nations: praise him, all ye people."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("and the truth of the LORD endureth for ever. Praise ye the LORD."),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(LibraryPrintTest, GreekAndHebrewEntriesPrintTheirOwnLetters) {
+    const std::string greek = Print(17, "2316", "print_library_greek");
+    EXPECT_NE(greek.find("θεος"), std::string::npos) << greek;
+    const std::string hebrew = Print(17, "0430", "print_library_hebrew");
+    EXPECT_NE(hebrew.find("אלהים"), std::string::npos) << hebrew;
 }
 
 }  // namespace
