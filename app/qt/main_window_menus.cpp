@@ -136,7 +136,8 @@ void TMDIForm::UpdateCommandStates() {
     for (int code = 1; code <= kCommandCount; ++code) {
         if (!actions_[code]) continue;
         bool on = CommandBuilt(code);
-        if ((code == 30 || code == 32 || code == 34 || code == 35 || code == 36 || code == 40) &&
+        if ((code == 30 || code == 32 || code == 34 || code == 35 || code == 36 || code == 40 ||
+             (code >= 14 && code <= 18)) &&
             !engineUp) {
             on = false;
         }

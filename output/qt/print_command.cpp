@@ -103,7 +103,13 @@ void RunPrintCommand(PrintCommandServices& s, int what, const PrintContext& cont
     if (!Compose(s, r, context, sink)) return;
     if (!IsPrinter(r.output)) {
         std::string error;
-        if (!WriteSourceFile(sink.source(), RtfFileName(r.output), error)) Error(s, error);
+        const std::string file = RtfFileName(r.output);
+        if (!WriteSourceFile(sink.source(), file, error)) {
+            Error(s, error);
+        } else {
+            s.platform.messages.Show(MessageKind::Information, kCaption,
+                                     "The document was written to " + file + ".");
+        }
         return;
     }
     PrintJob job;

@@ -215,11 +215,13 @@ TEST_F(PrintTest, OutputsThatCannotBeWrittenLeaveEverythingAsItWas) {
     });
     EXPECT_EQ(p.messages.shown().size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(p.data.File("no-such-folder")));
+    p.messages.ClearShown();
     PrintCommand(14, "", [&](TPrinter& d) {
         d.range()->setText("Ps 117");
         d.output()->setText(QString::fromStdString(p.data.File("psalm.txt")));
         d.PressOk();
     });
+    EXPECT_NE(p.messages.LastText().find("psalm.RTF"), std::string::npos);
     std::ifstream in(p.data.File("psalm.RTF"), std::ios::binary);
     std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(rtf.rfind("{\\rtf\\ansi", 0), 0u);

@@ -291,3 +291,42 @@ TEST_F(PrintRtfTest, HostileSourceStaysInside) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Random lines of the reader's own alphabet: nothing drawn outside the page
+// width, no crash, the page count bounded by the lines read.
+TEST(PrintRtfHostileTest, RandomSourceStaysOnThePage) {
+    const std::string alphabet[] = {
+        "{",           "}",  "\\", " ",  "\\par ", "\\pard", "\\f",  "\\fs", "\\fi",
+        "\\li",        "-",  "9",  "x",  "word",   "\\qc",   "\\qr", ";",    "\\fonttbl",
+        "\\colortbl;", "%n", "\r", "\n", "\\b",    "\\ul",   "\\{",  "\\}"};
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245 + 12345;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int run = 0; run < 200; ++run) {
+        RecordingSurface surface;
+        TPrintRTF printer(
+            surface,
+            PrintLayout{16 + static_cast<int>(next() % 240), 40 + static_cast<int>(next() % 200),
+                        static_cast<int>(next() % 17), static_cast<int>(next() % 129)});
+        printer.SetTwoColumns(next() % 2);
+        printer.SetLineSpacing(next() % 2);
+        if (next() % 2) printer.SetTitle(PrintPageTitle("T %n"));
+        for (int line = 0; line < 20; ++line) {
+            std::string text;
+            for (int k = static_cast<int>(next() % 40); k > 0; --k) {
+                text += alphabet[next() % std::size(alphabet)];
+            }
+            printer.PrintLine(text);
+        }
+        printer.Finish();
+        EXPECT_LE(surface.pages, 2000);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
