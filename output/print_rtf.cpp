@@ -270,7 +270,11 @@ void TPrintRTF::Blank() {
         alignedWidth_ += w;
         return;
     }
-    if (lineUsed_) x_ += surface_.TextWidth(font_, " ");
+    if (!lineUsed_) return;
+    const int w = surface_.TextWidth(font_, " ");
+    // An underlined blank joins the underlines of the words around it.
+    if (font_.underline) surface_.DrawText(font_, Left() + x_, y_, " ");
+    x_ += w;
 }
 
 void TPrintRTF::Word(std::string_view word) {
@@ -332,7 +336,9 @@ void TPrintRTF::FlushAligned() {
     int x = align == Align::Centre ? (room - total) / 2 : room - total;
     x = std::max(x, x_);
     for (const Piece& p : pieces) {
-        if (!p.text.empty()) surface_.DrawText(p.font, Left() + x, y_, p.text);
+        if (!p.text.empty() || p.font.underline) {
+            surface_.DrawText(p.font, Left() + x, y_, p.text.empty() ? " " : p.text);
+        }
         x += p.width;
     }
     x_ = x;

@@ -75,7 +75,7 @@ class TPrintRTF {
     enum class Mode { Text, SkipGroup, FontTable };
     struct Piece {
         PrintFont font;
-        std::string text;
+        std::string text;  // empty for a blank
         int width;
     };
 

@@ -41,7 +41,7 @@ class RecordingSurface : public PrintSurface {
     std::vector<std::string> Texts(int page) const {
         std::vector<std::string> out;
         for (const Drawn& d : drawn) {
-            if (d.page == page) out.push_back(d.text);
+            if (d.page == page && d.text != " ") out.push_back(d.text);
         }
         return out;
     }
@@ -161,6 +161,16 @@ TEST_F(PrintRtfTest, ParEndsTheParagraphAndTheFirstLineIndentAppliesAfterIt) {
     EXPECT_EQ(surface.drawn[2].x, kLeft + 40 + 36);  // "two" and a blank before it
     EXPECT_EQ(surface.drawn[3].y, kTop + 48);
     EXPECT_EQ(surface.drawn[4].y, kTop + 48 + 40);  // the line height of 20 points
+}
+
+TEST_F(PrintRtfTest, UnderlinedBlanksAreDrawnOthersOnlyAdvance) {
+    Print("\\ul1 a b\\ul0 c d");
+    std::vector<std::string> texts;
+    for (const Drawn& d : surface.drawn) texts.push_back(d.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", " ", "b", "c", "d"}));
+    EXPECT_TRUE(surface.drawn[1].font.underline);
+    // The blank after \ul0 ends the control word: b and c adjoin.
+    EXPECT_EQ(surface.drawn[4].x, kLeft + 50);
 }
 
 TEST_F(PrintRtfTest, WordsWrapAtTheLineSizeLessTheIndents) {
