@@ -139,6 +139,7 @@ bool ComposeVerses(PrintSources& sources, const std::vector<int>& verses,
             }
             if (status == kVerseTextOk) {
                 if (throughMap0) line = ToFontCharacters(line, ops.CharacterTables().map0);
+                if (request.exegesis) line = "\\li720\\fi-720 " + line + "\\par \\par ";
                 SendLines(sink, line + "\\par ");
             }
         }

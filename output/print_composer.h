@@ -77,7 +77,9 @@ std::vector<int> RangeVerses(EngineInterface& ops, const std::string& range);
 std::string PrinterHeader(PrintSources& sources);
 
 // Prints verses of the current version: header, a heading for each chapter,
-// the verse text and the notes of the current note set as asked, "}".
+// the verse text and the notes of the current note set as asked, "}". The
+// exegesis layout sets each verse with a hanging indent and leaves two empty
+// lines under it to write in.
 // False when a verse could not be read (the document is still closed).
 bool ComposeVerses(PrintSources& sources, const std::vector<int>& verses,
                    const PrintRequest& request, PrintSink& sink);
