@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <cstdio>
@@ -193,6 +194,30 @@ TEST_F(PrintTest, AVerseListPrintsInTwoColumnsOverPages) {
     }
     EXPECT_TRUE(right) << layout;
     SavePages(pdf, "print_verse_list");
+}
+
+TEST_F(PrintTest, PreviewShowsThePagesWithoutPrinting) {
+    std::vector<int16_t>& list = p.objects->settings.window.UserVerseList;
+    list.assign(1, 0);
+    for (int v = Verse("Ps 1:1"); v <= Verse("Ps 40:3"); ++v)
+        list.push_back(static_cast<int16_t>(v));
+    list[0] = static_cast<int16_t>(list.size() - 1);
+    int pages = 0;
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& printer = dynamic_cast<TPrinter&>(d);
+        printer.PressPreview();
+    });
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto* preview = d.findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        preview->updatePreview();
+        pages = preview->pageCount();
+        SaveScreenshot(d, "print_preview");
+    });
+    const int asked = p.window->fileDialogs().asked();
+    EXPECT_TRUE(p.window->RunCommand(15));
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(p.window->fileDialogs().asked(), asked);  // no file was asked for
 }
 
 TEST_F(PrintTest, OutputsThatCannotBeWrittenLeaveEverythingAsItWas) {
