@@ -165,6 +165,7 @@ int ComposeRecords(PrintSources& sources, int kind, int module, int first, int l
     int printed = 0;
     for (int key = first; key <= last; ++key) {
         if (!sources.notes.ValidKey(kind, module, key)) continue;
+        if (kind == kStoreNotes && !sources.notes.HasNote(module, key)) continue;
         const std::string reference =
             kind == kStoreNotes ? sources.ops.ReferenceOfVerse(key, kHeadingForm) : std::string();
         SourceSink record;

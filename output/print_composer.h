@@ -85,8 +85,9 @@ bool ComposeVerses(PrintSources& sources, const std::vector<int>& verses,
                    const PrintRequest& request, PrintSink& sink);
 
 // Prints entries first..last of record module `module` of a store kind
-// (0 Greek, 1 Hebrew lexicon, 2 topics, 4 notes); entries without a record
-// are left out. Returns the number printed.
+// (0 Greek, 1 Hebrew lexicon, 2 topics, 4 notes, whose keys are verses of
+// the current version); entries without a record are left out. Returns the
+// number printed.
 int ComposeRecords(PrintSources& sources, int kind, int module, int first, int last,
                    PrintSink& sink);
 

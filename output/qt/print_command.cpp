@@ -76,13 +76,23 @@ bool Compose(PrintCommandServices& s, const PrintRequest& r, const PrintContext&
         if (!ComposeVerses(s.sources, verses, r, sink)) Error(s, "A verse could not be read.");
         return true;
     }
+    if (r.what == kPrintNotes) {
+        // Notes are kept by verse: the range is a passage.
+        const std::vector<int> verses = RangeVerses(ops, r.range);
+        if (verses.empty()) {
+            Error(s, "\"" + r.range + "\" is not a passage of this version.");
+            return false;
+        }
+        const int set = s.settings.modules.Range(kStoreNotes).current;
+        ComposeRecords(s.sources, kStoreNotes, set, verses.front(), verses.back(), sink);
+        return true;
+    }
     const RangeResult range = ops.ParseRange(r.range, kRangeStrongs);
     if (!range.ok()) {
         Error(s, "\"" + r.range + "\" is not a range of entries.");
         return false;
     }
-    int kind = kStoreNotes;
-    if (r.what == kPrintTopics) kind = kStoreTopics;
+    int kind = kStoreTopics;
     if (r.what == kPrintDefinitions) kind = range.zeroPrefixed ? kStoreHebrew : kStoreGreek;
     const int from = std::abs(range.from), to = std::abs(range.to);
     const int module = s.settings.modules.Range(kind).current;

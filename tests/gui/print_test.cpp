@@ -24,6 +24,7 @@
 #include "platform/legacy_fonts.h"
 #include "platform/qt/file_dialogs.h"
 #include "tests/gui/program_fixture.h"
+#include "tests/support/store_fixture.h"
 
 namespace velmora::testing {
 namespace {
@@ -94,6 +95,7 @@ class PrintTest : public ::testing::Test {
         }
         if (Shell("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext (poppler-utils)";
         p.AddVersion("PSA", PsalmsSource());
+        ASSERT_TRUE(BuildNoteSet(p.platform, p.data.path(), "notes"));
         ASSERT_TRUE(p.Start());
     }
 
@@ -194,6 +196,36 @@ TEST_F(PrintTest, AVerseListPrintsInTwoColumnsOverPages) {
     }
     EXPECT_TRUE(right) << layout;
     SavePages(pdf, "print_verse_list");
+}
+
+// The notes of the current note set: under their verses, or alone.
+TEST_F(PrintTest, NotesPrintUnderTheirVersesOrAlone) {
+    const int verse = Verse("Ps 117:2");
+    ASSERT_EQ(p.objects->notes.WriteRecordLines(kStoreNotes, 0, verse,
+                                                {"Mercy and truth meet here."}, false),
+              0);
+    const std::string pdf = p.data.File("notes.pdf");
+    PrintCommand(14, pdf, [](TPrinter& d) {
+        d.range()->setText("Ps 117");
+        d.verseNotes()->setChecked(true);
+        d.PressOk();
+    });
+    std::string text = Words(Shell("pdftotext '" + pdf + "' -"));
+    const size_t second = text.find("2 For his merciful kindness");
+    const size_t note = text.find("Mercy and truth meet here.");
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_GT(note, second) << text;
+    EXPECT_EQ(note, text.rfind("Mercy")) << text;  // once, after its verse
+    SavePages(pdf, "print_verse_notes");
+
+    const std::string alone = p.data.File("notes-alone.pdf");
+    PrintCommand(16, alone, [](TPrinter& d) {
+        d.range()->setText("Ps 100-120");
+        d.PressOk();
+    });
+    text = Words(Shell("pdftotext '" + alone + "' -"));
+    EXPECT_NE(text.find("Mercy and truth meet here."), std::string::npos) << text;
+    EXPECT_EQ(text.find("O praise"), std::string::npos) << text;  // no verse text
 }
 
 TEST_F(PrintTest, PreviewShowsThePagesWithoutPrinting) {
