@@ -106,7 +106,7 @@ void RunPrintCommand(PrintCommandServices& s, int what, const PrintContext& cont
     PrintRequest defaults;
     defaults.what = what;
     defaults.range = context.range;
-    TPrinter dialog(s.parent, s.look, defaults);
+    TPrinter dialog(s.parent, s.look, s.messages, defaults);
     if (s.dialogs.Run(dialog) != QDialog::Accepted) return;
     const PrintRequest r = dialog.request();
     SourceSink sink;

@@ -9,14 +9,58 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "config/message_file.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
+namespace {
 
-TPrinter::TPrinter(QWidget* parent, const DialogLook& look, const PrintRequest& request)
+constexpr int kCaptionMessage = 291;
+enum Caption {
+    kTitle,
+    kRange,
+    kListRange,
+    kPageTitle,
+    kOutput,
+    kCopies,
+    kTwoColumns,
+    kDouble,
+    kExegesis,
+    kVerseNotes,
+    kVerseText,
+    kOk,
+    kCancel,
+    kHelp,
+    kPreview,
+    kCaptionCount,
+};
+constexpr const char* kFallback[kCaptionCount] = {"Printer Options",
+                                                  "Print:",
+                                                  "Verse list:",
+                                                  "Title:",
+                                                  "Output (PRN: printer):",
+                                                  "Copies:",
+                                                  "Two columns",
+                                                  "Double spacing",
+                                                  "Exegesis layout",
+                                                  "Verse notes",
+                                                  "Verse text",
+                                                  "OK",
+                                                  "Cancel",
+                                                  "Help",
+                                                  "Preview"};
+
+}  // namespace
+
+TPrinter::TPrinter(QWidget* parent, const DialogLook& look, MessageFile& messages,
+                   const PrintRequest& request)
     : ProgramDialog(parent, look), what_(request.what) {
     setObjectName("TPrinter");
-    setWindowTitle("Printer Options");
+    auto caption = [&](int line) {
+        std::string text = messages.GetMessageLine(kCaptionMessage, line);
+        return ToQt(text.empty() ? kFallback[line] : text);
+    };
+    setWindowTitle(caption(kTitle));
     auto line = [this](const char* name, const std::string& text) {
         auto* edit = new QLineEdit(ToQt(text), this);
         edit->setObjectName(name);
@@ -29,32 +73,32 @@ TPrinter::TPrinter(QWidget* parent, const DialogLook& look, const PrintRequest& 
     copies_->setObjectName("P_Copies");
     copies_->setRange(1, 99);
     copies_->setValue(request.copies);
-    auto check = [this](const char* name, const char* caption, bool on) {
-        auto* box = new QCheckBox(caption, this);
+    auto check = [&](const char* name, int text, bool on) {
+        auto* box = new QCheckBox(caption(text), this);
         box->setObjectName(name);
         box->setChecked(on);
         return box;
     };
-    twoColumns_ = check("P_TwoColumnsUp", "Two columns", request.twoColumns);
-    double_ = check("P_Double", "Double spacing", request.doubleSpacing);
-    exegesis_ = check("P_Exegesis", "Exegesis layout", request.exegesis);
-    verseNotes_ = check("P_VerseNotes", "Verse notes", request.verseNotes);
-    verseText_ = check("P_VerseText", "Verse text", request.verseText);
+    twoColumns_ = check("P_TwoColumnsUp", kTwoColumns, request.twoColumns);
+    double_ = check("P_Double", kDouble, request.doubleSpacing);
+    exegesis_ = check("P_Exegesis", kExegesis, request.exegesis);
+    verseNotes_ = check("P_VerseNotes", kVerseNotes, request.verseNotes);
+    verseText_ = check("P_VerseText", kVerseText, request.verseText);
     const bool verses = what_ == kPrintPassage || what_ == kPrintVerseList;
     for (QCheckBox* box : {exegesis_, verseNotes_, verseText_}) box->setEnabled(verses);
 
     auto* form = new QFormLayout;
-    form->addRow(what_ == kPrintVerseList ? "Verse list:" : "Print:", range_);
-    form->addRow("Title:", title_);
-    form->addRow("Output (PRN: printer):", output_);
-    form->addRow("Copies:", copies_);
+    form->addRow(caption(what_ == kPrintVerseList ? kListRange : kRange), range_);
+    form->addRow(caption(kPageTitle), title_);
+    form->addRow(caption(kOutput), output_);
+    form->addRow(caption(kCopies), copies_);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     for (QCheckBox* box : {twoColumns_, double_, exegesis_, verseNotes_, verseText_}) {
         column->addWidget(box);
     }
-    QHBoxLayout* buttons = MakeButtons("OK", "Cancel", "Help");
-    auto* preview = new QPushButton("Preview", this);
+    QHBoxLayout* buttons = MakeButtons(caption(kOk), caption(kCancel), caption(kHelp));
+    auto* preview = new QPushButton(caption(kPreview), this);
     preview->setObjectName("CmdPreview");
     buttons->insertWidget(1, preview);
     column->addLayout(buttons);

@@ -2,7 +2,8 @@
 // TPrinter, the print dialog ("Printer Options"): what to print (a range of
 // references or entries), the page title, the output ("PRN" for the printer,
 // any other name for a rich-text file), the number of copies and the layout
-// options. OK prints; Preview shows the pages first.
+// options. OK prints; Preview shows the pages first. Captions are the lines
+// of message 291 where the message file has them.
 
 #include "output/print_composer.h"
 #include "platform/qt/program_dialog.h"
@@ -13,10 +14,13 @@ class QSpinBox;
 
 namespace velmora {
 
+class MessageFile;
+
 class TPrinter : public ProgramDialog {
     Q_OBJECT
   public:
-    TPrinter(QWidget* parent, const DialogLook& look, const PrintRequest& request);
+    TPrinter(QWidget* parent, const DialogLook& look, MessageFile& messages,
+             const PrintRequest& request);
 
     // The request as the fields give it.
     PrintRequest request() const;

@@ -139,6 +139,8 @@ TEST_F(PrintTest, Psalm117PrintsToAPdfFileWithItsTitle) {
     PrintCommand(14, pdf, [](TPrinter& d) {
         d.range()->setText("Ps 117");
         d.title()->setText("Praise");
+        EXPECT_EQ(d.windowTitle(), "Printer Options");
+        SaveScreenshot(d, "print_dialog");
         d.PressOk();
     });
     ASSERT_TRUE(std::filesystem::exists(pdf));
@@ -304,6 +306,8 @@ TEST_F(PrintTest, ThePrinterOptionsDialogRefusesValuesOutOfRangeAndStoresTheRest
         EXPECT_EQ(o.field(kOptPageSize)->text(), "70");
         EXPECT_EQ(o.field(kOptLeftMargin)->text(), "6");
         o.port()->setEditText("LPT1");
+        EXPECT_EQ(o.windowTitle(), "Printer Settings");  // message 290
+        SaveScreenshot(o, "printer_options_dialog");
         o.PressOk();
     });
     EXPECT_TRUE(p.window->RunCommand(44));
