@@ -4,6 +4,8 @@
 // and the main window, started and stopped as the program does.
 // Needs the library beside the build (scripts/build-library BUILDDIR).
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -95,5 +97,21 @@ struct Program {
         objects.reset();
     }
 };
+
+// The program started on the library; null (the benchmark skipped) when it
+// cannot be.
+inline std::unique_ptr<Program> Started(benchmark::State& state) {
+    const std::string library = Library();
+    if (library.empty()) {
+        state.SkipWithError("the default library is not built");
+        return nullptr;
+    }
+    auto p = std::make_unique<Program>(library);
+    if (!p->Start()) {
+        state.SkipWithError("the program did not start");
+        return nullptr;
+    }
+    return p;
+}
 
 }  // namespace velmora::bench

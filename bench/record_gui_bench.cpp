@@ -15,26 +15,11 @@
 namespace velmora {
 namespace {
 
-using bench::Library;
 using bench::Program;
+using bench::Started;
 
 // The topic whose record is the largest in the library (552 lines, 53 KB).
 constexpr int kLargestTopic = 2779;
-
-// The program started on the library; null (the benchmark skipped) when it cannot be.
-std::unique_ptr<Program> Started(benchmark::State& state) {
-    const std::string library = Library();
-    if (library.empty()) {
-        state.SkipWithError("the default library is not built");
-        return nullptr;
-    }
-    auto p = std::make_unique<Program>(library);
-    if (!p->Start()) {
-        state.SkipWithError("the program did not start");
-        return nullptr;
-    }
-    return p;
-}
 
 void BM_OpenLexiconWindow(benchmark::State& state) {
     auto p = Started(state);

@@ -179,6 +179,17 @@ void TMDIForm::Dispatch(int code) {
             case 12:
                 ExportVerses();
                 break;
+            case 14:
+            case 15:
+            case 16:
+            case 17:
+            case 18:
+                PrintCommand(code - 14);
+                break;
+            case 19:
+            case 44:
+                PrinterOptionsCommand();
+                break;
             case 20:
                 close();
                 break;

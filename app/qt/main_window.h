@@ -114,6 +114,11 @@ class TMDIForm : public QMainWindow,
     // Appends the verse to the saved verse list (a text window's Ctrl+F9).
     void AddToVerseList(int verse) override;
     bool Initialised() const override { return services_.settings.window.Initialised; }
+    void PrintWindow(TMdiChild* child) override;
+    // The print dialog in a mode (PrintWhat, output/print_composer.h) and
+    // the printer options dialog (main_print.cpp).
+    void PrintCommand(int what);
+    void PrinterOptionsCommand();
 
     // Opens the manual at a context (0: its contents).
     void ShowManual(int context);

@@ -87,6 +87,13 @@ bool TMDIForm::CommandBuilt(int code) const {
         case 12:  // ExportVerses
         case 26:  // EditVerseList
         case 33:  // ViewVerseList
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+        case 18:  // the print commands
+        case 19:
+        case 44:  // printer options
         case 20:  // FileExit
         case 28:  // SearchPhrase
         case 29:  // SearchWord
@@ -130,7 +137,7 @@ void TMDIForm::UpdateCommandStates() {
         if (!actions_[code]) continue;
         bool on = CommandBuilt(code);
         if ((code == 6 || code == 11 || code == 26 || code == 30 || code == 32 || code == 33 ||
-             code == 34 || code == 35 || code == 36 || code == 40) &&
+             code == 34 || code == 35 || code == 36 || code == 40 || (code >= 14 && code <= 18)) &&
             !engineUp) {
             on = false;
         }

@@ -48,6 +48,8 @@ class TextWindowHost {
     virtual void DisplayFlagsChanged(TMdiChild* child) = 0;
     // The main window has finished starting.
     virtual bool Initialised() const = 0;
+    // Prints the window's document (the pop-up's Print).
+    virtual void PrintWindow(TMdiChild* /*child*/) {}
 };
 
 }  // namespace velmora

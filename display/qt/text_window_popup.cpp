@@ -93,6 +93,7 @@ bool PopupCommandBuilt(int tag) {
         case kPopCopyAppend:
         case kPopCopyWindow:
         case kPopCopyRtf:
+        case kPopPrint:
             return true;
         default:
             return false;
@@ -253,6 +254,9 @@ void TMdiChild::OnPopup(int tag) {
             case kPopCopyWindow:
             case kPopCopyRtf:
                 CopyCommand(tag);
+                break;
+            case kPopPrint:
+                host_.PrintWindow(this);
                 break;
             default:
                 break;

@@ -261,7 +261,8 @@ TEST_F(PassageWindowTest, PopupMenuFollowsTheProfile) {
     EXPECT_FALSE(item("PopMenuContext")->isVisible());  // not in a passage window
     EXPECT_TRUE(item("PopMenuStrongs")->isVisible());
     EXPECT_FALSE(item("PopMenuVariants")->isVisible());  // the version has none
-    EXPECT_FALSE(item("PopMenuPrint")->isEnabled());     // printing comes later
+    EXPECT_TRUE(item("PopMenuPrint")->isEnabled());
+    EXPECT_FALSE(item("PopMenuEdit")->isEnabled());  // editing comes later
     EXPECT_EQ(item("PopMenuRotateCarousel")->shortcut(), QKeySequence("Ctrl+F2"));
     // The version submenu lists the chosen versions and opens one at the verse.
     QAction* versions = item("PopMenuVrsn");
