@@ -49,6 +49,13 @@ std::string VerseListEditor::Preview() {
     std::string text;
     if (verse <= 0 || !useVersion_()) return text;
     if (ops_.GetVerseText(verse, text, kLabelAbbrev) != kVerseTextOk) return {};
+    // Shown as the version's text is: through its map (the verse mark, the
+    // accented letters of a DOS version), except for Greek and Hebrew.
+    const int charset = ops_.Header().charset();
+    if (charset != 1 && charset != 4 && charset != 5) {
+        const auto& map0 = ops_.CharacterTables().map0;
+        for (char& c : text) c = static_cast<char>(map0[static_cast<uint8_t>(c)]);
+    }
     const size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);
 }
