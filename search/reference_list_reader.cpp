@@ -46,8 +46,18 @@ class LineReader {
         : ops_(ops), list_(list), options_(options) {}
 
     bool Read(std::string_view text, std::string* error) {
-        for (std::string_view w : Words(text)) {
+        const std::vector<std::string_view> words = Words(text);
+        for (size_t i = 0; i < words.size(); ++i) {
+            std::string_view w = words[i];
             if (w == "$") break;
+            // "1 Cor", "2 Kings": a book named as the program prints it.
+            if (w.size() == 1 && w[0] >= '1' && w[0] <= '3' && i + 1 < words.size() &&
+                !words[i + 1].empty() && !IsNumericWord(words[i + 1]) && words[i + 1] != "$" &&
+                ops_.LookupBook(std::string(w) + std::string(words[i + 1])) >= 0) {
+                ++i;
+                if (!Book(std::string(w) + std::string(words[i]))) return false;
+                continue;
+            }
             while (!w.empty() && w[0] == '/') w.remove_prefix(1);  // the "/" start mark
             if (w.empty() || w == "|") continue;
             if (w == "-") {

@@ -30,6 +30,9 @@ TEST_F(ReferenceReader, VersesChaptersAndRanges) {
         {"# Ps 117", {"Ps 117:1", "Ps 117:2"}},
         {"# jn 1:1 mk 1:1 Matthew 1:1", {"Joh 1:1", "Mr 1:1", "Mt 1:1"}},
         {"# 1Co 13:13.", {"1Co 13:13"}},
+        // Numbered books as the program prints them; a lone number stays a verse.
+        {"# 1 Cor 13:1-2; 2 Kings 2:1", {"1Co 13:1", "1Co 13:2", "2Ki 2:1"}},
+        {"# Ge 1:1, 2 Ex 3:4", {"Ge 1:1", "Ge 1:2", "Ex 3:4"}},
     };
     for (const Case& c : cases) {
         std::vector<int> list;
