@@ -94,6 +94,11 @@ int StepKey(NoteStore& store, int kind, int index, int key, int direction, int t
     }
 }
 
+bool RecordShownTranslated(int kind, int index, bool translateNotes) {
+    const bool own = (kind == kStoreNotes && index == 0) || (kind == kStoreTopics && index == 1);
+    return !own || translateNotes;
+}
+
 std::string RecordCaption(int kind, int key, const std::string& referenceText,
                           const std::string& shortName) {
     std::string caption;

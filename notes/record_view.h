@@ -35,6 +35,11 @@ struct RecordText {
 RecordText ShowRecord(NoteStore& store, int kind, int index, int key, bool formatting,
                       const std::string& referenceText);
 
+// Whether a record window shows (and prints) the store's text translated
+// from the DOS character set: always, except the first note set and the
+// second topics module when the TranslateNotes setting is off.
+bool RecordShownTranslated(int kind, int index, bool translateNotes);
+
 // The caption: the key (a "0" in front for the Hebrew lexicon) or, for
 // verse notes, the reference; then " (" short name ")".
 std::string RecordCaption(int kind, int key, const std::string& referenceText,

@@ -8,6 +8,7 @@
 #include "display/font_characters.h"
 #include "display/ht_rep.h"
 #include "display/rtf_header.h"
+#include "engine/charset_maps.h"
 #include "engine/engine_interface.h"
 #include "engine/range_parser.h"
 #include "notes/note_store.h"
@@ -57,8 +58,12 @@ bool SendRecord(PrintSources& sources, int kind, int module, int key, const std:
     RecordText record = ShowRecord(sources.notes, kind, module, key, formatting, reference);
     if (!record.exists || record.key != key) return false;
     caption = record.caption;
+    // As the record window shows it: DOS characters made Windows ones.
+    const bool translated =
+        RecordShownTranslated(kind, module, sources.settings.window.TranslateNotes);
     std::vector<std::string> out;
     for (std::string& line : record.lines) {
+        if (translated) line = DosToWindows(line);
         sources.codes.TranslateCodes(line, kTranslateCapacity);
         out.push_back(formatting ? line : line + "\\par ");
     }

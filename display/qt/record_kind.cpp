@@ -54,11 +54,7 @@ RecordKind* RecordOf(TMdiChild* window) {
 }
 
 bool RecordKind::Translated() const {
-    // The first note set and the second topics module keep the DOS
-    // characters when the preferences say so.
-    const bool own = (storeKind() == kStoreNotes && module() == 0) ||
-                     (storeKind() == kStoreTopics && module() == 1);
-    return !own || services_.settings.window.TranslateNotes;
+    return RecordShownTranslated(storeKind(), module(), services_.settings.window.TranslateNotes);
 }
 
 std::string RecordKind::ShortName() const {
