@@ -17,6 +17,16 @@ namespace velmora {
 constexpr int kMenuHelpBase = 1100;
 constexpr int kMainWindowHelp = 1016;
 
+// The Options commands.
+constexpr int kDisplayFontCommand = 46;
+constexpr int kFixedDisplayFontCommand = 47;
+constexpr int kPrinterFontCommand = 48;
+constexpr int kFixedPrinterFontCommand = 49;
+constexpr int kEditorFontCommand = 50;
+constexpr int kColoursCommand = 51;
+constexpr int kPreferencesCommand = 52;
+constexpr int kSpeedKeysCommand = 53;
+
 struct CommandInfo {
     int code = 0;                // 1..100
     const char* name = nullptr;  // menu item name ("ViewPassage"); null: no command

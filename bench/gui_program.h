@@ -50,6 +50,8 @@ struct Program {
     std::unique_ptr<ProgramObjects> objects;
     std::unique_ptr<ProgramServices> services;
     std::unique_ptr<TMDIForm> window;
+    // Whether a start without a desktop opens a Bible and binds the keys.
+    bool seedFirstDesktop = false;
 
     explicit Program(const std::string& library) {
         App();
@@ -82,6 +84,7 @@ struct Program {
         options.sourcePath = (fs::path(__FILE__).parent_path().parent_path() / "data").string();
         options.mountRoots.clear();
         options.useEnvironment = false;
+        options.seedFirstDesktop = seedFirstDesktop;
         if (!StartupCheck(s, options)) return false;
         window = std::make_unique<TMDIForm>(*services);
         window->resize(1000, 700);

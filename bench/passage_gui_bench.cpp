@@ -78,5 +78,28 @@ void BM_StartToFirstPaintedWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstPaintedWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A first start on a data directory that holds only the library: the modules
+// are looked for, Davuv.Ira and the message files are written, and the
+// program opens its first Bible at Genesis 1 (target: under 300 ms).
+void BM_FirstStartToPaintedBible(benchmark::State& state) {
+    std::string library = Library();
+    if (library.empty()) return state.SkipWithError("the default library is not built");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Program p(library);
+        p.seedFirstDesktop = true;
+        state.ResumeTiming();
+        if (!p.Start()) return state.SkipWithError("the program did not start");
+        TMdiChild* w = p.window->CurrentChild();
+        if (!w) return state.SkipWithError("no Bible opened");
+        w->FireDisplayTimer();
+        p.window->grab();
+        state.PauseTiming();
+        p.Stop();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstStartToPaintedBible)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 }  // namespace velmora

@@ -29,6 +29,9 @@ struct StartupOptions {
     // Where removable media and other file systems are mounted.
     std::vector<std::string> mountRoots{"/media", "/run/media", "/mnt"};
     bool useEnvironment = true;  // read $VELMORA_CD (tests switch it off)
+    // A first start (no desktop saved yet) opens a Bible and binds the
+    // function keys; tests that count windows switch it off.
+    bool seedFirstDesktop = true;
 };
 
 constexpr size_t kCommandLineCapacity = 128;

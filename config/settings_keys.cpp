@@ -113,8 +113,25 @@ void FontFromName(GlobalRead& r) {
     o.EditorFontSize = 10;
 }
 
+// Sizes and colours a hand-edited file put out of range are taken into it,
+// so that the next save writes values the program can use.
+void SizesInRange(GlobalRead& r) {
+    UserOptions& o = r.settings.options;
+    for (int32_t* size : {&o.FontSize, &o.FixedFontSize, &o.PrinterFontSize, &o.EditorFontSize}) {
+        *size = FontSizeInRange(*size);
+    }
+}
+
+void ColoursInRange(GlobalRead& r) {
+    UserOptions& o = r.settings.options;
+    for (int32_t* colour : {&o.TextColour, &o.BackgroundColour, &o.HighlightColour}) {
+        *colour = ClampColourIndex(*colour);
+    }
+}
+
 void SpreadFontSize(GlobalRead& r) {
     UserOptions& o = r.settings.options;
+    o.FontSize = FontSizeInRange(o.FontSize);
     o.FixedFontSize = o.PrinterFontSize = o.FontSize;
 }
 
@@ -174,9 +191,9 @@ const GlobalKey kGlobalKeys[] = {
     Text("DefaultRange=", &M::DefaultRange, kDefaultRangeCapacity)
         .With(kFullPassOnly)
         .Then(ApplyDefaultRange),
-    Number("TextColour=", &O::TextColour),
-    Number("BackgroundColour=", &O::BackgroundColour),
-    Number("HighlightColour=", &O::HighlightColour).With(kEndsEarlyPass),
+    Number("TextColour=", &O::TextColour).Then(ColoursInRange),
+    Number("BackgroundColour=", &O::BackgroundColour).Then(ColoursInRange),
+    Number("HighlightColour=", &O::HighlightColour).With(kEndsEarlyPass).Then(ColoursInRange),
     Text("Printer=", &O::Printer, kPrinterNameCapacity),
     Number("PrinterPageSize=", &O::PrinterPageSize),
     Number("PrinterLineSize=", &O::PrinterLineSize),
@@ -184,21 +201,21 @@ const GlobalKey kGlobalKeys[] = {
     Number("PrinterLeftMargin=", &O::PrinterLeftMargin),
     Text("FontName=", &ProgramSettings::DisplayFontName, kFontNameCapacity).Then(FontFromName),
     Number("FontSize=", &O::FontSize).Then(SpreadFontSize),
-    Number("FixedFontSize=", &O::FixedFontSize),
+    Number("FixedFontSize=", &O::FixedFontSize).Then(SizesInRange),
     Style("FontBold=T", &O::FontStyle, kFontBold).Then(SpreadScreenStyle),
     Style("FontItalic=T", &O::FontStyle, kFontItalic).Then(SpreadScreenStyle),
     Style("FontUnderline=T", &O::FontStyle, kFontUnderline).Then(SpreadScreenStyle),
     Style("FontStrikeOut=T", &O::FontStyle, kFontStrikeOut).Then(SpreadScreenStyle),
     Text("FixedFontName=", &O::FixedFontName, kFontNameCapacity).Then(SpreadFixedFontName),
     Text("PrinterFontName=", &O::PrinterFontName, kFontNameCapacity),
-    Number("PrinterFontSize=", &O::PrinterFontSize),
+    Number("PrinterFontSize=", &O::PrinterFontSize).Then(SizesInRange),
     Style("PrinterFontBold=T", &O::PrinterFontStyle, kFontBold),
     Style("PrinterFontItalic=T", &O::PrinterFontStyle, kFontItalic),
     Style("PrinterFontUnderline=T", &O::PrinterFontStyle, kFontUnderline),
     Style("PrinterFontStrikeOut=T", &O::PrinterFontStyle, kFontStrikeOut),
     Text("PrinterFixedFontName=", &O::PrinterFixedFontName, kFontNameCapacity),
     Text("EditorFontName=", &O::EditorFontName, kFontNameCapacity),
-    Number("EditorFontSize=", &O::EditorFontSize),
+    Number("EditorFontSize=", &O::EditorFontSize).Then(SizesInRange),
     Style("EditorFontBold=T", &O::EditorFontStyle, kFontBold),
     Style("EditorFontItalic=T", &O::EditorFontStyle, kFontItalic),
     Style("EditorFontUnderline=T", &O::EditorFontStyle, kFontUnderline),

@@ -11,6 +11,7 @@
 #include "config/settings_module_names.h"
 #include "config/user_options.h"
 #include "engine/standard_verses.h"
+#include "platform/system_colours.h"
 
 namespace velmora {
 
@@ -76,6 +77,8 @@ struct ProgramSettings {
     ModuleNameTable modules;
     // The program-wide display font (FontName= sets it; the writer stores it).
     std::string DisplayFontName;
+    // What colour indices 16 to 36 stand for: the desktop's own colours.
+    SystemColours systemColours;
 };
 
 }  // namespace velmora

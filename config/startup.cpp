@@ -26,6 +26,7 @@ bool StartupCheck(StartupServices& s, const StartupOptions& options) {
     s.ctl.Reset("", "");
     FileLayer& files = s.ops.ModuleFiles();
     FileLayerStart(files, options, s.state);
+    s.state.seedFirstDesktop = options.seedFirstDesktop;
     s.state.sourcePath = options.sourcePath.empty() ? DefaultSourcePath(files.platform().fs)
                                                     : WithTrailingSlash(options.sourcePath);
     SeedDataDirectory(files, s.state.sourcePath, s.state.hdPath);

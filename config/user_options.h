@@ -30,6 +30,24 @@ constexpr int kFunctionKeys = 12;
 constexpr int32_t kDefaultBackgroundColour = 21;
 constexpr int32_t kDefaultTextColour = 0;
 constexpr int32_t kDefaultHighlightColour = 2;
+constexpr int32_t kColourIndexLast = 36;  // 0..15 basic colours, 16..36 system colours
+
+// A colour index outside the table is taken as the nearest end.
+constexpr int32_t ClampColourIndex(int32_t index) {
+    return index < 0 ? 0 : index > kColourIndexLast ? kColourIndexLast : index;
+}
+
+// Font sizes in points: a size that is not given (0 or less) is the default
+// 10; others are kept within what the font dialog offers.
+constexpr int32_t kDefaultFontSize = 10;
+constexpr int32_t kSmallestFontSize = 6;
+constexpr int32_t kLargestFontSize = 72;
+constexpr int32_t FontSizeInRange(int32_t points) {
+    if (points <= 0) return kDefaultFontSize;
+    return points < kSmallestFontSize ? kSmallestFontSize
+           : points > kLargestFontSize ? kLargestFontSize
+                                       : points;
+}
 
 struct UserOptions {
     std::string Language;  // 3 characters; kept in Davuv.Ira, not in desktop files

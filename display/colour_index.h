@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+#include "platform/system_colours.h"
+
 namespace velmora {
 
 constexpr int kColourIndexCount = 37;
 
 // The RGB value (red in the low byte) of a colour index; indices outside
-// 0..36 are clamped to the nearest end. System colours take the classic
-// values of the platform's standard scheme.
-uint32_t ColourIndexRgb(int index);
+// 0..36 are clamped to the nearest end. System colours come from `system`,
+// else from the classic light scheme.
+uint32_t ColourIndexRgb(int index, const SystemColours* system = nullptr);
 
 }  // namespace velmora

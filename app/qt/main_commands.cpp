@@ -2,12 +2,14 @@
 // (FormClose).
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QScreen>
 
 #include "app/command_table.h"
+#include "app/first_start.h"
 #include "app/program_version.h"
 #include "app/qt/main_window.h"
 #include "app/qt/select_version_dialog.h"
@@ -28,6 +30,7 @@
 #include "output/qt/export_dialog.h"
 #include "platform/path_util.h"
 #include "platform/qt/dialog_runner.h"
+#include "platform/qt/qt_system_colours.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -143,8 +146,8 @@ DialogLook TMDIForm::Look() const {
     std::string font =
         s.DisplayFontName.empty() ? services_.state.language.displayFont : s.DisplayFontName;
     look.font = ProgramFont(font.empty() ? "DejaVu Sans" : font, 10);
-    look.background = ToColour(ColourIndexRgb(s.options.BackgroundColour));
-    look.text = ToColour(ColourIndexRgb(s.options.TextColour));
+    look.background = ToColour(ColourIndexRgb(s.options.BackgroundColour, &s.systemColours));
+    look.text = ToColour(ColourIndexRgb(s.options.TextColour, &s.systemColours));
     return look;
 }
 
@@ -224,6 +227,22 @@ void TMDIForm::Dispatch(int code) {
                 break;
             case 40:
                 SelectVersions();
+                break;
+            case kDisplayFontCommand:
+            case kFixedDisplayFontCommand:
+            case kPrinterFontCommand:
+            case kFixedPrinterFontCommand:
+            case kEditorFontCommand:
+                FontCommand(code);
+                break;
+            case kColoursCommand:
+                ColoursCommand();
+                break;
+            case kPreferencesCommand:
+                PreferencesCommand();
+                break;
+            case kSpeedKeysCommand:
+                SpeedKeysCommand();
                 break;
             case 54:
             case 55:
@@ -401,6 +420,7 @@ bool TMDIForm::FormShow(StartupUi* ui) {
     w.Initialised = true;
     Guarded([&] { SelectStartupDeskTop(ctx_, services_.state.parameters); });
     if (closeRequested_) return false;
+    DropUnknownFonts();
 
     // The default version must open.
     const int version = w.DefaultVersion;
@@ -421,7 +441,9 @@ bool TMDIForm::FormShow(StartupUi* ui) {
     // A first start (no desktop saved yet) works with every installed version.
     auto& versions = services_.settings.options.Versions;
     const std::string& desk = w.DeskTopFileName;
-    if (desk.empty() || !services_.platform.fs.Exists(services_.platform.fs.Resolve(desk))) {
+    const bool firstStart =
+        desk.empty() || !services_.platform.fs.Exists(services_.platform.fs.Resolve(desk));
+    if (firstStart) {
         const int count = std::min<int>(services_.settings.modules.Count(kBibleVersion),
                                         static_cast<int>(versions.size()));
         versions.fill(-1);
@@ -434,7 +456,9 @@ bool TMDIForm::FormShow(StartupUi* ui) {
     }
     RefreshNamedRanges();
     UpdateCommandStates();
+    if (firstStart && services_.state.seedFirstDesktop) SeedFirstStart(version);
     RefreshCaptions();
+    ColourButtons();
     CheckArrangement(w.WindowArrangement);
     CheckSyncScrolling(w.SyncScrolling);
     UpdateDisplayChecks();
@@ -443,6 +467,18 @@ bool TMDIForm::FormShow(StartupUi* ui) {
     started_ = true;
     RefreshStatus();
     return true;
+}
+
+void TMDIForm::SeedFirstStart(int version) {
+    ::velmora::SeedFirstStart(services_.settings.options, IsDarkPalette(QApplication::palette()));
+    ApplyFunctionKeyShortcuts();
+    const MainWindowSettings& w = services_.settings.window;
+    OpenPassageWindow(version, 1, {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
+    // Windows tiled side by side: the Bible fills the frame, and a second
+    // version opened beside it shares the width.
+    if (w.WindowArrangement == kArrangeNone) RunCommand(61);
+    // Kept at once, so that what the user changes from here on is theirs.
+    SaveDeskTop();
 }
 
 void TMDIForm::FormClose() {

@@ -19,6 +19,7 @@
 #include "engine/guarded.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_dialogs.h"
+#include "platform/qt/font_chooser.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -67,6 +68,8 @@ TMDIForm::TMDIForm(ProgramServices& services, QWidget* parent)
     help_ = std::make_unique<HelpViewer>(services_.platform.fs);
     fileDialogs_ = std::make_unique<FileDialogs>();
     dialogs_ = std::make_unique<DialogRunner>();
+    fontChooser_ = std::make_unique<FontChooser>();
+    TakeSystemColours();
 
     ctx_.host.screen = this;
     ctx_.host.frame = this;
@@ -199,6 +202,12 @@ void TMDIForm::RequestClose() {
 
 void TMDIForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ThemeChange) {
+        // The desktop's theme changed: the system colours follow it.
+        TakeSystemColours();
+        if (services_.settings.window.Initialised) RedisplayAll();
+        return;
+    }
     if (event->type() != QEvent::ActivationChange) return;
     if (isActiveWindow()) {
         TMdiChild* remembered = registry_->current();

@@ -35,6 +35,7 @@ class HelpViewer;
 class TMdiChild;
 class WindowRegistry;
 class FileDialogs;
+class FontChooser;
 class DialogRunner;
 struct DialogLook;
 
@@ -120,6 +121,19 @@ class TMDIForm : public QMainWindow,
     void PrintCommand(int what);
     void PrinterOptionsCommand();
 
+    // The Options commands (main_options.cpp).
+    void PreferencesCommand();
+    void ColoursCommand();
+    // Commands 46 to 50: a font through the font dialog.
+    void FontCommand(int code);
+    void SpeedKeysCommand();
+    // The Configure Button dialog of key k (1..12), and what it decides:
+    // F k moves to the command's menu item, or leaves every item.
+    void ConfigureButton(int k);
+    void AssignFunctionKey(int k, int code);
+    void ClearFunctionKey(int k);
+    FontChooser& fontChooser() { return *fontChooser_; }
+
     // Opens the manual at a context (0: its contents).
     void ShowManual(int context);
     // The text window the commands act on (null when none is open).
@@ -167,6 +181,19 @@ class TMDIForm : public QMainWindow,
     bool CommandBuilt(int code) const;
     void ApplyFunctionKeyShortcuts();
     void ButtonClicked(int k);
+    // The buttons' enabled state follows their commands' menu items.
+    void EnableButtons();
+    // The twelve buttons' text in the text colour.
+    void ColourButtons();
+    // The display code table rebuilt and every text window shown again.
+    void RedisplayAll();
+    // The colour table's system colours from the desktop's palette.
+    void TakeSystemColours();
+    // Font names this system does not know are dropped for the defaults.
+    void DropUnknownFonts();
+    // A first start (no desktop of the user's): a Bible at its beginning and
+    // the function keys bound.
+    void SeedFirstStart(int version);
     void ArrangementToggle(int code);
     void ToggleDisplayFlag(int code);
     void UpdateDisplayChecks();
@@ -215,6 +242,7 @@ class TMDIForm : public QMainWindow,
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<FileDialogs> fileDialogs_;
     std::unique_ptr<DialogRunner> dialogs_;
+    std::unique_ptr<FontChooser> fontChooser_;
     QMdiArea* area_ = nullptr;
     QWidget* toolBar_ = nullptr;
     QWidget* statusArea_ = nullptr;
@@ -231,6 +259,7 @@ class TMDIForm : public QMainWindow,
     bool closeRequested_ = false;
     bool shutDown_ = false;
     bool started_ = false;  // the start ran to its end
+    bool buttonDialogOpen_ = false;
     std::string verseListPath_;
 };
 

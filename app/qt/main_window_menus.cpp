@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -105,6 +107,14 @@ bool TMDIForm::CommandBuilt(int code) const {
         case 38:  // ViewNext
         case 39:  // ViewPrevious
         case 40:  // SelectVersions
+        case 46:
+        case 47:
+        case 48:
+        case 49:
+        case 50:  // the fonts
+        case 51:  // colours
+        case 52:  // preferences
+        case 53:  // speed keys
         case 54:
         case 55:
         case 56:  // Strong's, footnotes, variants
@@ -143,17 +153,43 @@ void TMDIForm::UpdateCommandStates() {
         }
         actions_[code]->setEnabled(on);
     }
+    EnableButtons();
 }
 
-void TMDIForm::ApplyFunctionKeyShortcuts() {
-    for (int code = 1; code <= kCommandCount; ++code) {
-        if (actions_[code] && code != 20) actions_[code]->setShortcut(QKeySequence());
-    }
-    const auto& keys = services_.settings.options.FunctionKey;
+namespace {
+
+// The function key a shortcut is (1..12), 0 for any other shortcut.
+int FunctionKeyOf(const QKeySequence& shortcut) {
     for (int k = 1; k <= 12; ++k) {
-        int code = keys[k - 1];
-        if (code < 1 || code > kCommandCount || !actions_[code] || Command(code).isMenu) continue;
-        actions_[code]->setShortcut(QKeySequence(Qt::Key_F1 + (k - 1)));
+        if (shortcut == QKeySequence(Qt::Key_F1 + (k - 1))) return k;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// A menu item holds one shortcut. An F key stays on the item it is on while
+// the key still runs that item's command (so a key just assigned keeps it);
+// any other F key comes off. Free items then take their keys, the later key
+// of a command first, as when each key in turn sets its item's shortcut.
+void TMDIForm::ApplyFunctionKeyShortcuts() {
+    const auto& keys = services_.settings.options.FunctionKey;
+    for (int code = 1; code <= kCommandCount; ++code) {
+        if (!actions_[code] || code == 20) continue;
+        const int k = FunctionKeyOf(actions_[code]->shortcut());
+        if (k == 0 || keys[k - 1] != code) actions_[code]->setShortcut(QKeySequence());
+    }
+    for (int k = 12; k >= 1; --k) {
+        const int code = keys[k - 1];
+        if (code < 1 || code > kCommandCount || !actions_[code] || Command(code).isMenu ||
+            code == 20) {
+            continue;
+        }
+        const QKeySequence key(Qt::Key_F1 + (k - 1));
+        bool held = false;
+        for (QAction* a : actions_) held = held || (a && a->shortcut() == key);
+        if (held || !actions_[code]->shortcut().isEmpty()) continue;
+        actions_[code]->setShortcut(key);
         actions_[code]->setShortcutContext(Qt::WindowShortcut);
     }
 }
@@ -183,8 +219,10 @@ void TMDIForm::BuildToolBar() {
         auto* b = new QPushButton(QString("f%1").arg(k), toolBar_);
         b->setObjectName(QString("F%1").arg(k));
         b->setProperty("tag", k);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        // Reached by Tab, not taken by a click: a key pressed on a button
+        // configures it.
+        b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, k] { ButtonClicked(k); });
         buttons_[k] = b;
     }
@@ -193,9 +231,20 @@ void TMDIForm::BuildToolBar() {
 
 void TMDIForm::ButtonClicked(int k) {
     int code = services_.settings.options.FunctionKey[k - 1];
-    if (code > 0) RunCommand(code);
-    // Without a command the button configuration would open (not part of
-    // this program yet).
+    if (code > 0) {
+        RunCommand(code);
+    } else {
+        ConfigureButton(k);
+    }
+}
+
+void TMDIForm::EnableButtons() {
+    const auto& keys = services_.settings.options.FunctionKey;
+    for (int k = 1; k <= 12; ++k) {
+        const int code = keys[k - 1];
+        QAction* a = code >= 1 && code <= kCommandCount ? actions_[code] : nullptr;
+        buttons_[k]->setEnabled(code == 0 || (a && a->isEnabled()));
+    }
 }
 
 void TMDIForm::RefreshToolBar() {
@@ -206,7 +255,7 @@ void TMDIForm::RefreshToolBar() {
         b->setText(QString("f%1").arg(k));
         b->setToolTip(ToQt(hint));
         int code = services_.settings.options.FunctionKey[k - 1];
-        if (code < 1 || code > kCommandCount) continue;
+        if (code < 1 || code > kCommandCount || !Command(code).name) continue;
         CommandLine line =
             SplitCommandLine(services_.messages.GetMessageLine(kCommandListMessage, code));
         std::string text = PlainCaption(line.caption.empty() ? CommandCaption(code) : line.caption);
@@ -219,6 +268,7 @@ void TMDIForm::RefreshToolBar() {
         }
     }
     ApplyFunctionKeyShortcuts();
+    EnableButtons();
 }
 
 void TMDIForm::LayOutToolBar() {
@@ -242,6 +292,31 @@ void TMDIForm::FormResize() {
 
 bool TMDIForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == toolBar_ && event->type() == QEvent::Resize) FormResize();
+    // A right click on a button (on its place, when the button is disabled)
+    // or a key pressed while it has the focus opens its configuration.
+    if (watched == toolBar_ || (watched && watched->parent() == toolBar_)) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::RightButton) {
+                const QPoint at = static_cast<QWidget*>(watched)->mapTo(toolBar_, mouse->position().toPoint());
+                for (int k = 1; k <= 12; ++k) {
+                    if (buttons_[k]->isVisible() && buttons_[k]->geometry().contains(at)) {
+                        ConfigureButton(k);
+                        return true;
+                    }
+                }
+            }
+        } else if (event->type() == QEvent::KeyPress && watched != toolBar_) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const bool passes = key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+                                key == Qt::Key_Shift || key == Qt::Key_Control ||
+                                key == Qt::Key_Alt || key == Qt::Key_Meta;
+            if (!passes) {
+                ConfigureButton(watched->property("tag").toInt());
+                return true;
+            }
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -87,6 +87,9 @@ struct GuiProgram {
     std::unique_ptr<ProgramObjects> objects;
     std::unique_ptr<ProgramServices> services;
     std::unique_ptr<TMDIForm> window;
+    // Whether a start without a desktop opens a Bible and binds the keys
+    // (off: the tests count the windows they open themselves).
+    bool seedFirstDesktop = false;
 
     GuiProgram() {
         GuiApp();
@@ -126,6 +129,7 @@ struct GuiProgram {
         options.parameters = parameters;
         options.mountRoots.clear();
         options.useEnvironment = false;
+        options.seedFirstDesktop = seedFirstDesktop;
         if (!StartupCheck(s, options)) return false;
         window = std::make_unique<TMDIForm>(*services);
         window->dialogs().SetAutoCancel(true);
