@@ -30,8 +30,8 @@ RtfHeaderSettings PrinterHeaderSettings(const ProgramSettings& s) {
                                                              : s.options.PrinterFixedFontName;
     h.sizePoints = s.options.PrinterFontSize > 0 ? s.options.PrinterFontSize : 10;
     h.bold = s.options.PrinterFontStyle & kFontBold;
-    h.textColour = ColourIndexRgb(s.options.TextColour);
-    h.highlightColour = ColourIndexRgb(s.options.HighlightColour);
+    h.textColour = ColourIndexRgb(s.options.TextColour, &s.systemColours);
+    h.highlightColour = ColourIndexRgb(s.options.HighlightColour, &s.systemColours);
     return h;
 }
 

@@ -35,8 +35,8 @@ std::string TMdiChild::Header() {
     h.bodyFontName = s.options.FontName.empty() ? h.defaultFontName : s.options.FontName;
     h.fixedFontName =
         s.options.FixedFontName.empty() ? "DejaVu Sans Mono" : s.options.FixedFontName;
-    h.textColour = ColourIndexRgb(s.options.TextColour);
-    h.highlightColour = ColourIndexRgb(s.options.HighlightColour);
+    h.textColour = ColourIndexRgb(s.options.TextColour, &s.systemColours);
+    h.highlightColour = ColourIndexRgb(s.options.HighlightColour, &s.systemColours);
     return BuildRtfHeader(services_.ops, services_.fonts, h);
 }
 
@@ -46,8 +46,8 @@ void TMdiChild::ShowDocument() {
 
 void TMdiChild::ShowText(const std::string& source) {
     const ProgramSettings& s = services_.settings;
-    const QColor background = ToColour(ColourIndexRgb(s.options.BackgroundColour));
-    const QColor text = ToColour(ColourIndexRgb(s.options.TextColour));
+    const QColor background = ToColour(ColourIndexRgb(s.options.BackgroundColour, &s.systemColours));
+    const QColor text = ToColour(ColourIndexRgb(s.options.TextColour, &s.systemColours));
     bool rightToLeft = false;
     int charset = 0;
     if (UseVersion() == kUseOk) {
