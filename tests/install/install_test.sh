@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the programs the way a user gets them and runs them from there:
-#   install_test.sh prefix  BUILD SOURCE   cmake --install into a temporary prefix
-#   install_test.sh package BUILD SOURCE   cpack -G DEB, then dpkg -x of the package
+#   install_test.sh prefix  BUILD SOURCE GUI   cmake --install into a temporary prefix
+#   install_test.sh package BUILD SOURCE GUI   cpack -G DEB, then dpkg -x of the package
+# (GUI is ON when the build has the desktop program.)
 # Each installed tree is checked the same way: the files are there, the menu
 # entry passes desktop-file-validate, the manual pages format without
 # warnings and list every command the tool has, and velmora-tool (message,
@@ -12,6 +13,8 @@ set -euo pipefail
 mode=$1
 build=$(cd "$2" && pwd)
 source=$(cd "$3" && pwd)
+gui=no
+[[ "${4:-}" == ON ]] && gui=yes
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
@@ -27,9 +30,6 @@ unset VELMORA_SOURCE VELMORA_HOME VELMORA_CD XDG_DATA_HOME
 export HOME=$tmp/home
 mkdir -p "$HOME"
 cd "$tmp"
-
-gui=no
-[[ -x "$build/velmora" ]] && gui=yes
 
 # The files below a prefix, relative to it, sorted.
 tree_files() { (cd "$1" && find . -type f -o -type l | sed 's|^\./||' | sort); }
@@ -70,7 +70,7 @@ package)
         fail "the package installs outside /usr"
     ;;
 *)
-    echo "usage: install_test.sh prefix|package BUILD SOURCE" >&2
+    echo "usage: install_test.sh prefix|package BUILD SOURCE [GUI]" >&2
     exit 2
     ;;
 esac
