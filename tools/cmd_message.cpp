@@ -50,9 +50,9 @@ int RunMessageCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         std::string hdPath = WithTrailingSlash(ctx.dataDir);
         std::string name = "MESSAGES." + ConfiguredLanguage(ctx.platform, hdPath);
         path = hdPath + name;
-        std::string source = DefaultSourcePath(ctx.platform.fs);
-        if (!ctx.platform.fs.Exists(path) && !source.empty() && ctx.platform.fs.Exists(source + name)) {
-            path = source + name;
+        if (!ctx.platform.fs.Exists(path)) {
+            std::string source = DefaultSourcePath(ctx.platform.fs);
+            if (!source.empty() && ctx.platform.fs.Exists(source + name)) path = source + name;
         }
     }
     MessageFile messages(ctx.platform);
