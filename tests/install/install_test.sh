@@ -7,8 +7,9 @@
 # entry passes desktop-file-validate, the manual pages format without
 # warnings and list every command the tool has, and velmora-tool (message,
 # config, search) and the desktop program (offscreen) run from the tree with
-# no help from the source checkout. The prefix run also checks the build
-# tree's own copy of the data files.
+# no help from the source checkout. The package's dependencies are checked
+# against the libraries its programs link; the prefix run also checks the
+# build tree's own copy of the data files.
 set -euo pipefail
 mode=$1
 build=$(cd "$2" && pwd)
@@ -47,12 +48,24 @@ package)
     dpkg-deb --field "$deb" Package Version Architecture Depends Recommends >"$tmp/control"
     depends=$(dpkg-deb --field "$deb" Depends)
     [[ "$(dpkg-deb --field "$deb" Package)" == velmora ]] || fail "package name"
-    # The dependencies are those of the programs as dpkg-shlibdeps reads them.
-    needed=(libc6 libstdc++6)
-    [[ $gui == yes ]] && needed+=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6network6)
-    for pkg in "${needed[@]}"; do
-        [[ ", $depends," == *", $pkg "* || ", $depends," == *", $pkg,"* ]] ||
-            fail "Depends lacks $pkg: $depends"
+    dpkg -x "$deb" "$tmp/root"
+    # Every library a packaged program links (its NEEDED entries, found as
+    # the dynamic loader finds them) comes from a package the package
+    # depends on.
+    for program in "$tmp"/root/usr/bin/*; do
+        libraries=$(ldd "$program" 2>/dev/null || true)
+        for soname in $(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}'); do
+            path=$(awk -v s="$soname" '$1 == s && $2 == "=>" {print $3}' <<<"$libraries")
+            real=$(readlink -f "$path")
+            owner=""
+            for candidate in "$path" "${path#/usr}" "$real" "${real#/usr}"; do
+                owner=$(dpkg -S "$candidate" 2>/dev/null | sed -n '1s/[:,].*//p' || true)
+                [[ -n "$owner" ]] && break
+            done
+            [[ -n "$owner" ]] || { fail "$(basename "$program"): no package holds $soname"; continue; }
+            [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] ||
+                fail "Depends lacks $owner ($soname of $(basename "$program")): $depends"
+        done
     done
     # Every dependency and recommendation names a Debian package (installed
     # here: the libraries the programs run on, the texts of scripts/packages.txt).
@@ -60,7 +73,6 @@ package)
                  tr ',' '\n' | sed 's/(.*)//; s/|.*//' | tr -d ' '); do
         dpkg-query -W "$pkg" >/dev/null 2>&1 || fail "no Debian package $pkg"
     done
-    dpkg -x "$deb" "$tmp/root"
     prefix=$tmp/root/usr
     # The package holds what cmake --install installs, no more, no less.
     cmake --install "$build" --prefix "$tmp/reference" >/dev/null
