@@ -88,6 +88,7 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     ""
     "velmora-tool works on the same modules from the command line and builds"
     "the default library from the texts of the SWORD packages.")
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
