@@ -45,7 +45,6 @@ package)
         { cat "$tmp/cpack.log" >&2; exit 1; }
     debs=("$tmp"/pkg/*.deb)
     deb=${debs[0]}
-    dpkg-deb --field "$deb" Package Version Architecture Depends Recommends >"$tmp/control"
     depends=$(dpkg-deb --field "$deb" Depends)
     [[ "$(dpkg-deb --field "$deb" Package)" == velmora ]] || fail "package name"
     dpkg -x "$deb" "$tmp/root"
