@@ -1,8 +1,12 @@
 // Velmora Text, the desktop program: reads the command line, runs the
 // start-up check, creates the main window and runs it.
-//   velmora [--data DIR] [--cd DIR] [desktop-name]
+//   velmora [--data DIR] [--cd DIR] [--quit-after-start] [desktop-name]
+// --quit-after-start starts as usual, shows the windows and quits once they
+// are up (exit 0), without anyone at the screen: a check that an installed
+// copy starts.
 
 #include <QApplication>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -21,12 +25,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora Text");
     QApplication::setWindowIcon(velmora::ProgramIcon());
+    // Ties the windows to the installed velmora.desktop entry.
+    QGuiApplication::setDesktopFileName("velmora");
 
     velmora::StartupOptions options;
     std::vector<std::string> args(argv + 1, argv + argc);
+    bool quitAfterStart = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--data" || a == "--cd") && i + 1 < args.size()) {
+        if (a == "--quit-after-start") {
+            quitAfterStart = true;
+        } else if ((a == "--data" || a == "--cd") && i + 1 < args.size()) {
             (a == "--data" ? options.dataOption : options.cdOption) = args[++i];
         } else if (a.rfind("--data=", 0) == 0) {
             options.dataOption = a.substr(7);
@@ -64,5 +73,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     ui.CloseOpeningScreen();
+    if (quitAfterStart) QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

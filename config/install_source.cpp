@@ -6,6 +6,11 @@
 
 #include "platform/path_util.h"
 
+// The installed program data folder, relative to the installed programs.
+#ifndef VELMORA_INSTALLED_DATA
+#define VELMORA_INSTALLED_DATA "../share/velmora/"
+#endif
+
 namespace velmora {
 
 std::string ProgramDirectory() {
@@ -22,7 +27,7 @@ std::string DefaultSourcePath(FileSystem& fs) {
     }
     std::string dir = ProgramDirectory();
     if (dir.empty()) return {};
-    for (const char* candidate : {"data/", "../data/", "../share/velmora/"}) {
+    for (const char* candidate : {"data/", "../data/", VELMORA_INSTALLED_DATA}) {
         std::string path = dir + candidate;
         if (fs.Exists(path + "Install.Msg")) return path;
     }

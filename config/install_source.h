@@ -12,8 +12,12 @@
 namespace velmora {
 
 // The source folder, ending in "/": $VELMORA_SOURCE when set, else the first
-// of <program dir>/data, <program dir>/../data, <program dir>/../share/velmora
-// that holds "Install.Msg"; empty when none does.
+// that holds "Install.Msg" of
+//   <program dir>/data             a build tree (the build copies data/ there)
+//   <program dir>/../data          a build folder inside the source checkout
+//   <program dir>/../share/velmora an installed prefix, wherever it was moved
+// (the last is the install's data folder seen from its program folder, as the
+// build configured it); empty when none does.
 std::string DefaultSourcePath(FileSystem& fs);
 // The directory of the running program, ending in "/" (empty when unknown).
 std::string ProgramDirectory();

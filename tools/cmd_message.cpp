@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "config/install_source.h"
 #include "config/message_checksum.h"
 #include "config/message_file.h"
 #include "config/message_language.h"
@@ -44,8 +45,15 @@ int RunMessageCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     }
     std::string path = a.Get("--file");
     if (path.empty()) {
+        // The data directory's message file; before the first start has
+        // copied it there, the program's own.
         std::string hdPath = WithTrailingSlash(ctx.dataDir);
-        path = hdPath + "MESSAGES." + ConfiguredLanguage(ctx.platform, hdPath);
+        std::string name = "MESSAGES." + ConfiguredLanguage(ctx.platform, hdPath);
+        path = hdPath + name;
+        if (!ctx.platform.fs.Exists(path)) {
+            std::string source = DefaultSourcePath(ctx.platform.fs);
+            if (!source.empty() && ctx.platform.fs.Exists(source + name)) path = source + name;
+        }
     }
     MessageFile messages(ctx.platform);
     int r = messages.LoadMessageFile(path);

@@ -5,12 +5,11 @@
 #include <QPixmap>
 
 namespace velmora {
-namespace {
 
-QPixmap BookAt(int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+QImage ProgramIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 64.0, size / 64.0);
     // The cover.
@@ -39,14 +38,13 @@ QPixmap BookAt(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xb3, 0x1b, 0x1b));
     p.drawRect(QRectF(30.5, 44, 3, 16));
-    return pixmap;
+    p.end();
+    return image;
 }
-
-}  // namespace
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(BookAt(size));
+    for (int size : kProgramIconSizes) icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
     return icon;
 }
 

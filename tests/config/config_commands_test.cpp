@@ -35,6 +35,21 @@ TEST(MessageCommand, PrintsTheLinesOfAMessage) {
     EXPECT_EQ(RunTool({"message", "1", "--file", tmp.File("none")}).exitCode, 1);
 }
 
+TEST(MessageCommand, BeforeTheFirstStartReadsTheProgramsOwnFile) {
+    // A data directory without a message file yet: the program's own
+    // (found beside the tool, as the build or the install lays it out).
+    TempDir tmp;
+    auto r = RunTool({"--data", tmp.File("fresh"), "message", "578"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "New Desktop\nName of the new desktop:\nSave\nCancel\nHelp\n");
+
+    // The data directory's own file comes first once it has one.
+    tmp.Write("fresh/MESSAGES.ENG", WithMessageChecksum("$$578 Mine\r\n"));
+    r = RunTool({"--data", tmp.File("fresh"), "message", "578"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "Mine\n");
+}
+
 TEST(MessageChecksumCommand, ChecksAndFixes) {
     TempDir tmp;
     std::string body = "$$000 x (Rev 00033)\r\n$$001 y\r\n";
