@@ -361,7 +361,9 @@ TEST(PrintUnicodeTest, LegacyFontWordsBecomeUnicode) {
         EXPECT_EQ(PainterSurface::ToUnicode(font, word, true),
                   QString::fromStdString(LegacyFontToUtf8(c.legacy, word)))
             << c.font;
-        if (c.legacy != LegacyFont::None) EXPECT_NE(expected, QString("abgd")) << c.font;
+        if (c.legacy != LegacyFont::None) {
+            EXPECT_NE(expected, QString("abgd")) << c.font;
+        }
     }
 }
 
