@@ -117,15 +117,6 @@ class CommentaryBuilder {
     }
 
     CommentaryImport Finish() {
-        for (auto& [verse, lines] : out_.records) {
-            if (lines.size() <= kRecordWindowLines) continue;
-            const size_t cut = lines.size() - (kRecordWindowLines - 1);
-            lines.resize(kRecordWindowLines - 1);
-            lines.push_back("[" + std::to_string(cut) +
-                            " more lines are left out: a note holds at most 1500 lines]");
-            out_.log.push_back(Reference(verse) + ": cut to 1500 lines (" + std::to_string(cut) +
-                               " lines left out)");
-        }
         for (const auto& [verse, target] : leadTo_) {
             std::vector<std::string>& lines = out_.records[verse];
             std::string range = Reference(target);
@@ -138,10 +129,20 @@ class CommentaryBuilder {
             if (lines.empty()) {
                 lines.push_back("See " + word + " for the note on " + range + ".");
             } else {
-                lines.push_back("");
-                lines.push_back("See also " + word + " for the note on " + range + ".");
+                // Above the verse's own note, where a cut cannot reach it.
+                lines.insert(lines.begin(),
+                             {"See also " + word + " for the note on " + range + ".", ""});
             }
             ++out_.leads;
+        }
+        for (auto& [verse, lines] : out_.records) {
+            if (lines.size() <= kRecordWindowLines) continue;
+            const size_t cut = lines.size() - (kRecordWindowLines - 1);
+            lines.resize(kRecordWindowLines - 1);
+            lines.push_back("[" + std::to_string(cut) +
+                            " more lines are left out: a note holds at most 1500 lines]");
+            out_.log.push_back(Reference(verse) + ": cut to 1500 lines (" + std::to_string(cut) +
+                               " lines left out)");
         }
         return std::move(out_);
     }

@@ -8,7 +8,7 @@
 // paragraphs are separated by an empty line and section titles are lines of
 // their own. A text that covers several verses is stored once, on its first
 // verse; each other verse of the range holds a lead line "See N:Ps.23.1 ..."
-// (or, when it has a note of its own, "See also N:Ps.23.1 ..." after it),
+// (or, when it has a note of its own, "See also N:Ps.23.1 ..." above it),
 // whose "N:" word opens the note it names. Such ranges come from an entry
 // exported again, unchanged, for the following verses, and (with
 // verseLabels) from "Verses 1-3." labels inside an entry.

@@ -410,7 +410,9 @@ std::vector<std::string> WrapStyled(const std::vector<StyledChar>& text, size_t 
         std::string line;
         uint8_t on = 0;
         for (size_t k = from; k < to; ++k) {
-            const uint8_t want = text[k].c == ' ' ? on : text[k].style;
+            // A blank keeps only the styles of the words on both sides of it.
+            const uint8_t want =
+                text[k].c == ' ' ? static_cast<uint8_t>(on & text[k + 1].style) : text[k].style;
             for (const auto& [bit, mark] : kMarks) {
                 if ((on ^ want) & bit) line += mark;
             }
