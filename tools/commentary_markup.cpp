@@ -292,9 +292,12 @@ bool ReadChapterVerse(std::string_view s, int book, NaveUnit& u) {
     std::string_view to = dash == std::string_view::npos ? std::string_view() : s.substr(dash + 1);
     const size_t colon = from.find(':');
     if (colon == std::string_view::npos) {
+        // A chapter, or a run of chapters kept as its first.
         u.verse = u.toVerse = 0;
-        return number(from, u.chapter) && (to.empty() || number(to, u.toChapter)) &&
-               ((u.toChapter = u.chapter), true);
+        int last = 0;
+        if (!number(from, u.chapter) || (!to.empty() && !number(to, last))) return false;
+        u.toChapter = u.chapter;
+        return true;
     }
     if (!number(from.substr(0, colon), u.chapter) || !number(from.substr(colon + 1), u.verse))
         return false;
