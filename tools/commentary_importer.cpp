@@ -196,11 +196,12 @@ class CommentaryBuilder {
                                "\" names no verse of the chapter (kept with the verse before)");
                 }
             }
-            Add(target, section, p);
+            Add(e, target, section, p);
         }
     }
 
-    void Add(int verse, const std::string& section, const CommentaryParagraph& p) {
+    void Add(const ImpEntry& e, int verse, const std::string& section,
+             const CommentaryParagraph& p) {
         std::vector<std::string>& lines = out_.records[verse];
         std::string& shown = sections_[verse];
         if (!section.empty() && section != shown) {
@@ -217,6 +218,9 @@ class CommentaryBuilder {
             const std::string text = UnitText(u);
             if (text.empty()) {
                 ++out_.unread;
+                Log(e, std::string("a reference to ") + CanonBookAt(u.book).name + " " +
+                           std::to_string(u.chapter) + ":" + std::to_string(u.verse) +
+                           " names no verse of the version");
                 continue;
             }
             ++out_.references;
@@ -231,8 +235,13 @@ class CommentaryBuilder {
 
     // "Ps 51:1", "Ps 51:1-3", "Ps 51:1-52:2", "Ps 51"; "" when the version
     // lacks the verse.
-    std::string UnitText(const NaveUnit& u) {
+    std::string UnitText(NaveUnit u) {
         const int book = VersionBook(engine_, u.book);
+        if (book >= 0 && u.verse == 0 && ChaptersInBook(engine_.header(), book) == 1) {
+            // "Jude 3": in a book of one chapter, a verse.
+            u.verse = u.toVerse = u.chapter;
+            u.chapter = u.toChapter = 1;
+        }
         const int first =
             book < 0 ? 0 : VerseInBook(engine_, book, u.chapter, u.verse == 0 ? 1 : u.verse);
         if (first <= 0) return {};
