@@ -228,40 +228,42 @@ class CommentaryBuild {
         return static_cast<bool>(out);
     }
 
-    // The new set's items replace the old ones; on a failure the old ones go back.
+    // The new set's items replace the old ones; on a failure the old ones go
+    // back. While any item of the set is in the data directory, its read-only
+    // mark is there too (moved out last, moved in first), so that a swap cut
+    // short never leaves what looks like a person's own note set.
     bool SwapIn(std::string& error) {
         const std::string previous = JoinPath(work_, "previous");
         fs_.CreateDirectory(previous);
         std::vector<std::string> movedOut, movedIn;
         auto rollBack = [&]() {
-            for (const std::string& item : movedIn) {
-                fs_.Rename(JoinPath(options_.dataDir, item), JoinPath(work_, item));
+            for (auto it = movedIn.rbegin(); it != movedIn.rend(); ++it) {
+                fs_.Rename(JoinPath(options_.dataDir, *it), JoinPath(work_, *it));
             }
-            for (const std::string& item : movedOut) {
-                fs_.Rename(JoinPath(previous, item), JoinPath(options_.dataDir, item));
+            for (auto it = movedOut.rbegin(); it != movedOut.rend(); ++it) {
+                fs_.Rename(JoinPath(previous, *it), JoinPath(options_.dataDir, *it));
             }
         };
-        // The read-only mark goes last, so a set half moved out is never unmarked.
-        std::vector<std::string> items = SetItems(name_);
-        for (auto it = items.rbegin(); it != items.rend(); ++it) {
-            const std::string from = JoinPath(options_.dataDir, *it);
+        const std::vector<std::string> items = SetItems(name_);  // the mark last
+        for (const std::string& item : items) {
+            const std::string from = JoinPath(options_.dataDir, item);
             if (!fs_.Exists(from)) continue;
-            if (!fs_.Rename(from, JoinPath(previous, *it))) {
+            if (!fs_.Rename(from, JoinPath(previous, item))) {
                 rollBack();
                 error = name_ + ": cannot replace " + from;
                 return false;
             }
-            movedOut.push_back(*it);
+            movedOut.push_back(item);
         }
-        for (const std::string& item : items) {
-            const std::string from = JoinPath(work_, item);
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            const std::string from = JoinPath(work_, *it);
             if (!fs_.Exists(from)) continue;
-            if (!fs_.Rename(from, JoinPath(options_.dataDir, item))) {
+            if (!fs_.Rename(from, JoinPath(options_.dataDir, *it))) {
                 rollBack();
-                error = name_ + ": cannot move the new " + item + " into " + options_.dataDir;
+                error = name_ + ": cannot move the new " + *it + " into " + options_.dataDir;
                 return false;
             }
-            movedIn.push_back(item);
+            movedIn.push_back(*it);
         }
         return true;
     }

@@ -277,6 +277,26 @@ TEST_F(CommentaryImport, TheSetIsReadOnlyAndAPersonsOwnNotesAreNeverTouched) {
                          " belongs to a note set of your own; it is left as it is");
 }
 
+TEST_F(CommentaryImport, ASwapCutShortPutsTheOldSetBack) {
+    std::string error;
+    ASSERT_TRUE(Build(error)) << error;
+    const std::string before = Tool({"note", "Comm", "Gen 1:2"}).out;
+    const std::string log = tmp.Read("Comm.log");
+    options.exportFile = tmp.Write("changed.imp", "$$$Genesis 1:2\nChanged.\n");
+    // The new map cannot be moved in, after the new mark, log and read-me were.
+    tp.fs.FailNth(FsOp::Rename, 1, ".import-Comm/Comm.map");
+    EXPECT_FALSE(Build(error));
+    EXPECT_EQ(error, "Comm: cannot move the new Comm.map into " + tmp.path());
+    EXPECT_EQ(Tool({"note", "Comm", "Gen 1:2"}).out, before);
+    EXPECT_EQ(tmp.Read("Comm.log"), log);
+    EXPECT_TRUE(std::filesystem::exists(tmp.File("Comm.readonly")));
+    EXPECT_FALSE(std::filesystem::exists(tmp.File(".import-Comm")));
+    // The next build goes through.
+    ASSERT_TRUE(Build(error)) << error;
+    EXPECT_EQ(Tool({"note", "Comm", "Gen 1:2"}).out, "Changed.\n");
+    EXPECT_EQ(Tool({"note", "Comm", "Gen 1:1"}).exitCode, 1);
+}
+
 // References as commentaries write them, read into book (0..65), chapter,
 // verse and the end of the range (verse 0: a whole chapter).
 TEST(CommentaryReferences, ReadTheFormsTheExportsUse) {
