@@ -15,7 +15,8 @@
 namespace velmora {
 namespace {
 
-constexpr size_t kReferenceLineWidth = 200;
+// Below the 128 characters at which a record stops flowing into paragraphs.
+constexpr size_t kReferenceLineWidth = 120;
 
 // A "Verse 3." / "Ver. 3." / "Verses 3-5." / "Verses 3, 4." label at the start of a
 // paragraph: the first and last verse; false when the paragraph has none.

@@ -88,6 +88,18 @@ TEST_F(CommentaryLibrary, ScofieldOnRomans3v23ReadsAsDiathekeRendersIt) {
     EXPECT_EQ(Joined(Words(text)), Joined(want));
 }
 
+// A line longer than 127 characters would stop the record window from
+// flowing the note's lines into paragraphs.
+TEST_F(CommentaryLibrary, NoLineStopsTheNoteFromFlowing) {
+    for (const char* ref : {"Gen 1:1", "Rom 3:23", "Rev 1:1"}) {
+        CommandResult r = RunTool({"--data", library, "note", "Scofield", ref});
+        ASSERT_EQ(r.exitCode, 0) << ref << r.err;
+        std::istringstream in(r.out);
+        std::string line;
+        while (std::getline(in, line)) EXPECT_LE(line.size(), 127u) << ref << ": " << line;
+    }
+}
+
 TEST_F(CommentaryLibrary, TreasuryOfDavidOnPsalm23HoldsEveryWordOnceAcrossItsVerses) {
     CommandResult first = RunTool({"--data", library, "note", "TDavid", "Ps 23:1", "--plain"});
     ASSERT_EQ(first.exitCode, 0) << first.err;
