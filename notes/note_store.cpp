@@ -222,8 +222,15 @@ int NoteStore::RecoverInterruptedCommit(const std::string& file) {
     return kWriteCommitFailed;
 }
 
+bool NoteStore::ReadOnly(int kind, int index) {
+    const StoreSlot* slot = Module(kind, index);
+    return kind == kStoreNotes && slot != nullptr &&
+           ops_.HostPlatform().fs.Exists(ReadOnlyMarkerName(slot->directory));
+}
+
 int NoteStore::WriteRecord(int kind, int index, int key, const std::string& textFile, bool append) {
     if (!ValidKey(kind, index, key)) return kWriteInvalidKey;
+    if (ReadOnly(kind, index)) return kWriteReadOnly;
     FileLayer& files = ops_.ModuleFiles();
     VBFile* src = nullptr;
     if (!files.VBOpen(textFile, kTextRead, src)) return kWriteTextFailed;
@@ -241,6 +248,7 @@ int NoteStore::WriteRecordLines(int kind, int index, int key, const std::vector<
     std::string name;
     int record = RecordOf(kind, index, key);
     if (record < 0 || !RecordFile(kind, index, key, name)) return kWriteInvalidKey;
+    if (ReadOnly(kind, index)) return kWriteReadOnly;
     CloseRecord();  // the reader must not hold the file being replaced
     int recovered = RecoverInterruptedCommit(name);
     if (recovered != kWriteOk) return recovered;

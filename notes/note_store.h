@@ -32,6 +32,8 @@ constexpr int kWriteCommitFailed = 7;
 constexpr int kWriteMapFailed = 8;
 constexpr int kWriteKeyLineFailed = 9;
 constexpr int kWriteTextFailed = 12;
+// The note set is read-only (a commentary of the library): nothing is written.
+constexpr int kWriteReadOnly = 13;
 
 // Results of ExportRecord.
 constexpr int kExportOk = 0;
@@ -97,6 +99,9 @@ class NoteStore {
     // All text lines of a record (raw, with their leading blank), at most maxLines.
     bool ReadRecord(int kind, int index, int key, std::vector<std::string>& lines,
                     size_t maxLines = SIZE_MAX);
+
+    // True for a note set that may not be changed (its ".readonly" file).
+    bool ReadOnly(int kind, int index);
 
     // Writes the lines of a text file as the record's text (see the codes above).
     int WriteRecord(int kind, int index, int key, const std::string& textFile, bool append);

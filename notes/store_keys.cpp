@@ -73,4 +73,8 @@ std::string PresenceMapName(const std::string& moduleDir) {
     return WithoutTrailingSlash(moduleDir) + ".map";
 }
 
+std::string ReadOnlyMarkerName(const std::string& moduleDir) {
+    return WithoutTrailingSlash(moduleDir) + ".readonly";
+}
+
 }  // namespace velmora

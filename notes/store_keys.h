@@ -31,4 +31,9 @@ std::string StoreFileName(const std::string& moduleDir, int kind, int record, in
 // The presence map of a note set: the module directory with ".map".
 std::string PresenceMapName(const std::string& moduleDir);
 
+// A note set that may not be changed (a commentary of the library) has this
+// file beside its map: the module directory with ".readonly". Its text says
+// what the set is.
+std::string ReadOnlyMarkerName(const std::string& moduleDir);
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "engine/file_layer.h"
 #include "platform/path_util.h"
+#include "tools/commentary_library.h"
 #include "tools/library_builder.h"
 #include "tools/study_library.h"
 #include "tools/tool_commands.h"
@@ -19,7 +20,8 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         if (!bad.empty()) std::fprintf(ctx.err, "unknown option %s\n", bad.c_str());
         std::fprintf(
             ctx.err,
-            "usage: velmora-tool library [--only KJV,WEB,...,study] [--quiet-if-current]\n");
+            "usage: velmora-tool library [--only KJV,WEB,...,study,commentaries,Scofield,TDavid] "
+            "[--quiet-if-current]\n");
         return 2;
     }
     // A first run may name a data directory whose parents are not there yet
@@ -73,6 +75,22 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         studyOptions.onlyWhenOutdated = options.onlyWhenOutdated;
         std::string error;
         if (!ImportStudyModules(ctx.platform, studyOptions, progress, error)) {
+            std::fprintf(ctx.err, "%s\n", error.c_str());
+            ++failures;
+        }
+    }
+    // The commentaries, as read-only note sets keyed by the KJV's verses.
+    for (const LibraryCommentary& commentary : DefaultLibraryCommentaries()) {
+        bool wanted = options.only.empty();
+        for (const auto& name : options.only) {
+            wanted |= name == commentary.shortName || name == "commentaries";
+        }
+        if (!wanted) continue;
+        CommentaryLibraryOptions commentaryOptions;
+        commentaryOptions.dataDir = options.dataDir;
+        commentaryOptions.onlyWhenOutdated = options.onlyWhenOutdated;
+        std::string error;
+        if (!BuildLibraryCommentary(ctx.platform, commentary, commentaryOptions, progress, error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());
             ++failures;
         }

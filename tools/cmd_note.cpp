@@ -1,5 +1,8 @@
 // velmora-tool note SET REF and note-write SET REF FILE [--append]: a verse
-// note of a note set, read or written.
+// note of a note set, read or written. With --plain the note is printed as a
+// reader sees it: without its marks, Greek and Hebrew words in their letters,
+// and a verse that leads to the note on another verse ("See N:Ps.23.1")
+// followed by that note.
 
 #include <cstdio>
 #include <fstream>
@@ -7,6 +10,8 @@
 #include "engine/verse_reference.h"
 #include "notes/note_store.h"
 #include "platform/text_encoding.h"
+#include "tools/commentary_importer.h"
+#include "tools/record_text.h"
 #include "tools/study_stores.h"
 #include "tools/tool_commands.h"
 #include "tools/tool_version.h"
@@ -29,13 +34,32 @@ int OpenNote(ToolContext& ctx, Engine& engine, const ToolArgs& a, size_t refFirs
     return verse;
 }
 
+// Lines as a reader sees them; a lead is followed once.
+void PrintPlainNote(ToolContext& ctx, Engine& engine, NoteStore& store,
+                    const std::vector<std::string>& lines) {
+    const RecordText text;
+    auto print = [&](const std::vector<std::string>& record) {
+        for (const std::string& line : record) {
+            std::fprintf(ctx.out, "%s\n",
+                         StripRecordMarks(text.LineToUtf8(line.substr(1))).c_str());
+        }
+    };
+    print(lines);
+    const int target = LeadTarget(engine, lines);
+    std::vector<std::string> led;
+    if (target > 0 && store.ReadRecord(kStoreNotes, 0, target, led)) {
+        std::fprintf(ctx.out, "\n");
+        print(led);
+    }
+}
+
 }  // namespace
 
 int RunNoteCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     ToolArgs a;
     std::string bad;
-    if (!ParseToolArgs(args, {"--version"}, {}, a, &bad) || a.positional.size() < 2) {
-        std::fprintf(ctx.err, "usage: velmora-tool note SET REF [--version VERSION]\n");
+    if (!ParseToolArgs(args, {"--version"}, {"--plain"}, a, &bad) || a.positional.size() < 2) {
+        std::fprintf(ctx.err, "usage: velmora-tool note SET REF [--plain] [--version VERSION]\n");
         return 2;
     }
     Engine engine(ctx.platform);
@@ -48,6 +72,10 @@ int RunNoteCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         std::fprintf(ctx.err, "no note on %s\n",
                      VerseToReference(engine, verse, kNameFull).c_str());
         return 1;
+    }
+    if (a.Has("--plain")) {
+        PrintPlainNote(ctx, engine, store, lines);
+        return 0;
     }
     // Record text is in the DOS character set.
     for (const std::string& line : lines) {
@@ -93,6 +121,13 @@ int RunNoteWriteCommand(ToolContext& ctx, const std::vector<std::string>& args) 
         text.push_back(dos);
     }
     int code = store.WriteRecordLines(kStoreNotes, 0, verse, text, a.Has("--append"));
+    if (code == kWriteReadOnly) {
+        std::fprintf(ctx.err,
+                     "%s is a read-only note set (a commentary of the library): its notes cannot "
+                     "be changed; write your notes into a note set of your own\n",
+                     a.positional[0].c_str());
+        return 1;
+    }
     if (code != kWriteOk) {
         std::fprintf(ctx.err, "write failed: %d\n", code);
         return 1;

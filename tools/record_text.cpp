@@ -13,6 +13,19 @@ constexpr uint8_t kHebrewCharset = 5;
 
 }  // namespace
 
+std::string StripRecordMarks(std::string_view line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() &&
+            (line[i + 1] == '@' || line[i + 1] == '%' || line[i + 1] == '_')) {
+            ++i;
+            continue;
+        }
+        out += line[i];
+    }
+    return out;
+}
+
 RecordText::RecordText() : greek_(ScriptOf(kGreekCharset)), hebrew_(ScriptOf(kHebrewCharset)) {}
 
 RecordText::Script RecordText::ScriptOf(uint8_t charset) {

@@ -15,6 +15,10 @@
 
 namespace velmora {
 
+// The line without the marks of italics ("\@"), underlining ("\%") and
+// highlighting ("\_").
+std::string StripRecordMarks(std::string_view line);
+
 class RecordText {
   public:
     RecordText();
