@@ -17,6 +17,13 @@ namespace velmora {
 constexpr int kMenuHelpBase = 1100;
 constexpr int kMainWindowHelp = 1016;
 
+// The Edit commands and the configuration.
+constexpr int kEditNoteCommand = 22;
+constexpr int kEditTopicCommand = 23;
+constexpr int kEditDefinitionCommand = 24;
+constexpr int kEditTextFileCommand = 25;
+constexpr int kEditConfigurationCommand = 57;
+
 // The Options commands.
 constexpr int kDisplayFontCommand = 46;
 constexpr int kFixedDisplayFontCommand = 47;

@@ -196,6 +196,13 @@ void TMDIForm::Dispatch(int code) {
             case 20:
                 close();
                 break;
+            case kEditNoteCommand:
+            case kEditTopicCommand:
+            case kEditDefinitionCommand:
+            case kEditTextFileCommand:
+            case kEditConfigurationCommand:
+                EditCommand(code);
+                break;
             case 26:
                 EditVerseList();
                 break;
@@ -338,6 +345,8 @@ void TMDIForm::SelectVersions() {
 }
 
 void TMDIForm::DeskTopDialog(int mode) {
+    // Loading another desktop closes the windows: editors with changes first.
+    if (static_cast<DeskTopsMode>(mode) == DeskTopsMode::Load && !ConfirmEditorsClose()) return;
     TDeskTops model(ctx_, static_cast<DeskTopsMode>(mode));
     if (static_cast<DeskTopsMode>(mode) == DeskTopsMode::Save) {
         // Nothing to save into yet (a first start): name a new desktop instead.
@@ -366,6 +375,7 @@ void TMDIForm::SaveDeskTop() {
 }
 
 void TMDIForm::CloseAllWindowsCommand() {
+    if (!ConfirmEditorsClose()) return;
     SaveDeskTop();
     registry_->CloseAllChildren();
 }
@@ -496,6 +506,10 @@ void TMDIForm::FormClose() {
 }
 
 void TMDIForm::closeEvent(QCloseEvent* event) {
+    if (!shutDown_ && started_ && !ConfirmEditorsClose()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     QMainWindow::closeEvent(event);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/command_table.h"
@@ -144,6 +145,14 @@ void TMDIForm::FontCommand(int code) {
     if (code == kDisplayFontCommand) s.DisplayFontName = *t.name;
     SaveDeskTop();
     if (code == kDisplayFontCommand || code == kFixedDisplayFontCommand) RedisplayAll();
+    if (code == kEditorFontCommand) {
+        // Open editors take the font at once and keep their text.
+        const QFont font = ProgramFont(*t.name, *t.size, *t.style);
+        for (TMdiChild* c : registry_->Children()) {
+            if (c->kind() != kEditorWindow) continue;
+            if (auto* memo = c->findChild<QPlainTextEdit*>("MemoBox")) memo->setFont(font);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- function keys

@@ -121,6 +121,19 @@ class TMDIForm : public QMainWindow,
     void PrintCommand(int what);
     void PrinterOptionsCommand();
 
+    // The note editor (main_editor.cpp): the Edit commands (22 to 25 and 57
+    // the configuration), and what an editor asks of the frame.
+    void EditCommand(int code);
+    TMdiChild* OpenEditor(int type, int set, int key, const std::string& file) override;
+    bool AskText(int captionMessage, std::string& text) override;
+    std::string ChooseSaveFile(const std::string& suggested) override;
+    std::string ChooseOpenFile(const std::string& suggested) override;
+    void PrintSource(TMdiChild* child, const std::string& source) override;
+    void EditorSaved(int type, int set, int key, bool configuration) override;
+    // Every editor with changes is asked about (Yes saves, No discards,
+    // Cancel keeps all open); false when one is to stay open.
+    bool ConfirmEditorsClose();
+
     // The Options commands (main_options.cpp).
     void PreferencesCommand();
     void ColoursCommand();

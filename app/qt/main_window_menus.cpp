@@ -87,6 +87,11 @@ bool TMDIForm::CommandBuilt(int code) const {
         case 6:   // ImportVerseList
         case 11:  // ExportVerseList
         case 12:  // ExportVerses
+        case 22:
+        case 23:
+        case 24:
+        case 25:  // the note editor
+        case 57:  // the configuration in the editor
         case 26:  // EditVerseList
         case 33:  // ViewVerseList
         case 14:
@@ -146,7 +151,7 @@ void TMDIForm::UpdateCommandStates() {
     for (int code = 1; code <= kCommandCount; ++code) {
         if (!actions_[code]) continue;
         bool on = CommandBuilt(code);
-        if ((code == 6 || code == 11 || code == 26 || code == 30 || code == 32 || code == 33 ||
+        if ((code == 6 || code == 11 || code == 26 || (code >= 22 && code <= 24) || code == 30 || code == 32 || code == 33 ||
              code == 34 || code == 35 || code == 36 || code == 40 || (code >= 14 && code <= 18)) &&
             !engineUp) {
             on = false;

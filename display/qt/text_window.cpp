@@ -221,6 +221,12 @@ void TMdiChild::changeEvent(QEvent* event) {
 }
 
 void TMdiChild::closeEvent(QCloseEvent* event) {
+    bool closes = true;
+    Guarded([&] { closes = kind_->ConfirmClose(false); });
+    if (!closes) {
+        event->ignore();
+        return;
+    }
     destroying = true;
     displayTimer_.stop();
     host_.ChildClosing(this);
@@ -244,7 +250,9 @@ void TMdiChild::OnDisplayTimer() {
     displayTimer_.stop();
     if (destroying) return;
     raise();
-    QWidget* box = state_.debug ? static_cast<QWidget*>(memo_) : mwp_;
+    // The editor and the debug display show the plain text control.
+    QWidget* box = state_.debug || state_.formId == kEditorWindow ? static_cast<QWidget*>(memo_)
+                                                                   : mwp_;
     box->setVisible(true);
     if (mdiArea() && mdiArea()->activeSubWindow() != this) mdiArea()->setActiveSubWindow(this);
     box->setFocus();

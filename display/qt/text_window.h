@@ -81,6 +81,10 @@ class TMdiChild : public QMdiSubWindow {
     void ShowContext();
     // Adds the verse under the caret to the saved verse list.
     void AddCaretVerseToList();
+    // The verse of the paragraph that holds the caret (the top one by default).
+    int CaretVerse();
+    // Asked before the window closes (see TextWindowKind::ConfirmClose).
+    bool ConfirmClose(bool withCancel);
     // Kinds 5 to 7: on to the next chosen version with as many verses.
     void RotateCarousel();
     // Version features that the toggles need (the current version's).

@@ -3,6 +3,7 @@
 // its window registry).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QKeyEvent;
@@ -50,6 +51,23 @@ class TextWindowHost {
     virtual bool Initialised() const = 0;
     // Prints the window's document (the pop-up's Print).
     virtual void PrintWindow(TMdiChild* /*child*/) {}
+    // Prints a rich-text source under the window's caption (an editor's text).
+    virtual void PrintSource(TMdiChild* /*child*/, const std::string& /*source*/) {}
+    // A line of text asked for in a small dialog (the editor's search and
+    // replacement texts, a key to save under); false when cancelled.
+    virtual bool AskText(int captionMessage, std::string& text) { return false; }
+    // A file to save into, chosen by the person ("" when cancelled).
+    virtual std::string ChooseSaveFile(const std::string& suggested) { return {}; }
+    // A file to read, chosen by the person ("" when cancelled).
+    virtual std::string ChooseOpenFile(const std::string& suggested) { return {}; }
+    // Opens a note editor (kind 9) on a record (type 0, 1, 2 or 4, its set
+    // and key) or a plain text file (type 8); null when none could be made.
+    virtual TMdiChild* OpenEditor(int type, int set, int key, const std::string& file) {
+        return nullptr;
+    }
+    // An editor saved a record (the windows showing it and the note markers
+    // follow) or the configuration file (read again).
+    virtual void EditorSaved(int /*type*/, int /*set*/, int /*key*/, bool /*configuration*/) {}
 };
 
 }  // namespace velmora

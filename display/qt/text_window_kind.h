@@ -62,6 +62,10 @@ class TextWindowKind {
     virtual void ScrollMoved(int value) {}
     virtual void SliderMoved(int value) {}
     virtual void Wheel(int steps) {}
+    // Asked before the window closes (withCancel: the program, all windows or
+    // a desktop is closing, and Cancel keeps everything open); false keeps
+    // the window open. An editor with changes asks the person here.
+    virtual bool ConfirmClose(bool withCancel) { return true; }
 
   protected:
     // The window's parts a kind works with.
@@ -78,6 +82,11 @@ class TextWindowKind {
     void ScrollToParagraph(int index) { window_.ScrollToParagraph(index); }
     void SetCaptionText(const std::string& caption) { window_.SetCaptionText(caption); }
     TextWindowHost& host() { return window_.host_; }
+    // The plain text control (the debug display's, and the editor's).
+    QPlainTextEdit& memo() { return *window_.memo_; }
+    const QPlainTextEdit& memo() const { return *window_.memo_; }
+    // The window shows its plain text control alone, editable.
+    void ShowMemoForEditing();
     // The text box's paragraph at the control's caret (0: none).
     int CaretParagraph();
 

@@ -25,6 +25,14 @@ void TMdiChild::ShowContext() {
     if (verse > 0) host_.OpenPassageWindow(state_.versionId, verse, displayFlags());
 }
 
+int TMdiChild::CaretVerse() {
+    return kind_->CaretVerse();
+}
+
+bool TMdiChild::ConfirmClose(bool withCancel) {
+    return kind_->ConfirmClose(withCancel);
+}
+
 void TMdiChild::AddCaretVerseToList() {
     const int verse = kind_->CaretVerse();
     if (verse > 0) host_.AddToVerseList(verse);

@@ -1,7 +1,10 @@
 // Which behaviour serves which window kind (FormId): one line per kind.
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <memory>
 
+#include "display/qt/editor_kind.h"
 #include "display/qt/mwp_box.h"
 #include "display/qt/passage_kind.h"
 #include "display/qt/record_kind.h"
@@ -21,7 +24,6 @@ class PendingKind : public TextWindowKind {
 };
 
 constexpr WindowKindTraits kPictureTraits{.formId = kPictureWindow};
-constexpr WindowKindTraits kEditorTraits{.formId = kEditorWindow, .closesOnEscape = false};
 
 }  // namespace
 
@@ -36,6 +38,14 @@ int TextWindowKind::CaretParagraph() {
     if (!window_.mwpBox() || state_.debug) return 0;
     box_.caret = window_.mwpBox()->CaretDisplay();
     return box_.CaretParagraph();
+}
+
+void TextWindowKind::ShowMemoForEditing() {
+    window_.mwp_->hide();
+    window_.scroll_->hide();
+    window_.memo_->setReadOnly(false);
+    window_.memo_->show();
+    window_.memo_->setFocus();
 }
 
 bool TextWindowKind::FollowVerse(int verse) {
@@ -57,7 +67,7 @@ std::unique_ptr<TextWindowKind> MakeWindowKind(TMdiChild& window, int formId) {
         case kSearchWindow:
             return std::make_unique<SearchResultsKind>(window);
         case kEditorWindow:
-            return std::make_unique<PendingKind>(window, kEditorTraits);
+            return std::make_unique<EditorKind>(window);
         default:
             return std::make_unique<PendingKind>(window, WindowKindTraits{.formId = formId});
     }

@@ -58,8 +58,8 @@ TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     EXPECT_TRUE(p.window->MenuItem(63)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(28)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(14)->isEnabled());
-    EXPECT_FALSE(p.window->MenuItem(22)->isEnabled());  // the note editor: not yet
-    EXPECT_FALSE(p.window->RunCommand(22));
+    EXPECT_FALSE(p.window->MenuItem(77)->isEnabled());  // backups: not in this program
+    EXPECT_FALSE(p.window->RunCommand(77));
     EXPECT_FALSE(p.window->MenuItem(37)->isVisible());  // no picture program installed
     SaveScreenshot(*p.window, "main_window_start");
 }

@@ -412,8 +412,10 @@ TEST(FirstStartTest, ShowsABibleAndBindsTheKeysAndASecondStartKeepsChanges) {
             << k;
     }
     EXPECT_EQ(p.window->Button(2)->text().toStdString(), "F2 Passage");
-    EXPECT_FALSE(p.window->Button(9)->isEnabled());  // Edit Note: not in this program yet
-    // A disabled button can still be given another command.
+    // A key whose command the program lacks is disabled, and can still be
+    // given another command.
+    p.window->AssignFunctionKey(9, 77);  // backups: not in this program
+    EXPECT_FALSE(p.window->Button(9)->isEnabled());
     bool configured = false;
     p.window->dialogs().QueueScript([&](QDialog& d) {
         configured = d.windowTitle().endsWith("F9");
