@@ -149,9 +149,9 @@ void TMDIForm::EditorSaved(int type, int set, int key, bool configuration) {
     for (TMdiChild* c : registry_->Children()) {
         if (c->kind() == kRecordWindow && c->state().noteType == type &&
             c->state().notePtr == set && c->state().noteNmbr == key) {
-            c->Refresh(key);
+            c->RefreshInBackground(key);
         } else if (c->kind() == kPassageWindow) {
-            c->Refresh(c->CurrentVerse());
+            c->RefreshInBackground(c->CurrentVerse());
         }
     }
 }

@@ -108,6 +108,11 @@ void TMdiChild::Refresh(int item) {
     Guarded([&] { kind_->Refresh(item); });
 }
 
+void TMdiChild::RefreshInBackground(int item) {
+    inBackground_ = true;
+    Refresh(item);
+}
+
 void TMdiChild::MoveToVerse(int verse) {
     Guarded([&] { kind_->MoveToVerse(verse); });
 }
@@ -249,13 +254,16 @@ void TMdiChild::FireDisplayTimer() {
 void TMdiChild::OnDisplayTimer() {
     displayTimer_.stop();
     if (destroying) return;
-    raise();
     // The editor and the debug display show the plain text control.
     QWidget* box = state_.debug || state_.formId == kEditorWindow ? static_cast<QWidget*>(memo_)
                                                                    : mwp_;
     box->setVisible(true);
-    if (mdiArea() && mdiArea()->activeSubWindow() != this) mdiArea()->setActiveSubWindow(this);
-    box->setFocus();
+    if (!inBackground_) {
+        raise();
+        if (mdiArea() && mdiArea()->activeSubWindow() != this) mdiArea()->setActiveSubWindow(this);
+        box->setFocus();
+    }
+    inBackground_ = false;
     busy_ = false;
     host_.RefreshStatus();
 }

@@ -50,6 +50,9 @@ class TMdiChild : public QMdiSubWindow {
                    int item, const std::string& fileName, int version);
     // Sets the current verse or item and shows it again.
     void Refresh(int item);
+    // The same, leaving the active window where it is (another window changed
+    // what this one shows: a note was saved).
+    void RefreshInBackground(int item);
     // Moves to the verse: within the loaded text when it is there.
     void MoveToVerse(int verse);
     // Another window moved to the verse (synchronised scrolling); false when
@@ -179,6 +182,7 @@ class TMdiChild : public QMdiSubWindow {
     std::array<QAction*, 22> popupActions_{};
     QTimer displayTimer_;
     bool busy_ = true;
+    bool inBackground_ = false;  // the next display does not raise the window
     int lastScroll_ = -1;
     bool updatingScroll_ = false;  // the window itself moves the scroll bar
     bool tracking_ = false;

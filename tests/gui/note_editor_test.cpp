@@ -79,9 +79,11 @@ TEST_F(NoteEditorTest, AWrittenNoteIsSavedAndMarkedAndReopens) {
     const std::vector<std::string> stored = NoteLines(3);
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0], " In the beginning: light.");
-    // The passage marks the verse at once.
+    // The passage marks the verse at once, and the editor stays in front.
     p.Settle();
     EXPECT_NE(passage->textBox().source().find("\\cf2 3\\cf1 "), std::string::npos);
+    ASSERT_NE(p.Current(), passage);
+    EXPECT_EQ(p.window->MdiArea()->activeSubWindow(), p.Current());
 
     // Save and Exit closes it; editing again shows the note as it was saved.
     e->SaveAndExit();
