@@ -60,6 +60,15 @@ TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     EXPECT_TRUE(p.window->MenuItem(14)->isEnabled());
     EXPECT_FALSE(p.window->MenuItem(22)->isEnabled());  // the note editor: not yet
     EXPECT_FALSE(p.window->RunCommand(22));
+    // Utilities: the calendar, the module source check and the copy to the
+    // disk; backup, restore, reconfiguration, the other diagnostics and the
+    // astronomical calendar are not built.
+    for (int code : {kCopyToDiskCommand, kVerifyCdCommand, kCalendarCommand}) {
+        EXPECT_TRUE(p.window->MenuItem(code)->isEnabled()) << code;
+    }
+    for (int code : {74, 77, 83, 87, 89, 90, 91, 93, 95}) {
+        EXPECT_FALSE(p.window->MenuItem(code)->isEnabled()) << code;
+    }
     EXPECT_FALSE(p.window->MenuItem(37)->isVisible());  // no picture program installed
     SaveScreenshot(*p.window, "main_window_start");
 }

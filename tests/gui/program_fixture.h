@@ -78,7 +78,8 @@ inline std::string LibraryDir() {
 
 struct GuiProgram {
     TempDir data;
-    std::unique_ptr<FileSystem> fs = MakePosixFileSystem();
+    // The real file system, behind the seam that can be told to fail.
+    std::unique_ptr<FaultyFileSystem> fs = std::make_unique<FaultyFileSystem>();
     QtMessageBox messages;
     SystemClock clock;
     Platform platform{*fs, messages, clock};
@@ -90,6 +91,8 @@ struct GuiProgram {
     // Whether a start without a desktop opens a Bible and binds the keys
     // (off: the tests count the windows they open themselves).
     bool seedFirstDesktop = false;
+    // The module source folder (--cd); empty: none.
+    std::string cdOption;
 
     GuiProgram() {
         GuiApp();
@@ -125,6 +128,7 @@ struct GuiProgram {
             objects->catalog, nullptr};
         StartupOptions options;
         options.dataOption = data.path();
+        options.cdOption = cdOption;
         options.sourcePath = std::string(VELMORA_SOURCE_DIR) + "/data";
         options.parameters = parameters;
         options.mountRoots.clear();
