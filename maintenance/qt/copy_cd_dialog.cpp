@@ -93,7 +93,11 @@ TCopyCD::TCopyCD(QWidget* parent, const DialogLook& look, FileLayer& files, TBib
     top->addLayout(versionColumn, 1);
     top->addLayout(noteColumn, 1);
 
-    freeSpace_ = new QLabel(ToQt(freeSpaceCaption_), this);
+    // The free space of the data directory as it is now; the sizing pass
+    // counts it down.
+    freeSpace_ = new QLabel(this);
+    ShowFreeSpace(freeSpaceCaption_ + " " +
+                  std::to_string(files.platform().fs.FreeSpace(ctl.HdPath())) + " Bytes");
     freeSpace_->setObjectName("FreeDiskSpace");
     status_ = new QLabel(line(kStatusLine, "Choose what to copy.*"), this);
     status_->setObjectName("LabStatus");
