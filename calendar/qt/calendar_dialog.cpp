@@ -193,8 +193,8 @@ QPushButton* TCalendarCalculator::button(const char* name) const {
 
 void TCalendarCalculator::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() == Qt::NoModifier ||
-                  event->modifiers() == Qt::KeypadModifier)) {
+    if (enter &&
+        (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)) {
         QWidget* focus = focusWidget();
         if (focus == julianDay_) {
             CalculateFromJulianDay();

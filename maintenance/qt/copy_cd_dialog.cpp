@@ -1,6 +1,7 @@
 #include "maintenance/qt/copy_cd_dialog.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -167,8 +168,8 @@ void TCopyCD::Refresh() {
     const std::vector<CopyOption> offered = copy_.OfferedOptions();
     bool checkedOffered = false;
     for (size_t i = 0; i < options_.size(); ++i) {
-        const bool on = std::find(offered.begin(), offered.end(), static_cast<CopyOption>(i)) !=
-                        offered.end();
+        const bool on =
+            std::find(offered.begin(), offered.end(), static_cast<CopyOption>(i)) != offered.end();
         options_[i]->setEnabled(on);
         checkedOffered = checkedOffered || (on && options_[i]->isChecked());
     }
@@ -235,8 +236,7 @@ void TCopyCD::reject() {
 
 void TCopyCD::keyPressEvent(QKeyEvent* event) {
     // Esc stops a running copy; with none running it closes the dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        copy_.running()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && copy_.running()) {
         CancelCopy();
         return;
     }

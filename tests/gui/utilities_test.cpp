@@ -21,6 +21,7 @@
 
 #include "app/command_table.h"
 #include "calendar/qt/calendar_dialog.h"
+#include "display/qt/help_viewer.h"
 #include "maintenance/cd_check_value.h"
 #include "maintenance/qt/copy_cd_dialog.h"
 #include "maintenance/qt/verify_cd_dialog.h"
@@ -50,14 +51,33 @@ class UtilitiesTest : public ::testing::Test {
     GuiProgram p;
 };
 
-TEST_F(UtilitiesTest, TheThreeCommandsAreOnTheUtilitiesMenu) {
+TEST_F(UtilitiesTest, TheThreeCommandsOpenTheirDialogsWithTheirHelp) {
     ASSERT_TRUE(p.Start());
-    for (int code : {kCopyToDiskCommand, kVerifyCdCommand, kCalendarCommand}) {
-        EXPECT_TRUE(p.window->MenuItem(code)->isEnabled()) << code;
+    const struct {
+        int code;
+        const char* title;  // from the message file
+        int help;           // F1
+        const char* helpTitle;
+    } cases[] = {
+        {kCopyToDiskCommand, "Copy Modules to Disk", kMenuHelpBase + 75, "Copy Modules to Disk"},
+        {kVerifyCdCommand, "Verify Module Source", 244, "Verify Module Source"},
+        {kCalendarCommand, "Calendar Calculator", kMenuHelpBase + 94, "Calendar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_TRUE(p.window->MenuItem(c.code)->isEnabled());
         bool shown = false;
-        p.window->dialogs().QueueScript([&](QDialog&) { shown = true; });
-        EXPECT_TRUE(p.window->RunCommand(code));
-        EXPECT_TRUE(shown) << code;
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            shown = true;
+            EXPECT_EQ(d.windowTitle().toStdString(), c.title);
+            QTest::keyClick(&d, Qt::Key_F1);
+        });
+        EXPECT_TRUE(p.window->RunCommand(c.code));
+        EXPECT_TRUE(shown);
+        HelpViewer* help = p.window->helpViewer();
+        EXPECT_EQ(help->currentContext(), c.help);
+        EXPECT_EQ(help->currentTitle().toStdString(),
+                  std::string(c.helpTitle) + " - Velmora Text Help");
     }
 }
 
@@ -438,7 +458,8 @@ TEST_F(CopyTest, AFullDiskStopsWithItsMessage) {
         RunCopy(nullptr, [&](TCopyCD& copy) {
             EXPECT_EQ(copy.outcome(), c.failWrite ? CopyOutcome::CopyFailed : CopyOutcome::NoSpace);
             EXPECT_TRUE(copy.option(CopyOption::Images)->isEnabled());
-            SaveScreenshot(copy, c.failWrite ? "copy_to_disk_write_failed" : "copy_to_disk_no_space");
+            SaveScreenshot(copy,
+                           c.failWrite ? "copy_to_disk_write_failed" : "copy_to_disk_no_space");
         });
         std::vector<std::string> titles;
         for (const auto& m : p.messages.shown()) titles.push_back(m.title);
