@@ -34,6 +34,11 @@ constexpr int kColoursCommand = 51;
 constexpr int kPreferencesCommand = 52;
 constexpr int kSpeedKeysCommand = 53;
 
+// The Utilities commands.
+constexpr int kCopyToDiskCommand = 75;
+constexpr int kVerifyCdCommand = 92;
+constexpr int kCalendarCommand = 94;
+
 struct CommandInfo {
     int code = 0;                // 1..100
     const char* name = nullptr;  // menu item name ("ViewPassage"); null: no command

@@ -40,6 +40,24 @@ CalendarTexts DefaultCalendarTexts() {
             DefaultEraLabels()};
 }
 
+CalendarTexts LoadCalendarTexts(MessageService& messages) {
+    CalendarTexts texts = DefaultCalendarTexts();
+    auto take = [&](std::string& word, int line) {
+        std::string text(Trim(messages.GetMessageLine(kCalendarMessage, line), kPadding));
+        if (!text.empty()) word = text;
+    };
+    for (size_t i = 0; i < texts.months.size(); ++i) {
+        take(texts.months[i], kCalendarMonthLine + static_cast<int>(i));
+    }
+    for (size_t i = 0; i < texts.days.size(); ++i) {
+        take(texts.days[i], kCalendarDayLine + static_cast<int>(i));
+    }
+    for (size_t i = 0; i < texts.eras.size(); ++i) {
+        take(texts.eras[i], kCalendarEraLine + static_cast<int>(i));
+    }
+    return texts;
+}
+
 CalendarCalculator::CalendarCalculator(CalendarTexts texts, MessageService* messages)
     : texts_(std::move(texts)), messages_(messages) {}
 

@@ -19,6 +19,13 @@ namespace velmora {
 
 // Shown when a typed date does not exist.
 constexpr int kNoSuchDateMessage = 998;
+// The calculator's words: line 0 the caption, 1 to 15 the captions of its
+// controls, then the twelve month names, the seven day names (Monday first)
+// and the seven era labels.
+constexpr int kCalendarMessage = 587;
+constexpr int kCalendarMonthLine = 16;
+constexpr int kCalendarDayLine = kCalendarMonthLine + 12;
+constexpr int kCalendarEraLine = kCalendarDayLine + 7;
 
 // The words of the calculator; the dialog fills them from the message file.
 struct CalendarTexts {
@@ -27,6 +34,8 @@ struct CalendarTexts {
     EraLabels eras;
 };
 CalendarTexts DefaultCalendarTexts();
+// The words of message 587; a line the message file lacks keeps its English word.
+CalendarTexts LoadCalendarTexts(MessageService& messages);
 
 // The dialog's fields as text.
 struct CalendarFields {

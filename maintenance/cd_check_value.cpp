@@ -31,7 +31,8 @@ std::string_view CheckNamePart(std::string_view line) {
     return name.substr(0, kCheckNameLength);
 }
 
-uint16_t CheckValueOfFile(FileLayer& files, VBFile* file, std::string_view namePart) {
+uint16_t CheckValueOfFile(FileLayer& files, VBFile* file, std::string_view namePart,
+                          const std::function<bool()>& keepGoing) {
     uint16_t crc = Crc16Arc(kCheckValueStart, reinterpret_cast<const uint8_t*>(namePart.data()),
                             namePart.size());
     std::vector<uint8_t> chunk(static_cast<size_t>(kCheckChunkSize));
@@ -39,6 +40,7 @@ uint16_t CheckValueOfFile(FileLayer& files, VBFile* file, std::string_view nameP
         int64_t count = kCheckChunkSize;
         if (!files.VBGet(chunk.data(), count, file) || count <= 0) break;
         crc = Crc16Arc(crc, chunk.data(), static_cast<size_t>(count));
+        if (keepGoing && !keepGoing()) break;
     }
     return FoldToDosTime(crc);
 }

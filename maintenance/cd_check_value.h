@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,9 @@ std::string_view CheckNamePart(std::string_view line);
 
 // The check value of an open binary file (read from where it stands, in
 // chunks of at most 8193 bytes; an unreadable chunk ends the reading).
-uint16_t CheckValueOfFile(FileLayer& files, VBFile* file, std::string_view namePart);
+// keepGoing, when given, is asked after each chunk; false stops the reading
+// (the value is then of no use).
+uint16_t CheckValueOfFile(FileLayer& files, VBFile* file, std::string_view namePart,
+                          const std::function<bool()>& keepGoing = {});
 
 }  // namespace velmora

@@ -98,8 +98,13 @@ CdVerificationResult CdVerification::Run(CdVerificationView& view) {
         }
         VBFile* file = nullptr;
         if (!line.empty() && !fs.IsDirectory(full) && files_.VBOpen(full, kBinaryRead, file)) {
-            uint16_t value = CheckValueOfFile(files_, file, namePart);
+            int chunks = 0;
+            uint16_t value = CheckValueOfFile(files_, file, namePart, [&] {
+                if (++chunks % kCheckChunksBetweenPending == 0) view.ProcessPendingMessages();
+                return !cancel_;
+            });
             files_.VBClose(file);
+            if (cancel_) break;  // half read: no verdict on it
             if (value != stored) error(texts_.checkMismatch, full);
         } else {
             error(texts_.cannotOpen, full);

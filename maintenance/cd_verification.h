@@ -24,6 +24,9 @@ constexpr char kCheckValuesName[] = "Filechk.CRC";
 constexpr size_t kCheckLineCapacity = 64;
 constexpr size_t kCheckStatusCapacity = 80;
 constexpr int kCheckErrorLimit = 100;
+// A big file gives the user interface a chance to handle what is pending
+// every this many chunks (about half a megabyte); a cancel stops its reading.
+constexpr int kCheckChunksBetweenPending = 64;
 constexpr int kVerifyCdMessage = 581;
 constexpr int kVerifyCdHelpContext = 244;
 

@@ -20,6 +20,8 @@ CopyToDisk::CopyToDisk(FileLayer& files, TBibleCtl& ctl, MessageService& message
       messages_(messages),
       freeSpaceCaption_(std::move(freeSpaceCaption)) {}
 
+CopyToDisk::~CopyToDisk() { DropPartialFile(); }
+
 std::string CopyToDisk::Target(const std::string& name) const {
     return JoinPath(ctl_.HdPath(), name);
 }
@@ -99,99 +101,200 @@ void CopyToDisk::PlanNoteSet(const CopyModuleLine& line, std::vector<Item>& plan
     }
 }
 
-bool CopyToDisk::SizingPass(const std::vector<Item>& plan, CopyToDiskView& view) {
-    sizing_ = true;
-    freeSpace_ = files_.platform().fs.FreeSpace(ctl_.HdPath());
-    auto show = [&] {
-        view.ShowFreeSpace(freeSpaceCaption_ + " " + std::to_string(freeSpace_) + " Bytes");
-    };
-    show();
-    for (const Item& item : plan) {
-        if (cancel_) break;
-        if (item.isDirectory) continue;
-        freeSpace_ -= ClusterBytes(item.size);
-        show();
-        if (freeSpace_ <= 0) {
-            sizing_ = false;
-            messages_.ShowNumberedMessage(kNoDiskSpaceMessage, "");
-            return false;
-        }
-        view.ProcessPendingMessages();
-    }
-    sizing_ = false;
-    return !cancel_;
-}
-
-CopyOutcome CopyToDisk::CopyPass(const std::vector<Item>& plan, const CollectionKind& kind,
-                                 CopyToDiskView& view) {
-    auto fail = [&](const std::string& target) {
-        view.ShowStatus(target);
-        messages_.ShowNumberedMessage(kCopyFileFailedMessage, target);
-        messages_.ShowNumberedMessage(kind.copyFailedMessage, "");
-        return CopyOutcome::CopyFailed;
-    };
-    for (const Item& item : plan) {
-        if (cancel_) return CopyOutcome::Cancelled;
-        if (item.isDirectory) {
-            if (!files_.ForceDirectories(item.target)) return fail(item.target);
-            continue;
-        }
-        view.ShowStatus(item.source);
-        if (!files_.CopyFile(item.source, item.target)) {
-            // What reached the disk is no copy.
-            files_.platform().fs.Remove(item.target);
-            return fail(item.target);
-        }
-        view.ProcessPendingMessages();
-    }
-    return cancel_ ? CopyOutcome::Cancelled : CopyOutcome::Copied;
-}
-
-CopyOutcome CopyToDisk::Copy(CopyOption option, CopyToDiskView& view, int selection) {
+bool CopyToDisk::Begin(CopyOption option, CopyToDiskView& view, int selection) {
+    DropPartialFile();
     cancel_ = false;
-    const CollectionKind& kind = CollectionFor(option);
-    std::vector<CopyModuleLine> lines;
-    std::vector<Item> plan;
+    sizing_ = false;
+    kind_ = &CollectionFor(option);
+    lines_.clear();
+    plan_.clear();
+    next_ = 0;
+    bytesCopied_ = bytesToCopy_ = 0;
     if (option == CopyOption::Version || option == CopyOption::NoteSet) {
         auto list = option == CopyOption::Version ? Versions() : NoteSets();
         if (selection >= 0 && selection < static_cast<int>(list.size())) {
-            lines.push_back(list[static_cast<size_t>(selection)].line);
+            lines_.push_back(list[static_cast<size_t>(selection)].line);
             if (option == CopyOption::Version) {
-                PlanVersion(lines.back(), plan);
+                PlanVersion(lines_.back(), plan_);
             } else {
-                PlanNoteSet(lines.back(), plan);
+                PlanNoteSet(lines_.back(), plan_);
             }
         }
     } else {
-        for (const CollectionPart& part : kind.parts) {
-            auto line = FindCollectionLine(ctl_.lines(), kind.keys, part.name, ctl_.HdPath());
+        for (const CollectionPart& part : kind_->parts) {
+            auto line = FindCollectionLine(ctl_.lines(), kind_->keys, part.name, ctl_.HdPath());
             if (!line) continue;
-            lines.push_back(*line);
-            PlanPart(*line, part, plan);
+            lines_.push_back(*line);
+            PlanPart(*line, part, plan_);
         }
     }
     // Without a line, or without anything where the line points (no CD in the
     // drive), there is nothing to copy and the line must stay.
     bool anyDirectory =
-        std::any_of(plan.begin(), plan.end(), [](const Item& i) { return i.isDirectory; });
-    if (lines.empty() || !anyDirectory) {
-        messages_.ShowNumberedMessage(kind.notFoundMessage, "");
-        return CopyOutcome::NotFound;
+        std::any_of(plan_.begin(), plan_.end(), [](const Item& i) { return i.isDirectory; });
+    if (lines_.empty() || !anyDirectory) {
+        messages_.ShowNumberedMessage(kind_->notFoundMessage, "");
+        return Finish(CopyOutcome::NotFound);
     }
-    if (!SizingPass(plan, view)) return cancel_ ? CopyOutcome::Cancelled : CopyOutcome::NoSpace;
-    CopyOutcome outcome = CopyPass(plan, kind, view);
-    if (outcome != CopyOutcome::Copied) return outcome;
+    for (const Item& item : plan_) bytesToCopy_ += item.isDirectory ? 0 : item.size;
+    phase_ = Phase::Sizing;
+    sizing_ = true;
+    freeSpace_ = files_.platform().fs.FreeSpace(ctl_.HdPath());
+    view.ShowFreeSpace(freeSpaceCaption_ + " " + std::to_string(freeSpace_) + " Bytes");
+    return true;
+}
 
+bool CopyToDisk::Step(CopyToDiskView& view) {
+    switch (phase_) {
+        case Phase::Sizing:
+            return SizingStep(view);
+        case Phase::Copying:
+            return CopyStep(view);
+        case Phase::Done:
+            break;
+    }
+    return false;
+}
+
+bool CopyToDisk::Finish(CopyOutcome outcome) {
+    DropPartialFile();
+    sizing_ = false;
+    phase_ = Phase::Done;
+    outcome_ = outcome;
+    return false;
+}
+
+bool CopyToDisk::SizingStep(CopyToDiskView& view) {
+    for (int counted = 0; counted < kSizingSliceFiles && next_ < plan_.size(); ++next_) {
+        if (cancel_) return Finish(CopyOutcome::Cancelled);
+        const Item& item = plan_[next_];
+        if (item.isDirectory) continue;
+        ++counted;
+        freeSpace_ -= ClusterBytes(item.size);
+        view.ShowFreeSpace(freeSpaceCaption_ + " " + std::to_string(freeSpace_) + " Bytes");
+        if (freeSpace_ <= 0) {
+            sizing_ = false;
+            messages_.ShowNumberedMessage(kNoDiskSpaceMessage, "");
+            return Finish(CopyOutcome::NoSpace);
+        }
+        view.ProcessPendingMessages();
+    }
+    if (cancel_) return Finish(CopyOutcome::Cancelled);
+    if (next_ < plan_.size()) return true;
+    phase_ = Phase::Copying;
+    sizing_ = false;
+    next_ = 0;
+    return true;
+}
+
+void CopyToDisk::DropPartialFile() {
+    if (in_) in_->Close();
+    if (out_) {
+        out_->Close();
+        files_.platform().fs.Remove(fresh_);
+    }
+    in_.reset();
+    out_.reset();
+}
+
+bool CopyToDisk::Fail(const std::string& target, bool isFile, CopyToDiskView& view) {
+    DropPartialFile();
+    // What reached the disk under the target's name is no copy either.
+    if (isFile) files_.platform().fs.Remove(target);
+    view.ShowStatus(target);
+    messages_.ShowNumberedMessage(kCopyFileFailedMessage, target);
+    messages_.ShowNumberedMessage(kind_->copyFailedMessage, "");
+    return Finish(CopyOutcome::CopyFailed);
+}
+
+bool CopyToDisk::CopySlice(const Item& item, int64_t& budget, bool& failed) {
+    FileSystem& fs = files_.platform().fs;
+    if (!in_) {
+        // Written beside the target and renamed over it when whole, as
+        // FileLayer::CopyFile does.
+        fresh_ = item.target + ".new";
+        in_ = fs.Open(item.source, OpenMode::Read);
+        if (in_) out_ = fs.Open(fresh_, OpenMode::Write);
+        if (!in_ || !out_) {
+            failed = true;
+            return false;
+        }
+    }
+    std::vector<char> block(64 * 1024);
+    while (budget > 0) {
+        int64_t n = in_->Read(block.data(), static_cast<int64_t>(block.size()));
+        if (n < 0 || (n > 0 && out_->Write(block.data(), n) != n)) {
+            failed = true;
+            return false;
+        }
+        if (n == 0) {
+            in_->Close();
+            in_.reset();
+            bool ok = out_->Close();
+            out_.reset();
+            if (!ok || !fs.Rename(fresh_, item.target)) {
+                fs.Remove(fresh_);
+                failed = true;
+                return false;
+            }
+            int64_t seconds = 0;
+            if (fs.GetModified(item.source, &seconds)) fs.SetModified(item.target, seconds);
+            return true;
+        }
+        budget -= n;
+        bytesCopied_ += n;
+    }
+    return false;
+}
+
+bool CopyToDisk::CopyStep(CopyToDiskView& view) {
+    int64_t budget = kCopySliceBytes;
+    while (budget > 0 && next_ < plan_.size()) {
+        if (cancel_) return Finish(CopyOutcome::Cancelled);
+        const Item& item = plan_[next_];
+        if (item.isDirectory) {
+            if (!files_.ForceDirectories(item.target)) return Fail(item.target, false, view);
+            ++next_;
+            continue;
+        }
+        if (!in_) view.ShowStatus(item.source);
+        bool failed = false;
+        if (!CopySlice(item, budget, failed)) {
+            if (failed) return Fail(item.target, true, view);
+            return true;  // the file goes on in the next slice
+        }
+        ++next_;
+        view.ProcessPendingMessages();
+        // A file opened and closed costs time even when it is empty.
+        budget -= 4096;
+    }
+    if (cancel_) return Finish(CopyOutcome::Cancelled);
+    if (next_ < plan_.size()) return true;
+    MoveLines();
+    return false;
+}
+
+void CopyToDisk::MoveLines() {
     std::vector<std::string> before = ctl_.lines();
-    for (const auto& line : lines) {
-        ctl_.lines()[static_cast<size_t>(line.index)] = MovedModuleLine(line, kind, ctl_.HdPath());
+    for (const auto& line : lines_) {
+        ctl_.lines()[static_cast<size_t>(line.index)] =
+            MovedModuleLine(line, *kind_, ctl_.HdPath());
     }
     if (!ctl_.Write(files_)) {
         ctl_.lines() = before;
-        messages_.ShowNumberedMessage(kind.copyFailedMessage, "");
-        return CopyOutcome::ConfigWriteFailed;
+        messages_.ShowNumberedMessage(kind_->copyFailedMessage, "");
+        Finish(CopyOutcome::ConfigWriteFailed);
+        return;
     }
-    return CopyOutcome::Copied;
+    Finish(CopyOutcome::Copied);
+}
+
+CopyOutcome CopyToDisk::Copy(CopyOption option, CopyToDiskView& view, int selection) {
+    if (Begin(option, view, selection)) {
+        while (Step(view)) {
+        }
+    }
+    return outcome_;
 }
 
 }  // namespace velmora

@@ -12,8 +12,16 @@
 //     copy.OfferedOptions(); copy.Versions(); copy.NoteSets();   // on show
 //     copy.Copy(CopyOption::Images, view);                         // CmdCopy
 //     copy.Cancel();                                               // CmdCancel
+//
+// A window that must stay responsive runs the same copy in slices instead:
+//     if (copy.Begin(option, view, selection))  // planned; false: over at once
+//         while (copy.Step(view)) { /* back to the event loop */ }
+//     copy.outcome();
+// Each Step sizes a batch of files or copies at most kCopySliceBytes, so the
+// user interface is never kept waiting for a whole file.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +31,10 @@
 #include "maintenance/copy_collections.h"
 
 namespace velmora {
+
+// The most a Step copies, in bytes, and the files a sizing Step counts.
+constexpr int64_t kCopySliceBytes = 512 * 1024;
+constexpr int kSizingSliceFiles = 256;
 
 // Where the copy shows its progress (FreeDiskSpace and LabStatus).
 class CopyToDiskView {
@@ -53,6 +65,8 @@ class CopyToDisk {
   public:
     CopyToDisk(FileLayer& files, TBibleCtl& ctl, MessageService& messages,
                std::string freeSpaceCaption);
+    // A copy still under way is dropped with its half-written file.
+    ~CopyToDisk();
 
     // The options that have something left to copy.
     std::vector<CopyOption> OfferedOptions() const;
@@ -63,7 +77,19 @@ class CopyToDisk {
     // is the position in Versions() / NoteSets().
     CopyOutcome Copy(CopyOption option, CopyToDiskView& view, int selection = -1);
 
-    // Stops a running copy before its next file or directory.
+    // The same copy in slices: Begin plans it (false when it is over at
+    // once: nothing to copy), Step does the next slice (false when the copy
+    // is over), outcome() tells how it ended.
+    bool Begin(CopyOption option, CopyToDiskView& view, int selection = -1);
+    bool Step(CopyToDiskView& view);
+    bool running() const { return phase_ != Phase::Done; }
+    CopyOutcome outcome() const { return outcome_; }
+    // Bytes of file content copied so far and in all, for a progress bar.
+    int64_t bytesCopied() const { return bytesCopied_; }
+    int64_t bytesToCopy() const { return bytesToCopy_; }
+
+    // Stops a running copy before its next file or directory; a file half
+    // copied is dropped.
     void Cancel() { cancel_ = true; }
     // The free space left at the end of the last sizing pass.
     int64_t freeSpace() const { return freeSpace_; }
@@ -81,10 +107,17 @@ class CopyToDisk {
     void PlanVersion(const CopyModuleLine& line, std::vector<Item>& plan);
     void PlanNoteSet(const CopyModuleLine& line, std::vector<Item>& plan);
     void PlanDirectory(const std::string& source, std::vector<Item>& plan);
-    bool SizingPass(const std::vector<Item>& plan, CopyToDiskView& view);
-    CopyOutcome CopyPass(const std::vector<Item>& plan, const CollectionKind& kind,
-                         CopyToDiskView& view);
+    bool SizingStep(CopyToDiskView& view);
+    bool CopyStep(CopyToDiskView& view);
+    // Copies a slice of the current file; true when the file is whole.
+    bool CopySlice(const Item& item, int64_t& budget, bool& failed);
+    void DropPartialFile();
+    bool Fail(const std::string& target, bool isFile, CopyToDiskView& view);
+    bool Finish(CopyOutcome outcome);
+    void MoveLines();
     std::string Target(const std::string& name) const;
+
+    enum class Phase { Done, Sizing, Copying };
 
     FileLayer& files_;
     TBibleCtl& ctl_;
@@ -93,6 +126,17 @@ class CopyToDisk {
     int64_t freeSpace_ = 0;
     bool sizing_ = false;
     bool cancel_ = false;
+
+    // The copy under way.
+    Phase phase_ = Phase::Done;
+    CopyOutcome outcome_ = CopyOutcome::NotFound;
+    const CollectionKind* kind_ = nullptr;
+    std::vector<CopyModuleLine> lines_;
+    std::vector<Item> plan_;
+    size_t next_ = 0;  // the plan's next item
+    std::unique_ptr<PlatformFile> in_, out_;  // the file being copied
+    std::string fresh_;                      // where it is written until whole
+    int64_t bytesCopied_ = 0, bytesToCopy_ = 0;
 };
 
 }  // namespace velmora

@@ -158,7 +158,8 @@ public:
                                        int* error) override {
         int flags = O_CLOEXEC;
         switch (mode) {
-            case OpenMode::Read: flags |= O_RDONLY; break;
+            // Non-blocking, so that a named pipe cannot hold the open up.
+            case OpenMode::Read: flags |= O_RDONLY | O_NONBLOCK; break;
             case OpenMode::Write: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
             case OpenMode::ReadWrite: flags |= O_RDWR; break;
             case OpenMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
@@ -172,9 +173,16 @@ public:
             return nullptr;
         }
         struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        const bool known = ::fstat(fd, &st) == 0;
+        if (known && S_ISDIR(st.st_mode)) {
             ::close(fd);
             if (error) *error = EISDIR;
+            return nullptr;
+        }
+        // A pipe or socket is no file to read: it could keep a reader waiting.
+        if (known && mode == OpenMode::Read && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
+            ::close(fd);
+            if (error) *error = ENXIO;
             return nullptr;
         }
         if (error) *error = 0;

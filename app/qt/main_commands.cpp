@@ -287,6 +287,15 @@ void TMDIForm::Dispatch(int code) {
             case 72:
                 DeskTopDialog(static_cast<int>(DeskTopsMode::Delete));
                 break;
+            case kCopyToDiskCommand:
+                CopyToDiskCommand();
+                break;
+            case kVerifyCdCommand:
+                VerifyCdCommand();
+                break;
+            case kCalendarCommand:
+                CalendarCommand();
+                break;
             case 97:
                 ShowManual(kMainWindowHelp);
                 break;

@@ -140,6 +140,12 @@ class TMDIForm : public QMainWindow,
     // Commands 46 to 50: a font through the font dialog.
     void FontCommand(int code);
     void SpeedKeysCommand();
+
+    // The Utilities commands (main_utilities.cpp): the calendar calculator,
+    // the check of the module source, the copy of collections to the disk.
+    void CalendarCommand();
+    void VerifyCdCommand();
+    void CopyToDiskCommand();
     // The Configure Button dialog of key k (1..12), and what it decides:
     // F k moves to the command's menu item, or leaves every item.
     void ConfigureButton(int k);

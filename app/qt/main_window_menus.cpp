@@ -136,6 +136,9 @@ bool TMDIForm::CommandBuilt(int code) const {
         case 70:
         case 71:
         case 72:  // the DeskTop menu
+        case kCopyToDiskCommand:
+        case kVerifyCdCommand:
+        case kCalendarCommand:
         case 97:
         case 98:
         case 99:

@@ -49,10 +49,13 @@ void ProgramDialog::ApplyLook() {
         w->setFont(look_.font);
         QPalette p = w->palette();
         p.setColor(QPalette::Window, look_.background);
-        p.setColor(QPalette::WindowText, look_.text);
         p.setColor(QPalette::Base, look_.background);
-        p.setColor(QPalette::Text, look_.text);
-        p.setColor(QPalette::ButtonText, look_.text);
+        // A disabled control keeps the theme's grey text, so that it looks disabled.
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(group, QPalette::WindowText, look_.text);
+            p.setColor(group, QPalette::Text, look_.text);
+            p.setColor(group, QPalette::ButtonText, look_.text);
+        }
         w->setPalette(p);
     }
 }

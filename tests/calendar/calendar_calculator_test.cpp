@@ -245,6 +245,31 @@ TEST_F(Calculator, FromTheCycles) {
     EXPECT_EQ(f.year, "2099 AD");
 }
 
+TEST(CalendarTexts, WordsOfMessage587InTheirLines) {
+    // A message file in another language: every word from its line, and
+    // the English word where a line is missing.
+    class Words : public MessageService {
+      public:
+        void ShowNumberedMessage(int, const std::string&) override {}
+        std::string GetMessageLine(int number, int line) override {
+            if (number != kCalendarMessage || line == kCalendarMonthLine + 11) return {};
+            return " w" + std::to_string(line) + " ";
+        }
+    } words;
+    CalendarTexts t = LoadCalendarTexts(words);
+    EXPECT_EQ(t.months[0], "w16");
+    EXPECT_EQ(t.months[10], "w26");
+    EXPECT_EQ(t.months[11], "December");
+    EXPECT_EQ(t.days[0], "w28");
+    EXPECT_EQ(t.days[6], "w34");
+    EXPECT_EQ(t.eras[0], "w35");
+    EXPECT_EQ(t.eras[6], "w41");
+    // Typed month names are those of the message file.
+    CalendarCalculator calc(t);
+    EXPECT_EQ(calc.ParseMonth("W17"), 2);
+    EXPECT_EQ(calc.ParseMonth("February"), std::nullopt);
+}
+
 TEST_F(Calculator, StartsFromNow) {
     CalendarFields f;
     LocalTime morning{1998, 7, 1, 11, 59, 0, 3};

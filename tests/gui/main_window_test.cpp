@@ -58,8 +58,16 @@ TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     EXPECT_TRUE(p.window->MenuItem(63)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(28)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(14)->isEnabled());
-    EXPECT_FALSE(p.window->MenuItem(77)->isEnabled());  // backups: not in this program
-    EXPECT_FALSE(p.window->RunCommand(77));
+    EXPECT_FALSE(p.window->RunCommand(77));  // backups: not in this program
+    // Utilities: the calendar, the module source check and the copy to the
+    // disk; backup, restore, reconfiguration, the other diagnostics and the
+    // astronomical calendar are not built.
+    for (int code : {kCopyToDiskCommand, kVerifyCdCommand, kCalendarCommand}) {
+        EXPECT_TRUE(p.window->MenuItem(code)->isEnabled()) << code;
+    }
+    for (int code : {74, 77, 83, 87, 89, 90, 91, 93, 95}) {
+        EXPECT_FALSE(p.window->MenuItem(code)->isEnabled()) << code;
+    }
     EXPECT_FALSE(p.window->MenuItem(37)->isVisible());  // no picture program installed
     SaveScreenshot(*p.window, "main_window_start");
 }

@@ -91,6 +91,8 @@ struct GuiProgram {
     // Whether a start without a desktop opens a Bible and binds the keys
     // (off: the tests count the windows they open themselves).
     bool seedFirstDesktop = false;
+    // The module source folder (--cd); empty: none.
+    std::string cdOption;
 
     GuiProgram() {
         GuiApp();
@@ -126,6 +128,7 @@ struct GuiProgram {
             objects->catalog, nullptr};
         StartupOptions options;
         options.dataOption = data.path();
+        options.cdOption = cdOption;
         options.sourcePath = std::string(VELMORA_SOURCE_DIR) + "/data";
         options.parameters = parameters;
         options.mountRoots.clear();

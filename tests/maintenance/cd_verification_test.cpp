@@ -221,6 +221,33 @@ TEST_F(CdCheck, CancelStopsBeforeTheNextFile) {
     EXPECT_EQ(check.Run(again).entriesChecked, 30);
 }
 
+TEST_F(CdCheck, CancelDuringABigFileStopsItsReading) {
+    // Five times the chunks between two chances to cancel.
+    const std::string big(5 * kCheckChunksBetweenPending * kCheckChunkSize, 'b');
+    Put("big.dat", big);
+    Put("next.dat", "n");
+    WriteLists({"big.dat", "next.dat"}, {ValueOf("big.dat", big), ValueOf("next.dat", "n")});
+    CdVerification check(files, root(), texts);
+    check.CountEntries();
+    RecordingView view;
+    int pending = 0;
+    view.onPending = [&] {
+        if (++pending == 1) check.Cancel();
+    };
+    tp.fs.ClearFaults();
+    CdVerificationResult r = check.Run(view);
+    EXPECT_EQ(pending, 1);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.entriesChecked, 0);
+    EXPECT_EQ(r.errors, 0);  // no verdict on a file half read
+    EXPECT_TRUE(view.errors.empty());
+    // It stopped after the first stretch of chunks, not at the end of the file.
+    EXPECT_LT(tp.fs.Count(FsOp::Read), 2 * kCheckChunksBetweenPending);
+    // Uncancelled, the big file checks out.
+    RecordingView again;
+    EXPECT_EQ(check.Run(again).errors, 0);
+}
+
 TEST_F(CdCheck, UnreadableChunkEndsTheContent) {
     Put("big.dat", std::string(30000, 'q'));
     WriteLists({"big.dat"}, {ValueOf("big.dat", std::string(30000, 'q'))});

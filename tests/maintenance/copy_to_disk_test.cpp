@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -215,6 +216,63 @@ TEST_F(CopyDisk, CancelStopsAfterTheCurrentFile) {
     EXPECT_FALSE(InHd("image00/I00001.VLR"));
     EXPECT_EQ(Config(), before);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CopyDisk, SlicesCopyABigFileInParts) {
+    // One and a half slices in one file, then the line moves.
+    const std::string big(3 * kCopySliceBytes / 2 + 7, 'z');
+    Cd("image00/I00000.VLR", big);
+    Cd("image02/I00200.VLR", "small");
+    tp.fs.freeSpaceOverride = 1 << 30;
+    {
+        CopyToDisk copy = Make();
+        RecordingView view;
+        ASSERT_TRUE(copy.Begin(CopyOption::Images, view));
+        EXPECT_EQ(copy.bytesToCopy(), static_cast<int64_t>(big.size()) + 5);
+        std::vector<int64_t> progress;
+        while (copy.Step(view)) progress.push_back(copy.bytesCopied());
+        EXPECT_EQ(copy.outcome(), CopyOutcome::Copied);
+        EXPECT_GE(progress.size(), 2u);
+        EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+        EXPECT_EQ(copy.bytesCopied(), copy.bytesToCopy());
+        EXPECT_EQ(tmp.Read("hd/image00/I00000.VLR"), big);
+        EXPECT_FALSE(InHd("image00/I00000.VLR.new"));
+        // The big file is shown once, however many slices it takes.
+        EXPECT_EQ(view.status.size(), 2u);
+    }
+    EXPECT_NE(Config().find("Moved to Hard Disk"), std::string::npos);
+}
+
+TEST_F(CopyDisk, CancelOrAbandonHalfWayLeavesNoPartOfTheFile) {
+    // Cancelled half way through the big file, and a copy abandoned half way
+    // (the dialog closed): neither leaves a part of the file, and Davuv.Ira
+    // stays.
+    Cd("image00/I00000.VLR", std::string(3 * kCopySliceBytes / 2 + 7, 'z'));
+    Cd("image02/I00200.VLR", "small");
+    tp.fs.freeSpaceOverride = 1 << 30;
+    const std::string before = Config();
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel);
+        {
+            CopyToDisk copy = Make();
+            RecordingView view;
+            ASSERT_TRUE(copy.Begin(CopyOption::Images, view));
+            while (copy.Step(view) && copy.bytesCopied() == 0) {
+            }
+            ASSERT_GT(copy.bytesCopied(), 0);
+            ASSERT_TRUE(copy.running());
+            EXPECT_TRUE(InHd("image00/I00000.VLR.new"));
+            if (cancel) {
+                copy.Cancel();
+                EXPECT_FALSE(copy.Step(view));
+                EXPECT_EQ(copy.outcome(), CopyOutcome::Cancelled);
+            }
+        }
+        EXPECT_FALSE(InHd("image00/I00000.VLR.new"));
+        EXPECT_FALSE(InHd("image00/I00000.VLR"));
+        EXPECT_FALSE(InHd("image02"));
+        EXPECT_EQ(Config(), before);
+    }
 }
 
 TEST_F(CopyDisk, NothingWhereTheLinePointsIsNotFound) {

@@ -93,6 +93,24 @@ TEST(CaseInsensitivePaths, NewFilesKeepTheNameAsGiven) {
     EXPECT_TRUE(found);
 }
 
+TEST(FileOpening, APipeIsRefusedForReadingAtOnce) {
+    // A named pipe (on a module source, say) would keep a reader waiting for
+    // a writer that never comes; it is no file to read.
+    TempDir tmp;
+    const std::string pipe = tmp.File("pipe.dat");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    tmp.Write("plain.dat", "text");
+    auto fs = MakePosixFileSystem();
+    int error = 0;
+    EXPECT_EQ(fs->Open(pipe, OpenMode::Read, &error), nullptr);
+    EXPECT_EQ(error, ENXIO);
+    auto plain = fs->Open(tmp.File("plain.dat"), OpenMode::Read, &error);
+    ASSERT_TRUE(plain);
+    char buffer[8] = {};
+    EXPECT_EQ(plain->Read(buffer, 8), 4);
+    EXPECT_EQ(std::string(buffer, 4), "text");
+}
+
 TEST(PathUtil, JoinAndSplit) {
     EXPECT_EQ(JoinPath("/a/", "/b"), "/a/b");
     EXPECT_EQ(JoinPath("", "b"), "b");
