@@ -84,6 +84,14 @@ void TMDIForm::BuildCommandTable() {
 
 bool TMDIForm::CommandBuilt(int code) const {
     switch (code) {
+        case 3:
+        case 4:
+        case 5:  // ImportNotes, ImportTopics, ImportDefinitions
+        case 8:
+        case 9:
+        case 10:  // ExportNotes, ExportTopics, ExportDefinitions
+        case 41:  // SelectNotes
+        case 74:  // UtilitiesMakeNewNoteSet
         case 6:   // ImportVerseList
         case 11:  // ExportVerseList
         case 12:  // ExportVerses
@@ -146,7 +154,8 @@ void TMDIForm::UpdateCommandStates() {
     for (int code = 1; code <= kCommandCount; ++code) {
         if (!actions_[code]) continue;
         bool on = CommandBuilt(code);
-        if ((code == 6 || code == 11 || code == 26 || code == 30 || code == 32 || code == 33 ||
+        if ((code == 3 || code == 4 || code == 5 || code == 8 || code == 9 || code == 10 ||
+             code == 6 || code == 11 || code == 26 || code == 30 || code == 32 || code == 33 ||
              code == 34 || code == 35 || code == 36 || code == 40 || (code >= 14 && code <= 18)) &&
             !engineUp) {
             on = false;
