@@ -58,6 +58,9 @@ TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     EXPECT_TRUE(p.window->MenuItem(63)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(28)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(14)->isEnabled());
+    for (int code : {3, 4, 5, 8, 9, 10, 41, 74}) {  // note sets, their import and export
+        EXPECT_TRUE(p.window->MenuItem(code)->isEnabled()) << code;
+    }
     EXPECT_FALSE(p.window->MenuItem(22)->isEnabled());  // the note editor: not yet
     EXPECT_FALSE(p.window->RunCommand(22));
     EXPECT_FALSE(p.window->MenuItem(37)->isVisible());  // no picture program installed

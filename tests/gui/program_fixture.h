@@ -78,7 +78,8 @@ inline std::string LibraryDir() {
 
 struct GuiProgram {
     TempDir data;
-    std::unique_ptr<FileSystem> fs = MakePosixFileSystem();
+    // The real file system, which a test may tell to fail an operation.
+    std::unique_ptr<FaultyFileSystem> fs = std::make_unique<FaultyFileSystem>();
     QtMessageBox messages;
     SystemClock clock;
     Platform platform{*fs, messages, clock};
