@@ -1,5 +1,6 @@
 #include "notes/note_transfer.h"
 
+#include <cctype>
 #include <vector>
 
 #include "engine/range_parser.h"
@@ -38,6 +39,22 @@ int RangeMode(int kind) {
 
 std::string Count(int done, int total) {
     return std::to_string(done) + " of " + std::to_string(total) + " records written";
+}
+
+// ALL, OT and NT as ranges of verse notes (any case); a failed result otherwise.
+RangeResult NamedVerseRange(NoteStore& store, int kind, const std::string& text) {
+    RangeResult r;
+    r.step = kRangeBadFrom;
+    if (kind != kStoreNotes) return r;
+    std::string name;
+    for (char c : text) {
+        if (c != ' ') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    const int nt = store.NtStart(), last = store.MaxVerse();
+    if (name == "ALL") r = {0, 1, last};
+    if (name == "OT" && nt > 1) r = {0, 1, nt - 1};
+    if (name == "NT" && nt >= 1) r = {0, nt, last};
+    return r;
 }
 
 struct ImportFile {
@@ -90,7 +107,8 @@ RangeRun TransferRange(NoteStore& store, const TransferRequest& request) {
     auto status = [&](const std::string& s) {
         if (request.status) request.status(s);
     };
-    RangeResult range = ops.ParseRange(request.rangeText, RangeMode(kind));
+    RangeResult range = NamedVerseRange(store, kind, request.rangeText);
+    if (!range.ok()) range = ops.ParseRange(request.rangeText, RangeMode(kind));
     if (!range.ok() || !store.Module(kind, index)) {
         run.message = RangeErrorMessage(kind);
         run.detail = request.rangeText;

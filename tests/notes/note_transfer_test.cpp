@@ -181,6 +181,23 @@ TEST_F(NoteTransfer, AnExportThatCannotWriteSaysSo) {
     EXPECT_EQ(tmp.Read("files/GEN1.5"), "mine\r\n");
 }
 
+TEST_F(NoteTransfer, AllOtAndNtAreRangesOfNotes) {
+    for (const char* ref : {"Gen 1:1", "Mal 4:6", "Mat 1:1", "Rev 22:21"}) {
+        ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, Verse(ref), {ref}, false), kWriteOk);
+    }
+    ops.ModuleFiles().ForceDirectories(tmp.path() + "/files");
+    struct Case {
+        const char* range;
+        int done;
+    } cases[] = {{"ALL", 4}, {"all", 4}, {"OT", 2}, {"NT", 2}, {"N T", 2}};
+    for (const Case& c : cases) {
+        RangeRun run = Run(c.range, false);
+        EXPECT_EQ(run.message, 0) << c.range;
+        EXPECT_EQ(run.done, c.done) << c.range;
+    }
+    EXPECT_EQ(tmp.Read("files/REV22.21"), "Rev 22:21\r\n");
+}
+
 TEST_F(NoteTransfer, NoteSetNamesThatWouldShareFolders) {
     const std::string root = tmp.path() + "/";
     EXPECT_EQ(ClashingNoteSet(tp.fs, root, "mynotes2"), "mynotes");  // both use mynote00..30
