@@ -80,6 +80,7 @@ void TMDIForm::NewNoteSetCommand() {
         }
         switch (CreateNoteSet(files, root, name, code, false, &registrar)) {
             case CreateResult::Created:
+                UpdateCommandStates();
                 RedisplayNotes();
                 return true;
             case CreateResult::MapExists:

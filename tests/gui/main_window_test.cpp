@@ -58,8 +58,10 @@ TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     EXPECT_TRUE(p.window->MenuItem(63)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(28)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(14)->isEnabled());
-    for (int code : {3, 4, 5, 8, 9, 10, 41, 74}) {  // note sets, their import and export
-        EXPECT_TRUE(p.window->MenuItem(code)->isEnabled()) << code;
+    for (int code : {41, 74}) EXPECT_TRUE(p.window->MenuItem(code)->isEnabled()) << code;
+    // Import and export wait for a module of their kind (none installed here).
+    for (int code : {3, 4, 5, 8, 9, 10}) {
+        EXPECT_FALSE(p.window->MenuItem(code)->isEnabled()) << code;
     }
     EXPECT_FALSE(p.window->MenuItem(22)->isEnabled());  // the note editor: not yet
     EXPECT_FALSE(p.window->RunCommand(22));

@@ -154,6 +154,10 @@ TEST_F(NoteSetsTest, EachDialogsCancelChangesNothing) {
     EXPECT_FALSE(p.fs->Exists(Folder()));
     EXPECT_EQ(p.objects->marker.noteSets(), std::vector<int>{0});
     EXPECT_TRUE(p.messages.shown().empty());
+    // Notes can be imported and exported; with no topics or lexicons
+    // installed, topics and definitions cannot.
+    for (int code : {3, 8}) EXPECT_TRUE(p.window->MenuItem(code)->isEnabled()) << code;
+    for (int code : {4, 5, 9, 10}) EXPECT_FALSE(p.window->MenuItem(code)->isEnabled()) << code;
 }
 
 TEST_F(NoteSetsTest, AnImportCutShortByAFailingWriteSaysHowManyWereWritten) {
