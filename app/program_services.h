@@ -40,6 +40,8 @@ struct ProgramServices {
     SearchEngine& search;
     NoteStore& notes;
     Clipboard& clipboard;
+    // Marks the verses that carry a note of the current note sets.
+    NoteMarker& marker;
 };
 
 // Owns one of each, for the program's entry and for tests.
@@ -64,7 +66,8 @@ struct ProgramObjects {
 
     ProgramServices Services() {
         return ProgramServices{platform, ops,     codes,   fonts,  messages, settings, state,
-                               ctl,      catalog, history, search, notes,    clipboard};
+                               ctl,      catalog, history, search, notes,    clipboard,
+                               marker};
     }
 
     Platform& platform;

@@ -4,7 +4,9 @@
 
 namespace velmora {
 void NoteMarker::MarkLabel(int verse, std::string& label) {
-    if (noteSet_ < 0 || !store_.HasNote(noteSet_, verse)) return;
+    bool noted = false;
+    for (int set : noteSets_) noted = noted || (set >= 0 && store_.HasNote(set, verse));
+    if (!noted) return;
     label = "\\\\" + label + "\\\\";
 }
 

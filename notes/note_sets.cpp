@@ -52,9 +52,20 @@ CreateResult CreateNoteSet(FileLayer& files, const std::string& root, const std:
     map.code = radixCode;
     if (!WritePresenceMap(files.platform().fs, map)) return CreateResult::Failed;
     if (!rebuild && registrar && !registrar->AddNoteSet(NoteSetConfigLine(root, name), moduleDir)) {
+        files.platform().fs.Remove(map.path);
         return CreateResult::Failed;
     }
     return CreateResult::Created;
+}
+
+std::string ClashingNoteSet(FileSystem& fs, const std::string& root, const std::string& name) {
+    const std::string prefix = name.substr(0, 6);
+    for (const DirEntry& e : fs.List(root)) {
+        if (e.isDirectory || e.name.size() <= 4 || !e.name.ends_with(".map")) continue;
+        const std::string other = e.name.substr(0, e.name.size() - 4);
+        if (other != name && other.substr(0, 6) == prefix) return other;
+    }
+    return {};
 }
 
 std::string FindNoteSetMap(FileSystem& fs, const std::string& root, const std::string& fallbackRoot,
@@ -124,9 +135,9 @@ int ExportFailedMessage(int kind) {
         case kStoreHebrew:
             return 922;
         case kStoreTopics:
-            return 925;
-        default:
             return 928;
+        default:
+            return 925;
     }
 }
 
@@ -149,51 +160,15 @@ int ParseRecordKey(NoteStore& store, int kind, const std::string& text) {
 RangeRun ImportExportRange(NoteStore& store, int kind, int index, const std::string& rangeText,
                            const std::string& folder, bool import, bool append,
                            const std::function<void(const std::string&)>& status) {
-    RangeRun run;
-    EngineInterface& ops = store.ops();
-    int mode = kind == kStoreNotes    ? kRangeVerses
-               : kind <= kStoreHebrew ? kRangeStrongs
-               : kind == kStoreImages ? kRangeClamped
-                                      : kRangeShort;
-    RangeResult range = ops.ParseRange(rangeText, mode);
-    if (!range.ok() || !store.Module(kind, index)) {
-        run.message = RangeErrorMessage(kind);
-        run.detail = rangeText;
-        return run;
-    }
-    int from = range.from < 0 ? -range.from : range.from;
-    int to = range.to < 0 ? -range.to : range.to;
-    FileSystem& fs = ops.HostPlatform().fs;
-    for (int key = from; key <= to; ++key) {
-        if (!store.ValidKey(kind, index, key)) continue;
-        std::string name = InterchangeName(store, kind, key);
-        std::string path = JoinPath(folder, name);
-        if (import) {
-            if (!fs.Exists(path)) continue;
-            if (status) status("Impt " + name);
-            if (store.WriteRecord(kind, index, key, path, append) != kWriteOk) {
-                run.message = kMessageImportFailed;
-                run.detail = name;
-                break;
-            }
-            fs.Remove(path);
-        } else {
-            if (status) status("Expt " + name);
-            int code = store.ExportRecord(kind, index, key, path, false);
-            if (code == kExportNotFound) {
-                fs.Remove(path);
-                continue;
-            }
-            if (code != kExportOk) {
-                run.message = RangeErrorMessage(kind);
-                run.detail = name;
-                break;
-            }
-        }
-        ++run.done;
-    }
-    if (status) status("");
-    return run;
+    TransferRequest request;
+    request.kind = kind;
+    request.index = index;
+    request.rangeText = rangeText;
+    request.folder = folder;
+    request.import = import;
+    request.append = append;
+    request.status = status;
+    return TransferRange(store, request);
 }
 
 EditorFile ExportForEditing(NoteStore& store, int kind, int index, const std::string& keyText,

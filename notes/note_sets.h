@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "notes/note_store.h"
+#include "notes/note_transfer.h"
 
 namespace velmora {
 
@@ -16,6 +17,8 @@ constexpr size_t kNoteSetNameLength = 8;
 constexpr int kMessageNoMap = 965;
 constexpr int kMessageBadMapLine = 966;
 constexpr int kMessageImportFailed = 931;
+constexpr int kMessageNoteSetExists = 944;
+constexpr int kMessageNoteSetNotCreated = 945;
 
 // At most 8 characters; anything but a letter or a digit becomes "_".
 std::string CleanNoteSetName(std::string_view name);
@@ -32,11 +35,17 @@ class NoteSetRegistrar {
 
 enum class CreateResult { Created, MapExists, Failed };
 
+// Another note set under root whose record directories the new set would
+// share (their names begin with the same six characters); "" when none.
+std::string ClashingNoteSet(FileSystem& fs, const std::string& root, const std::string& name);
+
 // Creates the note set `name` (already cleaned) under root (a directory
 // prefix, normally ending in "/"): the eleven directories root + first six
 // characters of the name + 00, 03, ... 30 (existing ones stay); then, unless
 // root + name + ".map" exists, the map (3888 zero bytes and the radix code)
-// and, unless rebuilding, the configuration line.
+// and, unless rebuilding, the configuration line. When the configuration
+// line cannot be added the new map is removed again, so that the set can be
+// created once the cause is mended.
 CreateResult CreateNoteSet(FileLayer& files, const std::string& root, const std::string& name,
                            uint16_t radixCode, bool rebuild, NoteSetRegistrar* registrar);
 
@@ -66,20 +75,11 @@ RebuildResult RebuildPresenceMap(EngineInterface& ops, const std::string& mapPat
 std::string InterchangeName(NoteStore& store, int kind, int key);
 
 // Messages of a target kind: the export that cannot create its file, and the
-// invalid key or range (lexicons 922/932, topics 925/935, notes 928/938).
+// invalid key or range (lexicons 922/932, notes 925/935, topics 928/938).
 int ExportFailedMessage(int kind);
 int RangeErrorMessage(int kind);
 
-struct RangeRun {
-    int message = 0;     // 0: every record done
-    std::string detail;  // the range text or the record's name
-    int done = 0;        // records imported or exported
-};
-
-// Imports (from the files of folder, replacing or appending; each file is
-// deleted after its record was written) or exports (to files in folder)
-// every record whose key lies in the range text. Keys the kind does not
-// have are skipped, as are missing import files and missing records.
+// TransferRange (notes/note_transfer.h) with files in the DOS character set.
 RangeRun ImportExportRange(NoteStore& store, int kind, int index, const std::string& rangeText,
                            const std::string& folder, bool import, bool append,
                            const std::function<void(const std::string&)>& status);

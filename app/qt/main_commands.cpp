@@ -173,6 +173,14 @@ QPushButton* TMDIForm::Button(int k) const {
 void TMDIForm::Dispatch(int code) {
     Guarded([&] {
         switch (code) {
+            case 3:
+            case 4:
+            case 5:
+            case 8:
+            case 9:
+            case 10:
+                TransferCommand(code);
+                break;
             case 6:
                 LoadVerseListFile();
                 break;
@@ -235,6 +243,9 @@ void TMDIForm::Dispatch(int code) {
             case 40:
                 SelectVersions();
                 break;
+            case 41:
+                SelectNotesCommand();
+                break;
             case kDisplayFontCommand:
             case kFixedDisplayFontCommand:
             case kPrinterFontCommand:
@@ -295,6 +306,9 @@ void TMDIForm::Dispatch(int code) {
                 break;
             case kCalendarCommand:
                 CalendarCommand();
+                break;
+            case 74:
+                NewNoteSetCommand();
                 break;
             case 97:
                 ShowManual(kMainWindowHelp);
@@ -365,6 +379,7 @@ void TMDIForm::DeskTopDialog(int mode) {
     DeskTopsDialog dialog(this, Look(), services_.messages, model);
     dialog.onHelp = [this] { ShowHelp(kDeskTopsHelp); };
     dialogs_->Run(dialog);
+    ApplyNoteSets();
     UpdateDisplayChecks();
     RefreshStatus();
 }
@@ -474,6 +489,7 @@ bool TMDIForm::FormShow(StartupUi* ui) {
         versions[0] = version;
     }
     RefreshNamedRanges();
+    ApplyNoteSets();
     UpdateCommandStates();
     if (firstStart && services_.state.seedFirstDesktop) SeedFirstStart(version);
     RefreshCaptions();

@@ -237,6 +237,15 @@ class TMDIForm : public QMainWindow,
     void ArrangeIcons();
     void About();
 
+    // Note sets (main_note_sets.cpp): New Note Set, the import and export
+    // of notes, topics and definitions (codes 3 to 5 and 8 to 10), Select
+    // Notes; the note marker follows the chosen note sets.
+    void NewNoteSetCommand();
+    void TransferCommand(int code);
+    void SelectNotesCommand();
+    void ApplyNoteSets();
+    void RedisplayNotes();
+
     // Verse lists (main_verse_lists.cpp): the editor, the file import and
     // export, the saved list in a list window.
     void EditVerseList();
@@ -280,6 +289,7 @@ class TMDIForm : public QMainWindow,
     bool started_ = false;  // the start ran to its end
     bool buttonDialogOpen_ = false;
     std::string verseListPath_;
+    std::array<std::string, 3> transferRanges_;  // the last range of notes, topics, definitions
 };
 
 }  // namespace velmora

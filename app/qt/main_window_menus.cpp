@@ -17,6 +17,7 @@
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
 #include "engine/fatal.h"
+#include "engine/store_modules.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -84,6 +85,14 @@ void TMDIForm::BuildCommandTable() {
 
 bool TMDIForm::CommandBuilt(int code) const {
     switch (code) {
+        case 3:
+        case 4:
+        case 5:  // ImportNotes, ImportTopics, ImportDefinitions
+        case 8:
+        case 9:
+        case 10:  // ExportNotes, ExportTopics, ExportDefinitions
+        case 41:  // SelectNotes
+        case 74:  // UtilitiesMakeNewNoteSet
         case 6:   // ImportVerseList
         case 11:  // ExportVerseList
         case 12:  // ExportVerses
@@ -154,9 +163,19 @@ void TMDIForm::UpdateCommandStates() {
     for (int code = 1; code <= kCommandCount; ++code) {
         if (!actions_[code]) continue;
         bool on = CommandBuilt(code);
-        if ((code == 6 || code == 11 || code == 26 || (code >= 22 && code <= 24) || code == 30 || code == 32 || code == 33 ||
+        if ((code == 3 || code == 4 || code == 5 || code == 8 || code == 9 || code == 10 ||
+             code == 6 || code == 11 || code == 26 || (code >= 22 && code <= 24) || code == 30 ||
+             code == 32 || code == 33 ||
              code == 34 || code == 35 || code == 36 || code == 40 || (code >= 14 && code <= 18)) &&
             !engineUp) {
+            on = false;
+        }
+        // Import and export need a module of their kind.
+        const StoreModules& stores = services_.ops.RecordStores();
+        if ((code == 3 || code == 8) && stores.Count(kStoreNotes) == 0) on = false;
+        if ((code == 4 || code == 9) && stores.Count(kStoreTopics) == 0) on = false;
+        if ((code == 5 || code == 10) &&
+            stores.Count(kStoreGreek) + stores.Count(kStoreHebrew) == 0) {
             on = false;
         }
         actions_[code]->setEnabled(on);

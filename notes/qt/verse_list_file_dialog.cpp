@@ -11,6 +11,7 @@
 #include "platform/qt/entry_controls.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/replace_append_box.h"
 
 namespace velmora {
 namespace {
@@ -64,17 +65,12 @@ TVL::TVL(QWidget* parent, const DialogLook& look, MessageService& messages, File
     layout->addWidget(prompt);
     layout->addLayout(fileRow);
     if (load) {
-        auto* action = new QGroupBox(line(kActionLine, "Action*"), this);
-        action->setObjectName("VL_Action");
-        replace_ = new QRadioButton(line(kReplaceLine, "Replace*"), action);
-        replace_->setObjectName("VL_Replace");
-        append_ = new QRadioButton(line(kAppendLine, "Append*"), action);
-        append_->setObjectName("VL_Append");
-        replace_->setChecked(true);
-        auto* box = new QVBoxLayout(action);
-        box->addWidget(replace_);
-        box->addWidget(append_);
-        layout->addWidget(action);
+        ReplaceAppendBox action =
+            MakeReplaceAppendBox(this, "VL_", line(kActionLine, "Action*"),
+                                 line(kReplaceLine, "Replace*"), line(kAppendLine, "Append*"), false);
+        replace_ = action.replace;
+        append_ = action.append;
+        layout->addWidget(action.box);
     }
     layout->addWidget(status_);
     layout->addLayout(

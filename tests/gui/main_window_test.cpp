@@ -59,13 +59,17 @@ TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     EXPECT_TRUE(p.window->MenuItem(28)->isEnabled());
     EXPECT_TRUE(p.window->MenuItem(14)->isEnabled());
     EXPECT_FALSE(p.window->RunCommand(77));  // backups: not in this program
-    // Utilities: the calendar, the module source check and the copy to the
-    // disk; backup, restore, reconfiguration, the other diagnostics and the
-    // astronomical calendar are not built.
-    for (int code : {kCopyToDiskCommand, kVerifyCdCommand, kCalendarCommand}) {
+    // Utilities: the calendar, the module source check, the copy to the disk
+    // and new note sets; backup, restore, reconfiguration, the other
+    // diagnostics and the astronomical calendar are not built.
+    for (int code : {kCopyToDiskCommand, kVerifyCdCommand, kCalendarCommand, 74, 41}) {
         EXPECT_TRUE(p.window->MenuItem(code)->isEnabled()) << code;
     }
-    for (int code : {74, 77, 83, 87, 89, 90, 91, 93, 95}) {
+    for (int code : {77, 83, 87, 89, 90, 91, 93, 95}) {
+        EXPECT_FALSE(p.window->MenuItem(code)->isEnabled()) << code;
+    }
+    // Import and export wait for a module of their kind (none installed here).
+    for (int code : {3, 4, 5, 8, 9, 10}) {
         EXPECT_FALSE(p.window->MenuItem(code)->isEnabled()) << code;
     }
     EXPECT_FALSE(p.window->MenuItem(37)->isVisible());  // no picture program installed

@@ -28,6 +28,17 @@ TEST_F(NoteMarkers, LabelsOfNotedVersesAreEnclosed) {
     EXPECT_EQ(label, "3");
     EXPECT_EQ(marker.StandardVerse(v), v);
     EXPECT_EQ(marker.StandardVerse(0), 0);
+    // Several note sets: a note in any of them marks the verse.
+    ops.RecordStores().Register(kStoreNotes, tmp.path() + "/other");
+    marker.SetNoteSets({1, 0});
+    EXPECT_EQ(marker.currentNoteSet(), 1);
+    label = "3";
+    marker.MarkLabel(v, label);
+    EXPECT_EQ(label, "\\\\3\\\\");
+    marker.SetNoteSets({});
+    label = "3";
+    marker.MarkLabel(v, label);
+    EXPECT_EQ(label, "3");
 }
 
 }  // namespace

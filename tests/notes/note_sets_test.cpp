@@ -132,14 +132,14 @@ TEST_F(NoteSets, ExportAndImportARangeOfNotes) {
 TEST_F(NoteSets, RangeAndImportFailures) {
     RangeRun run =
         ImportExportRange(store, kStoreNotes, 0, "Xyz 1-2", tmp.path(), false, false, nullptr);
-    EXPECT_EQ(run.message, 938);
+    EXPECT_EQ(run.message, 935);
     EXPECT_EQ(run.detail, "Xyz 1-2");
     EXPECT_EQ(
         ImportExportRange(store, kStoreGreek, 0, "9-3", tmp.path(), false, false, nullptr).message,
         932);
     EXPECT_EQ(
         ImportExportRange(store, kStoreTopics, 0, "x", tmp.path(), false, false, nullptr).message,
-        935);
+        938);
     // A file that cannot be imported stops the run; the file stays.
     tmp.Write("in/G00005", "five\r\n");
     tmp.Write("in/G00007", "seven\r\n");
@@ -147,7 +147,7 @@ TEST_F(NoteSets, RangeAndImportFailures) {
     run =
         ImportExportRange(store, kStoreGreek, 0, "1-10", tmp.path() + "/in", true, false, nullptr);
     EXPECT_EQ(run.message, kMessageImportFailed);
-    EXPECT_EQ(run.detail, "G00005");
+    EXPECT_EQ(run.detail, "G00005 - 0 of 2 records written");
     EXPECT_EQ(run.done, 0);
     EXPECT_TRUE(FileExists(tmp.path() + "/in/G00005"));
     // Lexicon ranges skip the keys the lexicon lacks.
@@ -165,9 +165,9 @@ TEST_F(NoteSets, TheEditorsWorkingFile) {
     f = ExportForEditing(store, kStoreNotes, 0, "Rev 22:21", tmp.path());
     EXPECT_EQ(f.message, 0);
     EXPECT_EQ(tmp.Read("REV22.21"), "");  // a new note: an empty working file
-    EXPECT_EQ(ExportForEditing(store, kStoreNotes, 0, "Rev 23:1", tmp.path()).message, 938);
+    EXPECT_EQ(ExportForEditing(store, kStoreNotes, 0, "Rev 23:1", tmp.path()).message, 935);
     EXPECT_EQ(ExportForEditing(store, kStoreGreek, 0, "2717", tmp.path()).message, 932);
-    EXPECT_EQ(ExportForEditing(store, kStoreTopics, 0, "12", tmp.path() + "/none").message, 925);
+    EXPECT_EQ(ExportForEditing(store, kStoreTopics, 0, "12", tmp.path() + "/none").message, 928);
 }
 
 }  // namespace

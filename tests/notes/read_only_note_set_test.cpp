@@ -29,7 +29,8 @@ TEST_F(ReadOnlyNoteSet, RefusesEveryWriteAndLeavesItsFilesAlone) {
         tmp.Write(InterchangeName(store, kStoreNotes, Verse("Ge 1:2")), "from a file\n");
     EXPECT_EQ(store.WriteRecord(kStoreNotes, 0, Verse("Ge 1:2"), file, false), kWriteReadOnly);
     RangeRun run = ImportExportRange(store, kStoreNotes, 0, "Ge 1:2", tmp.path(), true, false, {});
-    EXPECT_EQ(run.message, kMessageImportFailed);
+    EXPECT_EQ(run.message, kMessageReadOnlySet);
+    EXPECT_EQ(run.done, 0);
     EXPECT_TRUE(std::filesystem::exists(file));  // the import file stays
 
     EXPECT_EQ(Slurp(NoteFile(verse)), before);
