@@ -23,7 +23,7 @@ namespace {
 
 // Raised when the importer or compiler changes what they write, so that
 // "library --quiet-if-current" rebuilds.
-constexpr int kLibraryFormat = 4;
+constexpr int kLibraryFormat = 5;
 
 std::string Stamp(const LibraryBible& bible) {
     return "velmora-library " + std::to_string(kLibraryFormat) + "\n" + bible.swordModule + " " +
