@@ -114,12 +114,15 @@ const ShownCase kShownCases[] = {
     {"StrongsHiddenKeepsPunctuation", "God <S430>, created", false, false, "God, created||"},
     {"StrongsSecondForm", "x <S8674>", false, true, "x (8674)||"},
     {"FootnoteHidden", "the earth <fn>Or, land</fn>.", false, false, "the earth.||"},
-    {"FootnoteShown", "the earth <fn>Or, land</fn>.", true, false, "the earth Or, land.||"},
+    {"FootnoteShown", "the earth <fn>Or, land</fn>.", true, false, "the earth \\*Or, land\\*.||"},
+    {"FootnoteInItsOwnCodes", "the earth <fn>\\@Or, land\\@</fn> and", true, false,
+     "the earth \\@Or, land\\@ and||"},
     {"VariantFirst", "the <var>Lord<|>LORD</var> said", false, false, "the Lord said||"},
     {"VariantSecond", "the <var>Lord<|>LORD</var> said", true, false, "the LORD said||"},
     {"PunctuationBeforeTag", "law (<var>of God<|>of the LORD</var>)", true, false,
      "law (of the LORD)||"},
-    {"TagsSeparateWords", "a<fn>b</fn>c", true, false, "a b c||"},
+    {"TagsSeparateWords", "a<fn>b</fn>c", true, false, "a \\*b\\* c||"},
+    {"FootnoteEndsTheVerse", "a <fn>b, c</fn>", true, false, "a \\*b, c\\*||"},
 };
 
 class ShownTest : public CompilerTest, public ::testing::WithParamInterface<ShownCase> {};
