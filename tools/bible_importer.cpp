@@ -83,10 +83,14 @@ std::string KeepDosCharacters(const std::string& text, int line, std::set<char32
                               std::vector<std::string>& warnings) {
     std::string out;
     out.reserve(text.size());
+    std::string converted;
     for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {  // ASCII has its place
+            out += text[i++];
+            continue;
+        }
         size_t start = i;
         char32_t cp = NextUtf8(text, i);
-        std::string converted;
         if (ConvertSourceText(std::string_view(text).substr(start, i - start), "dos", converted)) {
             out.append(text, start, i - start);
         } else if (char base = BaseLetter(cp)) {

@@ -130,6 +130,7 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
     importOptions.date = bible.date;
     importOptions.lang = bible.lang;
     BibleImportResult imported = ImportBible(imp, importOptions);
+    std::vector<ImpEntry>().swap(imp.entries);  // the export is done with
     // Every warning goes to the import log; the first few are shown.
     std::string log;
     for (const auto& w : imported.warnings) log += w + "\n";
@@ -151,14 +152,11 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
     const std::string built = JoinPath(work, "version");
     CompileSummary summary;
     CompileOptions compileOptions;
-    bool compiled =
-        CompileVersionText(platform, imported.source, compileOptions, built, &summary, error);
-    if (!compiled && error.find("--tokens words") != std::string::npos) {
-        // A large vocabulary needs 16-bit tokens.
-        compileOptions.wordTokens = true;
-        compiled =
-            CompileVersionText(platform, imported.source, compileOptions, built, &summary, error);
-    }
+    compileOptions.wordTokensWhenNeeded = true;  // a large vocabulary needs 16-bit tokens
+    VersionSource source;
+    bool compiled = ParseVersionSource(imported.source, source, error);
+    std::string().swap(imported.source);
+    compiled = compiled && CompileVersion(platform, source, compileOptions, built, &summary, error);
     if (!compiled) {
         error = std::string(bible.shortName) + ": " + error;
         return false;
