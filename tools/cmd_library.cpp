@@ -38,8 +38,19 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         options.only.push_back(only.substr(start, comma - start));
         start = comma + 1;
     }
+    // Each line says how far the build has come: "[2/4] WEB: compiling ...".
+    auto wanted = [&](const std::string& name) {
+        if (options.only.empty()) return true;
+        for (const auto& o : options.only) {
+            if (o == name) return true;
+        }
+        return false;
+    };
+    int steps = wanted("study") ? 1 : 0;
+    for (const LibraryBible& bible : DefaultLibraryBibles()) steps += wanted(bible.shortName);
+    int step = 0;
     auto progress = [&](const std::string& line) {
-        PrintLine(ctx.out, line);
+        PrintLine(ctx.out, "[" + std::to_string(step) + "/" + std::to_string(steps) + "] " + line);
         std::fflush(ctx.out);
     };
     auto moduleNames = [&]() {
@@ -53,11 +64,8 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     const std::vector<std::string> before = moduleNames();
     int failures = 0;
     for (const LibraryBible& bible : DefaultLibraryBibles()) {
-        if (!options.only.empty()) {
-            bool wanted = false;
-            for (const auto& name : options.only) wanted |= name == bible.shortName;
-            if (!wanted) continue;
-        }
+        if (!wanted(bible.shortName)) continue;
+        ++step;
         std::string error;
         if (!BuildLibraryBible(ctx.platform, bible, options, progress, error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());
@@ -65,9 +73,8 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         }
     }
     // The lexicons, topics, cross references and the note set, after the KJV.
-    bool study = options.only.empty();
-    for (const auto& name : options.only) study |= name == "study";
-    if (study) {
+    if (wanted("study")) {
+        ++step;
         StudyLibraryOptions studyOptions;
         studyOptions.dataDir = options.dataDir;
         studyOptions.onlyWhenOutdated = options.onlyWhenOutdated;
@@ -84,10 +91,10 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         const std::string old = config + ".old";
         ctx.platform.fs.Remove(old);
         if (ctx.platform.fs.Rename(config, old)) {
-            progress(
-                "new modules: the configuration will be rebuilt at the next start (the old one "
-                "is " +
-                old + ")");
+            PrintLine(ctx.out,
+                      "new modules: the configuration will be rebuilt at the next start (the old "
+                      "one is " +
+                          old + ")");
         }
     }
     return failures == 0 ? 0 : 1;
