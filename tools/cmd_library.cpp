@@ -50,7 +50,12 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     for (const LibraryBible& bible : DefaultLibraryBibles()) steps += wanted(bible.shortName);
     int step = 0;
     auto progress = [&](const std::string& line) {
-        PrintLine(ctx.out, "[" + std::to_string(step) + "/" + std::to_string(steps) + "] " + line);
+        std::string counted(1, '[');
+        counted += std::to_string(step);
+        counted += '/';
+        counted += std::to_string(steps);
+        counted += "] ";
+        PrintLine(ctx.out, counted + line);
         std::fflush(ctx.out);
     };
     auto moduleNames = [&]() {

@@ -58,7 +58,9 @@ SwordConf ParseSwordConf(std::string_view text) {
                                !(line.size() >= 2 && line[line.size() - 2] == '\\');
         if (continues) line.pop_back();
         if (continued && !lines.empty()) {
-            lines.back().second += (lines.back().second.empty() ? "" : " ") + Trim(line);
+            std::string& value = lines.back().second;
+            if (!value.empty()) value += ' ';
+            value += Trim(line);
         } else if (line.size() > 2 && line.front() == '[' && line.back() == ']') {
             if (conf.module.empty()) conf.module = line.substr(1, line.size() - 2);
         } else if (!line.empty() && line[0] != '#') {
