@@ -170,7 +170,7 @@ int CalendarCalculator::CalculateFromCycles(CalendarFields& f) {
     int indiction = read(f.indiction, 15);
     int64_t jp = YearFromCycles(lunar, solar, indiction);
     f.year = CalendarYearText(jp);
-    f.day = "1";
+    f.day = std::string(1, '1');
     f.time = "PM";
     return CalculateFromCalendar(f);
 }

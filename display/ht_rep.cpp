@@ -134,6 +134,37 @@ void HTRep::SetOutputMode(int mode) {
     outputMode_ = static_cast<uint8_t>(mode);
 }
 
+void HTRep::SetApartFootnotes(std::string& line, int64_t& length, int64_t limit) {
+    size_t pos = line.find(kFootnoteMark);
+    if (pos == std::string::npos) return;
+    const bool rich = (mask_ & kGroupRichText) != 0;
+    const bool plain = (mask_ & kGroupPlain) != 0;
+    const std::string_view on = rich ? "\\cf2 [" : plain ? "[" : "";
+    const std::string_view off = rich ? "]\\cf1 " : plain ? "]" : "";
+    const size_t markSize = std::char_traits<char>::length(kFootnoteMark);
+    std::string& work = work_;
+    work.clear();
+    size_t from = 0;
+    bool open = false;
+    bool full = false;
+    for (; pos != std::string::npos; pos = line.find(kFootnoteMark, from)) {
+        work.append(line, from, pos - from);
+        from = pos + markSize;
+        const std::string_view text = open ? off : on;
+        open = !open;
+        const int64_t growth = static_cast<int64_t>(text.size()) - static_cast<int64_t>(markSize);
+        full = full || length + growth >= limit;
+        if (full) {
+            length -= static_cast<int64_t>(markSize);  // no room: the marks are dropped
+            continue;
+        }
+        work += text;
+        length += growth;
+    }
+    work.append(line, from, std::string::npos);
+    line.swap(work);
+}
+
 uint8_t HTRep::ChoosePlaceholder(const std::string& line) const {
     // A placeholder that is part of a key could combine with its neighbours
     // into a false match, so key characters are never taken.
@@ -235,6 +266,8 @@ int HTRep::TranslateCodes(std::string& line, int capacity) {
         work.append(line, from, std::string::npos);
         line.swap(work);
     }
+
+    SetApartFootnotes(line, length, limit);
 
     if ((mask_ & kGroupGlyphs) && line.find(kBracketStandIn) != std::string::npos) {
         std::replace(line.begin(), line.end(), kBracketStandIn, '[');

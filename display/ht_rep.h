@@ -5,7 +5,8 @@
 // printer, or plain text. Each entry maps a key to an "on" text and an "off"
 // text and belongs to one group; the output mode selects the groups that take
 // part, and the n-th occurrence of an active key becomes the on text when n is
-// odd and the off text when n is even.
+// odd and the off text when n is even. Footnote marks without a code of their
+// own become bracketed notes in the highlight colour.
 //
 // One table serves the whole program; it is owned by the main window (the
 // command-line tool keeps its own) and handed around by reference. Its
@@ -81,6 +82,11 @@ class HTRep : public CodeTranslation {
 
   private:
     uint8_t ChoosePlaceholder(const std::string& line) const;
+    // Footnote marks (kFootnoteMark) that no code took: a bracketed note in
+    // the highlight colour when the rich-text codes are active, in brackets
+    // alone in plain text, dropped otherwise (and from the first that would
+    // reach the capacity on).
+    void SetApartFootnotes(std::string& line, int64_t& length, int64_t limit);
     void NoteKeyCharacters();
 
     Platform& platform_;

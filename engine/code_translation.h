@@ -14,6 +14,13 @@ constexpr int kOutputTopic = 1;     // topic and definition windows
 constexpr int kOutputRichText = 2;  // clipboard and printer rich text
 constexpr int kOutputPlain = 3;     // plain text
 
+// Encloses a shown footnote (a reading the footnotes option brings in) in the
+// decoded verse line. The formatting table turns it into its own codes or,
+// when it has none for it, into a bracketed note in the highlight colour (in
+// plain text, the brackets alone). Right-to-left versions and versions whose
+// text has "\\" as an ordinary character do not mark their footnotes.
+constexpr const char* kFootnoteMark = "\\*";
+
 // The capacity of a verse line, terminator included.
 constexpr int kVerseLineCapacity = 32001;
 

@@ -18,6 +18,9 @@ struct VerseBuffer {
     std::array<uint16_t, kMaxVerseTokens> tokens;  // valid below count
     // One more than the token positions, as search expects.
     std::array<uint8_t, kMaxVerseTokens + 1> highlight{};
+    // Whether the token at each position belongs to a reading shown only
+    // with the footnotes option (set by GETEXT, read by NextWord).
+    std::array<uint8_t, kMaxVerseTokens> footnote{};
     // The verse GETEXT decoded last (0 before the first).
     int16_t currentVerse = 0;
 
@@ -27,6 +30,9 @@ struct VerseBuffer {
     }
     bool Highlighted(int position) const {
         return position >= 0 && position <= kMaxVerseTokens && highlight[position] != 0;
+    }
+    bool Footnote(int position) const {
+        return position >= 0 && position < kMaxVerseTokens && footnote[position] != 0;
     }
 };
 

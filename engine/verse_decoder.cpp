@@ -26,6 +26,7 @@ void GETEXT(Engine& engine, int16_t n) {
     uint16_t t;
     while (tokens.Next(t)) {
         if (count >= kMaxVerseTokens) FatalMessage(platform, "Getext Verse Overflow 1002");
+        v.footnote[static_cast<size_t>(count)] = tokens.Footnote() ? 1 : 0;
         out[count++] = t;
         if (t == separator) {
             if (!segmentOn(segment)) count = segmentStart;

@@ -50,7 +50,10 @@ std::string SecondFormAbbreviation(const VersionHeader& h, int book) {
 std::string FullFormName(std::string name) {
     if (name.size() >= 1 && static_cast<uint8_t>(name[0]) <= '3' &&
         (name.size() < 2 || name[1] != ' ')) {
-        name.insert(1, " ");
+        std::string spaced(1, name[0]);
+        spaced += ' ';
+        spaced.append(name, 1, std::string::npos);
+        return spaced;
     }
     return name;
 }

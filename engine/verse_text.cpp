@@ -19,9 +19,31 @@ bool NoBlankBefore(const std::string& word) {
     return first == ')' || first == '>' || first == ']' || first == '}';
 }
 
+// Codes of the module text that set a footnote apart by themselves.
+bool OpensWithOwnCode(const std::string& text) {
+    return text.size() >= 2 && text[0] == '\\' &&
+           (text[1] == '%' || text[1] == '@' || text[1] == '-');
+}
+
+// Adds the footnote mark to word where the token at position starts or ends
+// a shown footnote; text is what the token adds to the word.
+void MarkFootnote(const VerseBuffer& v, int position, const std::string& text, std::string& word,
+                  FootnoteRun* run) {
+    if (run == nullptr || text.empty()) return;
+    const bool footnote = v.Footnote(position);
+    if (footnote == (*run != FootnoteRun::Outside)) return;
+    if (footnote) {
+        *run = OpensWithOwnCode(text) ? FootnoteRun::OwnCodes : FootnoteRun::Marked;
+        if (*run == FootnoteRun::Marked) word += kFootnoteMark;
+    } else {
+        if (*run == FootnoteRun::Marked) word += kFootnoteMark;
+        *run = FootnoteRun::Outside;
+    }
+}
+
 }  // namespace
 
-bool NextWord(Engine& engine, int& i, std::string& word) {
+bool NextWord(Engine& engine, int& i, std::string& word, FootnoteRun* footnote) {
     const VerseBuffer& v = engine.decoder().verse;
     const VersionHeader& h = engine.header();
     const EngineContext& c = engine.ctx();
@@ -54,8 +76,10 @@ bool NextWord(Engine& engine, int& i, std::string& word) {
         if (!text.empty() && text[0] == ' ') {
             const char second = text.size() > 1 ? text[1] : '\0';
             if (begun && second == '-') break;
-            if (!(text.size() > 2 && text[2] == kNoTextMark) && text.size() > 2)
+            if (!(text.size() > 2 && text[2] == kNoTextMark) && text.size() > 2) {
+                MarkFootnote(v, i, text.substr(2), word, footnote);
                 word.append(text, 2);
+            }
             ++i;
             if (second == ' ') break;
             if (second == '+') joinNext = true;
@@ -76,6 +100,7 @@ bool NextWord(Engine& engine, int& i, std::string& word) {
             text[0] = ' ';
             if (text.size() > 1) text[1] = ' ';
         }
+        MarkFootnote(v, i, text, word, footnote);
         if (v.Highlighted(i)) {
             const char* mark = h.rightToLeft() ? "_\\" : "\\_";
             text = mark + text + mark;
@@ -121,14 +146,26 @@ int VerseToText(Engine& engine, std::string& out, const std::string& reference) 
         }
         const char* runMark = charset == 4 ? "\\~" : charset == 5 ? "\\^" : nullptr;
         bool inRun = false;
-        while (NextWord(engine, i, word)) {
+        FootnoteRun footnote = FootnoteRun::Outside;
+        FootnoteRun* marking = rtl || charset == 3 ? nullptr : &footnote;
+        const size_t markSize = std::char_traits<char>::length(kFootnoteMark);
+        while (true) {
+            const FootnoteRun before = footnote;
+            if (!NextWord(engine, i, word, marking)) break;
             if (word.empty()) continue;
+            // A footnote that ends where a word begins ends before the blank.
+            if (before == FootnoteRun::Marked && word.compare(0, markSize, kFootnoteMark) == 0) {
+                if (out.size() + markSize >= static_cast<size_t>(kVerseLineLimit)) return 0;
+                out += kFootnoteMark;
+                word.erase(0, markSize);
+                if (word.empty()) continue;
+            }
             std::string piece;
             const bool blank =
                 index > 0 && !NoBlankBefore(word) && !(charset == 3 && index <= startIndex);
             if (blank) piece += ' ';
             if (runMark) {
-                size_t k = word.find_first_not_of("[\\_");
+                size_t k = word.find_first_not_of("[\\_*");
                 const bool runWord =
                     charset == 5 || (k != std::string::npos &&
                                      IsSmallLetter(tables, static_cast<uint8_t>(word[k])));
@@ -142,6 +179,7 @@ int VerseToText(Engine& engine, std::string& out, const std::string& reference) 
             out += piece;
             ++index;
         }
+        if (footnote == FootnoteRun::Marked) out += kFootnoteMark;
         if (inRun) out += runMark;
         if (closeFont) out += " \\=";
         out += "||";

@@ -11,18 +11,26 @@
 // VerseToText joins the words with blanks (none before a word beginning with
 // ")", ">", "]" or "}"), encloses Greek and Hebrew runs in "\~" and "\^",
 // puts "\=" around the label of versions with a font of their own, and ends
-// the verse with "||".
+// the verse with "||", and marks shown footnotes.
 
 #include <string>
+
+#include "engine/code_translation.h"
 
 namespace velmora {
 
 class Engine;
 
+// Where the words read so far stand towards a shown footnote.
+enum class FootnoteRun { Outside, Marked, OwnCodes };
+
 // The next display word of the verse buffer from position i (advanced past
 // it) into word; false when i is already at the end. The word may be empty
-// (a stretch holding only control tokens).
-bool NextWord(Engine& engine, int& i, std::string& word);
+// (a stretch holding only control tokens). With footnote given (where the
+// words before stood; updated), the word gets kFootnoteMark where a shown
+// footnote begins or ends, unless the footnote opens with a code of the
+// module text ("\%", "\@", "\-") that sets it apart already.
+bool NextWord(Engine& engine, int& i, std::string& word, FootnoteRun* footnote = nullptr);
 
 // Appends the decoded verse to out, after the reference text (the label the
 // caller built), as the display line: 0, or 999 when decoding failed (the

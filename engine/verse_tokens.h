@@ -40,10 +40,12 @@ class VariantFilter {
         if (kind_ < 4) {
             const bool marker = t == 0 || (kind_ == 2 && (t == 3 || t == 4));
             if (marker) {
+                if (a_ == 0) firstReading_ = false;
                 a_ = (threeMarkers_ && a_ == 0) ? 2 : static_cast<uint8_t>((a_ + 1) % 3);
                 return false;
             }
             if (a_ == 0) return true;
+            if (a_ == 1) firstReading_ = true;
             return (options_ & 1) ? a_ == 2 : a_ == 1;
         }
         if (t == 4) {
@@ -58,6 +60,13 @@ class VariantFilter {
         return a_ == 0 || (options_ & 1);
     }
 
+    // Whether the token kept last belongs to a footnote the first-kind option
+    // brought in: an addition, not a reading in place of another.
+    bool ShownReading() const {
+        if (!(options_ & 1)) return false;
+        return kind_ < 4 ? a_ == 2 && !firstReading_ : a_ == 1;
+    }
+
   private:
     EngineContext* c_ = nullptr;
     const uint8_t kind_;
@@ -65,6 +74,7 @@ class VariantFilter {
     const uint8_t options_;
     uint8_t a_ = 0;
     uint8_t b_ = 0;
+    bool firstReading_ = false;  // the marked stretch has a first reading
 };
 
 class VerseTokens {
@@ -110,6 +120,8 @@ class VerseTokens {
         }
         return false;
     }
+    // Whether the token given last comes from a shown footnote.
+    bool Footnote() const { return filter_.ShownReading(); }
 
   private:
     static constexpr int kStrongsSpan = 8853;

@@ -105,7 +105,8 @@ std::string RecordCaption(int kind, int key, const std::string& referenceText,
     if (kind == kStoreNotes) {
         caption = referenceText;
     } else {
-        caption = (kind == kStoreHebrew ? "0" : "") + std::to_string(key);
+        caption = kind == kStoreHebrew ? "0" : "";  // Hebrew numbers are written "0..."
+        caption += std::to_string(key);
     }
     return caption + " (" + shortName.substr(0, 8) + ")";
 }

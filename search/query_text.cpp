@@ -7,8 +7,14 @@ namespace velmora {
 std::optional<std::string> ReplaceFailedTerm(std::string_view query, std::string_view term,
                                              std::string_view word) {
     if (term.empty() || word.empty()) return std::nullopt;
-    const std::string padded = " " + TrimBlanks(query) + " ";
-    const std::string key = " " + std::string(term) + " ";
+    // Blanks around both, so that only whole words match (built by appending:
+    // GCC 12 takes a literal put in front for an overlapping copy).
+    std::string padded(1, ' ');
+    padded += TrimBlanks(query);
+    padded += ' ';
+    std::string key(1, ' ');
+    key += term;
+    key += ' ';
     const size_t at = padded.find(key);
     if (at == std::string::npos) return std::nullopt;
     std::string result =

@@ -52,11 +52,14 @@ class LineReader {
             if (w == "$") break;
             // "1 Cor", "2 Kings": a book named as the program prints it.
             if (w.size() == 1 && w[0] >= '1' && w[0] <= '3' && i + 1 < words.size() &&
-                !words[i + 1].empty() && !IsNumericWord(words[i + 1]) && words[i + 1] != "$" &&
-                ops_.LookupBook(std::string(w) + std::string(words[i + 1])) >= 0) {
-                ++i;
-                if (!Book(std::string(w) + std::string(words[i]))) return false;
-                continue;
+                !words[i + 1].empty() && !IsNumericWord(words[i + 1]) && words[i + 1] != "$") {
+                std::string joined(w);
+                joined += words[i + 1];
+                if (ops_.LookupBook(joined) >= 0) {
+                    ++i;
+                    if (!Book(joined)) return false;
+                    continue;
+                }
             }
             while (!w.empty() && w[0] == '/') w.remove_prefix(1);  // the "/" start mark
             if (w.empty() || w == "|") continue;
@@ -316,7 +319,9 @@ EntryReference ReadEntryReference(EngineInterface& ops, std::string_view pieceIn
     // 5. References.
     std::vector<int> verses;
     std::string error;
-    std::string line = PrepareReferenceLine("#" + std::string(piece));
+    std::string marked(1, '#');
+    marked += piece;
+    std::string line = PrepareReferenceLine(marked);
     bool ok = ReadReferences(ops, line, verses, &error);
     if (verses.size() == 1 && ok) return entry(kEntrySingleVerse, verses[0]);
     if (!verses.empty()) {

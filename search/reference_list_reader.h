@@ -65,7 +65,9 @@ class ReferenceLineParser : public VerseTextParser {
   public:
     explicit ReferenceLineParser(EngineInterface& ops) : ops_(ops) {}
     bool Parse(std::string_view text, std::vector<int>& verses, std::string* failing) override {
-        return ReadReferenceLine(ops_, "#" + std::string(text), verses, failing);
+        std::string line(1, '#');
+        line += text;
+        return ReadReferenceLine(ops_, line, verses, failing);
     }
 
   private:

@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "engine/verse_reference.h"
 #include "platform/text_encoding.h"
 #include "tools/bible_books.h"
 #include "tools/osis_scanner.h"
@@ -82,10 +83,14 @@ std::string KeepDosCharacters(const std::string& text, int line, std::set<char32
                               std::vector<std::string>& warnings) {
     std::string out;
     out.reserve(text.size());
+    std::string converted;
     for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {  // ASCII has its place
+            out += text[i++];
+            continue;
+        }
         size_t start = i;
         char32_t cp = NextUtf8(text, i);
-        std::string converted;
         if (ConvertSourceText(std::string_view(text).substr(start, i - start), "dos", converted)) {
             out.append(text, start, i - start);
         } else if (char base = BaseLetter(cp)) {
@@ -189,17 +194,22 @@ BibleImportResult ImportBible(const ImpReadResult& imp, const BibleImportOptions
     src += "@charset 0\n";
     std::set<std::string> abbrevs;
     std::string ntCode;
+    // A whole Bible takes the standard abbreviations as its own, so that an
+    // abbreviation means the same book in every version ("Jud" is Judges).
+    bool wholeBible = true;
+    for (const BookState& book : books) wholeBible &= book.seen;
     for (int b = 0; b < kCanonBooks; ++b) {
         if (!books[b].seen) continue;
         const CanonBook& canon = CanonBookAt(b);
         bool english = options.lang == "eng" || books[b].ownName.empty();
         std::string name = english ? canon.name : PlainTypography(books[b].ownName);
         name = KeepDosCharacters(CutChars(name, 15), 0, reported, result.warnings);
-        std::string abbrev = english ? canon.abbrev
+        std::string abbrev = wholeBible ? CutChars(std::string(StandardAbbreviation(b)), 4)
+                             : english  ? canon.abbrev
                              : books[b].ownAbbrev.size() && books[b].ownAbbrev.size() <= 4
                                  ? books[b].ownAbbrev
                                  : MakeAbbrev(name, 3);
-        if (!abbrevs.insert(abbrev).second) abbrev = MakeAbbrev(name, 4);
+        if (!wholeBible && !abbrevs.insert(abbrev).second) abbrev = MakeAbbrev(name, 4);
         abbrevs.insert(abbrev);
         src += std::string("@book ") + canon.code + " | " + name + " | " + abbrev + "\n";
         if (b >= kFirstNewTestamentBook && ntCode.empty()) ntCode = canon.code;

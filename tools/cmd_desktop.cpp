@@ -68,7 +68,10 @@ class Printer {
     }
     void List(const std::string& key, const VerseNumbers& list) {
         std::string text;
-        for (size_t i = 0; i < list.size(); ++i) text += (i ? " " : "") + std::to_string(list[i]);
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (i) text += ' ';
+            text += std::to_string(list[i]);
+        }
         Text(key, text);
     }
     void Indent(bool on) { indent_ = on ? "  " : ""; }
@@ -131,8 +134,11 @@ void PrintSettings(Printer& p, const ProgramSettings& s, const FrameRect& frame)
     p.Text("EditorFont", font(o.EditorFontName, o.EditorFontSize, o.EditorFontStyle));
     std::string keys;
     for (size_t i = 0; i < o.FunctionKey.size(); ++i) {
-        keys += (i ? " " : "") + std::string("F") + std::to_string(i + 1) + "=" +
-                std::to_string(o.FunctionKey[i]);
+        if (i) keys += ' ';
+        keys += 'F';
+        keys += std::to_string(i + 1);
+        keys += '=';
+        keys += std::to_string(o.FunctionKey[i]);
     }
     p.Text("FunctionKeys", keys);
     for (int32_t id : o.Versions) {

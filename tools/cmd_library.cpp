@@ -40,8 +40,24 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         options.only.push_back(only.substr(start, comma - start));
         start = comma + 1;
     }
+    // Each line says how far the build has come: "[2/4] WEB: compiling ...".
+    auto wanted = [&](const std::string& name) {
+        if (options.only.empty()) return true;
+        for (const auto& o : options.only) {
+            if (o == name) return true;
+        }
+        return false;
+    };
+    int steps = wanted("study") ? 1 : 0;
+    for (const LibraryBible& bible : DefaultLibraryBibles()) steps += wanted(bible.shortName);
+    int step = 0;
     auto progress = [&](const std::string& line) {
-        PrintLine(ctx.out, line);
+        std::string counted(1, '[');
+        counted += std::to_string(step);
+        counted += '/';
+        counted += std::to_string(steps);
+        counted += "] ";
+        PrintLine(ctx.out, counted + line);
         std::fflush(ctx.out);
     };
     auto moduleNames = [&]() {
@@ -55,11 +71,8 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     const std::vector<std::string> before = moduleNames();
     int failures = 0;
     for (const LibraryBible& bible : DefaultLibraryBibles()) {
-        if (!options.only.empty()) {
-            bool wanted = false;
-            for (const auto& name : options.only) wanted |= name == bible.shortName;
-            if (!wanted) continue;
-        }
+        if (!wanted(bible.shortName)) continue;
+        ++step;
         std::string error;
         if (!BuildLibraryBible(ctx.platform, bible, options, progress, error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());
@@ -67,9 +80,8 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         }
     }
     // The lexicons, topics, cross references and the note set, after the KJV.
-    bool study = options.only.empty();
-    for (const auto& name : options.only) study |= name == "study";
-    if (study) {
+    if (wanted("study")) {
+        ++step;
         StudyLibraryOptions studyOptions;
         studyOptions.dataDir = options.dataDir;
         studyOptions.onlyWhenOutdated = options.onlyWhenOutdated;
@@ -102,10 +114,10 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         const std::string old = config + ".old";
         ctx.platform.fs.Remove(old);
         if (ctx.platform.fs.Rename(config, old)) {
-            progress(
-                "new modules: the configuration will be rebuilt at the next start (the old one "
-                "is " +
-                old + ")");
+            PrintLine(ctx.out,
+                      "new modules: the configuration will be rebuilt at the next start (the old "
+                      "one is " +
+                          old + ")");
         }
     }
     return failures == 0 ? 0 : 1;

@@ -1,22 +1,30 @@
 #include "tools/imp_file.h"
 
 #include <fstream>
-#include <sstream>
+#include <string_view>
 
 namespace velmora {
 
 ImpReadResult ParseImpText(const std::string& text) {
+    // Lines are read in place: an export of a Bible is tens of megabytes.
     ImpReadResult result;
-    std::istringstream in(text);
-    std::string line;
+    std::string_view all(text);
     int number = 0;
     ImpEntry* current = nullptr;
     bool firstBodyLine = false;
-    while (std::getline(in, line)) {
+    auto finish = [&] {
+        if (current) current->body.shrink_to_fit();
+    };
+    for (size_t pos = 0; pos < all.size();) {
+        size_t end = all.find('\n', pos);
+        if (end == std::string_view::npos) end = all.size();
+        std::string_view line = all.substr(pos, end - pos);
+        pos = end + 1;
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("$$$", 0) == 0) {
-            result.entries.push_back(ImpEntry{line.substr(3), "", number});
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.substr(0, 3) == "$$$") {
+            finish();
+            result.entries.push_back(ImpEntry{std::string(line.substr(3)), "", number});
             current = &result.entries.back();
             firstBodyLine = true;
             continue;
@@ -30,6 +38,7 @@ ImpReadResult ParseImpText(const std::string& text) {
         current->body += line;
         firstBodyLine = false;
     }
+    finish();
     result.ok = true;
     return result;
 }
@@ -41,9 +50,16 @@ ImpReadResult ReadImpFile(const std::string& path) {
         r.error = "cannot read " + path;
         return r;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    return ParseImpText(s.str());
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::string text;
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    return ParseImpText(text);
 }
 
 bool ParseBibleKey(const std::string& key, BibleKey& out) {

@@ -14,6 +14,8 @@
 #include "engine/verse_marks.h"
 #include "platform/path_util.h"
 #include "tools/bible_importer.h"
+#include "tools/module_read_me.h"
+#include "tools/sword_conf.h"
 #include "tools/version_compiler.h"
 
 extern char** environ;
@@ -23,11 +25,11 @@ namespace {
 
 // Raised when the importer or compiler changes what they write, so that
 // "library --quiet-if-current" rebuilds.
-constexpr int kLibraryFormat = 4;
+constexpr int kLibraryFormat = 5;
 
-std::string Stamp(const LibraryBible& bible) {
+std::string Stamp(const LibraryBible& bible, const std::string& swordPath) {
     return "velmora-library " + std::to_string(kLibraryFormat) + "\n" + bible.swordModule + " " +
-           SwordModuleVersion(bible.swordModule) + "\n";
+           SwordModuleVersion(bible.swordModule, swordPath) + "\n";
 }
 
 std::string Seconds(std::chrono::steady_clock::time_point start) {
@@ -48,13 +50,9 @@ std::string ReadWholeFile(const std::string& path) {
     return s.str();
 }
 
-std::string SwordModuleVersion(const std::string& module) {
-    std::istringstream in(ReadWholeFile("/usr/share/sword/mods.d/" + AsciiLower(module) + ".conf"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("Version=", 0) == 0) return line.substr(8);
-    }
-    return "unknown";
+std::string SwordModuleVersion(const std::string& module, const std::string& swordPath) {
+    std::string version = ReadSwordConf(swordPath, module).Get("Version");
+    return version.empty() ? "unknown" : version;
 }
 
 const std::vector<LibraryBible>& DefaultLibraryBibles() {
@@ -97,7 +95,7 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
     FileSystem& fs = platform.fs;
     const std::string dir = JoinPath(options.dataDir, std::string("bible") + bible.shortName);
     const std::string stampPath = JoinPath(dir, "import.stamp");
-    const std::string stamp = Stamp(bible);
+    const std::string stamp = Stamp(bible, options.swordPath);
     if (options.onlyWhenOutdated && fs.Exists(JoinPath(dir, "version.dat")) &&
         ReadWholeFile(fs.Resolve(stampPath)) == stamp) {
         return true;
@@ -132,6 +130,7 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
     importOptions.date = bible.date;
     importOptions.lang = bible.lang;
     BibleImportResult imported = ImportBible(imp, importOptions);
+    std::vector<ImpEntry>().swap(imp.entries);  // the export is done with
     // Every warning goes to the import log; the first few are shown.
     std::string log;
     for (const auto& w : imported.warnings) log += w + "\n";
@@ -153,14 +152,11 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
     const std::string built = JoinPath(work, "version");
     CompileSummary summary;
     CompileOptions compileOptions;
-    bool compiled =
-        CompileVersionText(platform, imported.source, compileOptions, built, &summary, error);
-    if (!compiled && error.find("--tokens words") != std::string::npos) {
-        // A large vocabulary needs 16-bit tokens.
-        compileOptions.wordTokens = true;
-        compiled =
-            CompileVersionText(platform, imported.source, compileOptions, built, &summary, error);
-    }
+    compileOptions.wordTokensWhenNeeded = true;  // a large vocabulary needs 16-bit tokens
+    VersionSource source;
+    bool compiled = ParseVersionSource(imported.source, source, error);
+    std::string().swap(imported.source);
+    compiled = compiled && CompileVersion(platform, source, compileOptions, built, &summary, error);
     if (!compiled) {
         error = std::string(bible.shortName) + ": " + error;
         return false;
@@ -173,6 +169,14 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
             error = std::string(bible.shortName) + ": could not write the verse marks";
             return false;
         }
+    }
+    const ReadMeOrigin origin{std::string(bible.shortName) + ", " + bible.title, bible.swordModule,
+                              bible.package};
+    const std::string readMe = JoinPath(built, std::string(bible.shortName) + ".doc");
+    if (!WriteReadMe(fs, readMe,
+                     ReadMeText(ReadSwordConf(options.swordPath, bible.swordModule), origin))) {
+        error = std::string(bible.shortName) + ": could not write " + readMe;
+        return false;
     }
     std::ofstream(fs.Resolve(JoinPath(built, "import.stamp")), std::ios::binary) << stamp;
     std::ofstream(fs.Resolve(JoinPath(built, "import.log")), std::ios::binary) << log;

@@ -41,8 +41,8 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
 // The whole content of a file ("" when it cannot be read).
 std::string ReadWholeFile(const std::string& path);
 // The Version= line of an installed SWORD module's configuration ("unknown"
-// when there is none), to notice updated packages.
-std::string SwordModuleVersion(const std::string& module);
+// when there is none), to notice updated packages. swordPath as for the export.
+std::string SwordModuleVersion(const std::string& module, const std::string& swordPath = {});
 
 // Runs a program with arguments (no shell), its standard output to outPath.
 // Returns its exit code, or -1 when it could not be started.

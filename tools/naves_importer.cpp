@@ -53,11 +53,16 @@ std::string UnitText(const NaveUnit& u, bool withBook) {
     if (withBook) s = std::string(StandardAbbreviation(u.book)) + " ";
     s += std::to_string(u.chapter);
     if (u.verse == 0) return s;
-    s += ":" + std::to_string(u.verse);
+    s += ':';
+    s += std::to_string(u.verse);
     if (u.toChapter != u.chapter) {
-        s += "-" + std::to_string(u.toChapter) + ":" + std::to_string(u.toVerse);
+        s += '-';
+        s += std::to_string(u.toChapter);
+        s += ':';
+        s += std::to_string(u.toVerse);
     } else if (u.toVerse != u.verse) {
-        s += "-" + std::to_string(u.toVerse);
+        s += '-';
+        s += std::to_string(u.toVerse);
     }
     return s;
 }
@@ -189,7 +194,10 @@ std::map<int, std::vector<std::string>> NaveTopicRecords(const std::vector<NaveT
             records[key].assign(index.begin() + static_cast<ptrdiff_t>(a),
                                 index.begin() + static_cast<ptrdiff_t>(b));
             std::string name(1, letter);
-            if (parts > 1) name += " " + std::to_string(part + 1);
+            if (parts > 1) {
+                name += ' ';
+                name += std::to_string(part + 1);
+            }
             records[0].push_back(std::to_string(key) + " " + name);
             ++key;
         }

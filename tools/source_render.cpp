@@ -24,9 +24,11 @@ bool IsShown(Shown s, const RenderOptions& o) {
 }
 
 std::string StrongsText(int n, bool oldTestament) {
-    if (oldTestament)
-        return n < 8674 ? "<0" + std::to_string(n) + ">" : "(" + std::to_string(n) + ")";
-    return n < 5624 ? "<" + std::to_string(n) + ">" : "(" + std::to_string(n) + ")";
+    const bool angled = n < (oldTestament ? 8674 : 5624);
+    std::string text = angled ? (oldTestament ? "<0" : "<") : "(";
+    text += std::to_string(n);
+    text += angled ? '>' : ')';
+    return text;
 }
 
 }  // namespace

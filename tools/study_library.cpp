@@ -12,6 +12,7 @@
 #include "platform/path_util.h"
 #include "tools/imp_file.h"
 #include "tools/library_builder.h"
+#include "tools/module_read_me.h"
 #include "tools/naves_importer.h"
 #include "tools/strongs_importer.h"
 
@@ -19,7 +20,7 @@ namespace velmora {
 namespace {
 
 // Raised when the importers change what they write.
-constexpr int kStudyFormat = 2;
+constexpr int kStudyFormat = 3;
 
 class StudyBuilder {
   public:
@@ -52,9 +53,27 @@ class StudyBuilder {
         return true;
     }
 
+    // The module's read-me, NAME.doc beside its files.
+    bool ReadMe(const std::string& name, const std::string& title, const std::string& module,
+                const std::string& package, std::string& error) {
+        const std::string path = JoinPath(options_.dataDir, name + ".doc");
+        const ReadMeOrigin origin{name + ", " + title, module, package};
+        if (WriteReadMe(platform_.fs, path,
+                        ReadMeText(ReadSwordConf(options_.swordPath, module), origin))) {
+            return true;
+        }
+        error = "study: could not write " + path;
+        return false;
+    }
+
     bool Lexicon(const std::string& module, bool hebrew, std::string& error) {
         ImpReadResult imp;
         if (!Export(module, imp, error)) return false;
+        if (!ReadMe(hebrew ? "hebrew" : "greek",
+                    hebrew ? "Strong's Hebrew lexicon" : "Strong's Greek lexicon", module,
+                    hebrew ? "sword-dict-strongs-hebrew" : "sword-dict-strongs-greek", error)) {
+            return false;
+        }
         LexiconImport lex = ImportStrongsLexicon(imp, hebrew);
         progress_("study: writing " + std::to_string(lex.records.size()) +
                   (hebrew ? " Hebrew" : " Greek") + " lexicon entries");
@@ -67,7 +86,12 @@ class StudyBuilder {
 
     bool Naves(std::string& error) {
         ImpReadResult imp;
-        if (!Export("Nave", imp, error)) return false;
+        if (!Export("Nave", imp, error) ||
+            !ReadMe("topics", "Nave's Topical Bible", "Nave", "sword-dict-naves", error) ||
+            !ReadMe("tsk", "cross references drawn from the verses of Nave's topics", "Nave",
+                    "sword-dict-naves", error)) {
+            return false;
+        }
         std::vector<NaveTopic> topics = ReadNaveTopics(imp);
         progress_("study: writing " + std::to_string(topics.size()) + " topics");
         StoreBuild build;
@@ -126,7 +150,7 @@ class StudyBuilder {
     std::string Stamp() const {
         std::string s = "velmora-study " + std::to_string(kStudyFormat) + "\n";
         for (const char* m : {"StrongsGreek", "StrongsHebrew", "Nave"}) {
-            s += std::string(m) + " " + SwordModuleVersion(m) + "\n";
+            s += std::string(m) + " " + SwordModuleVersion(m, options_.swordPath) + "\n";
         }
         return s;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <unordered_map>
 
 #include "engine/fatal.h"
 #include "engine/file_layer.h"
@@ -71,9 +72,17 @@ class VersionFiles {
     std::vector<std::string> written_;
 };
 
+// A logical token with its text kept once for the whole version: a Bible
+// holds about a million of them, but only some ten thousand distinct texts.
+struct PlannedToken {
+    LogicalToken::Kind kind = LogicalToken::Kind::Word;
+    bool midWord = false;
+    uint32_t value = 0;  // Word and Joiner: the text's number; Strongs: the number
+};
+
 // Per verse, what the compiler learnt from its markup.
 struct VerseTokens {
-    std::vector<LogicalToken> logical;
+    std::vector<PlannedToken> logical;  // until the token numbers are chosen
     std::vector<uint16_t> tokens;
 };
 
@@ -138,16 +147,19 @@ class Compiler {
         return true;
     }
 
+    // The markup of every verse, read twice so that only one verse's items
+    // are held at a time: first for the features the text kind follows from,
+    // then into the verse's logical tokens.
     bool ReadMarkup() {
         verses_.resize(src_.verses.size());
-        std::vector<std::vector<SourceItem>> items(src_.verses.size());
+        std::vector<SourceItem> items;
         bool usesVar = false, usesFn = false, usesAlt = false, usesSep = false;
         for (size_t i = 0; i < src_.verses.size(); ++i) {
             std::string err;
-            if (!ParseVerseMarkup(src_.verses[i].text, backslashMarkers_, items[i], err)) {
+            if (!ParseVerseMarkup(src_.verses[i].text, backslashMarkers_, items, err)) {
                 return FailVerse(src_.verses[i], err);
             }
-            for (const SourceItem& it : items[i]) {
+            for (const SourceItem& it : items) {
                 usesVar |= it.kind == SourceItemKind::VarOpen;
                 usesFn |= it.kind == SourceItemKind::FnOpen;
                 usesAlt |= it.kind == SourceItemKind::AltOpen;
@@ -165,29 +177,55 @@ class Compiler {
         if (usesAlt) flags_ |= header_layout::kFlagVariantsB;
         if (src_.foldLordGod) flags_ |= 0x04;
         const WordCharacters wordChars(tables_);
+        std::vector<LogicalToken> logical;
         for (size_t i = 0; i < src_.verses.size(); ++i) {
             std::string err;
-            if (!TokenizeVerse(items[i], wordChars, backslashMarkers_, textKind_ < 4,
-                               verses_[i].logical, err)) {
+            if (!ParseVerseMarkup(src_.verses[i].text, backslashMarkers_, items, err) ||
+                !TokenizeVerse(items, wordChars, backslashMarkers_, textKind_ < 4, logical, err)) {
                 return FailVerse(src_.verses[i], err);
+            }
+            std::vector<PlannedToken>& planned = verses_[i].logical;
+            planned.reserve(logical.size());
+            for (const LogicalToken& t : logical) {
+                PlannedToken p{t.kind, t.midWord, static_cast<uint32_t>(t.number)};
+                if (t.kind == Kind::Word || t.kind == Kind::Joiner) p.value = TextNumber(t.text);
+                planned.push_back(p);
             }
         }
         return true;
+    }
+
+    uint32_t TextNumber(const std::string& text) {
+        auto [it, added] = textNumbers_.try_emplace(text, static_cast<uint32_t>(texts_.size()));
+        if (added) texts_.push_back(text);
+        return it->second;
     }
 
     // Chooses the dictionary, the small tokens and every verse's token numbers.
     bool PlanTokens() {
         caseRules_ = !src_.caseSensitive && opt_.layout == DictionaryLayout::Front;
         WordForms forms(tables_, caseRules_, src_.foldLordGod);
-        std::map<std::string, int> joinerCount;
+        const size_t textCount = texts_.size();
+        std::vector<bool> isWord(textCount, false);
+        std::vector<int> joinerCount(textCount, 0);
         for (const VerseTokens& v : verses_) {
-            for (const LogicalToken& t : v.logical) {
-                if (t.kind == Kind::Word) forms.Add(t.text);
-                if (t.kind == Kind::Joiner) ++joinerCount[t.text];
+            for (const PlannedToken& t : v.logical) {
+                if (t.kind == Kind::Word) isWord[t.value] = true;
+                if (t.kind == Kind::Joiner) ++joinerCount[t.value];
             }
         }
-        // The most frequent short joiners go into the header's small tokens.
-        std::vector<std::pair<std::string, int>> joiners(joinerCount.begin(), joinerCount.end());
+        // How a word is stored does not depend on the order the words come in.
+        for (size_t k = 0; k < textCount; ++k) {
+            if (isWord[k]) forms.Add(texts_[k]);
+        }
+        // The most frequent short joiners go into the header's small tokens
+        // (among joiners as frequent, in the order of their texts).
+        std::vector<std::pair<std::string, int>> joiners;
+        std::vector<uint32_t> joinerText;
+        for (size_t k = 0; k < textCount; ++k) {
+            if (joinerCount[k] > 0) joiners.emplace_back(texts_[k], joinerCount[k]);
+        }
+        std::sort(joiners.begin(), joiners.end());
         std::stable_sort(joiners.begin(), joiners.end(),
                          [](const auto& a, const auto& b) { return a.second > b.second; });
         int next = kControlTokenCount;
@@ -201,18 +239,24 @@ class Compiler {
                 dictionary.emplace(text, forms.ReadBack(text));
             }
         }
-        // Every word's stored form and case token.
-        std::vector<std::vector<WordForms::Choice>> choices(verses_.size());
+        // Every word's stored form and case token, chosen once for each text
+        // (and whether it continues a word), at its first use.
+        std::vector<WordForms::Choice> choices;
+        std::vector<int32_t> choiceOf[2] = {std::vector<int32_t>(textCount, -1),
+                                            std::vector<int32_t>(textCount, -1)};
         for (size_t i = 0; i < verses_.size(); ++i) {
-            for (const LogicalToken& t : verses_[i].logical) {
+            for (const PlannedToken& t : verses_[i].logical) {
                 if (t.kind != Kind::Word) continue;
+                int32_t& choice = choiceOf[t.midWord ? 1 : 0][t.value];
+                if (choice >= 0) continue;
                 WordForms::Choice c;
-                if (!forms.Choose(t.text, t.midWord, c)) {
-                    return FailVerse(src_.verses[i],
-                                     "the word '" + t.text + "' cannot be kept with its case");
+                if (!forms.Choose(texts_[t.value], t.midWord, c)) {
+                    return FailVerse(src_.verses[i], "the word '" + texts_[t.value] +
+                                                         "' cannot be kept with its case");
                 }
                 dictionary.emplace(c.stored, forms.ReadBack(c.stored));
-                choices[i].push_back(c);
+                choice = static_cast<int32_t>(choices.size());
+                choices.push_back(std::move(c));
             }
         }
         // Sorted as the word index compares: by what ReadWord delivers.
@@ -230,8 +274,18 @@ class Compiler {
         const int highest = usesStrongs_ ? firstStrongs_ + 8853 : 256 + count;
         if (count > 65535 - 257 - (usesStrongs_ ? 8854 : 0))
             return Fail("too many dictionary words");
-        if (!opt_.wordTokens && highest > kMaxByteToken) {
+        wordTokens_ = opt_.wordTokens || (opt_.wordTokensWhenNeeded && highest > kMaxByteToken);
+        if (!wordTokens_ && highest > kMaxByteToken) {
             return Fail("too many dictionary words for byte tokens (use --tokens words)");
+        }
+        // The token of each choice and of each joiner: a small token or a word.
+        std::vector<int> choiceWord(choices.size());
+        for (size_t c = 0; c < choices.size(); ++c) choiceWord[c] = wordNumber_.at(choices[c].stored);
+        std::vector<int32_t> joinerToken(textCount, -1);  // small token, or -(word + 1)
+        for (size_t k = 0; k < textCount; ++k) {
+            if (joinerCount[k] == 0) continue;
+            auto it = smallTokens_.find(texts_[k]);
+            joinerToken[k] = it != smallTokens_.end() ? it->second : -(wordNumber_.at(texts_[k]) + 1);
         }
 
         wordVerses_.assign(words_.size(), {});
@@ -240,33 +294,33 @@ class Compiler {
         for (size_t i = 0; i < verses_.size(); ++i) {
             const int verse = static_cast<int>(i) + 1;
             std::vector<uint16_t>& out = verses_[i].tokens;
-            size_t choice = 0;
-            auto word = [&](const std::string& stored) {
-                const int w = wordNumber_.at(stored);
+            out.reserve(verses_[i].logical.size());
+            auto word = [&](int w) {
                 ++wordUses_[static_cast<size_t>(w)];
                 auto& list = wordVerses_[static_cast<size_t>(w)];
                 if (list.empty() || list.back() != verse) list.push_back(verse);
                 out.push_back(static_cast<uint16_t>(257 + w));
             };
-            for (const LogicalToken& t : verses_[i].logical) {
+            for (const PlannedToken& t : verses_[i].logical) {
                 switch (t.kind) {
                     case Kind::Word: {
-                        const WordForms::Choice& c = choices[i][choice++];
-                        if (c.caseToken != kNoCaseToken) out.push_back(c.caseToken);
-                        word(c.stored);
+                        const int32_t c = choiceOf[t.midWord ? 1 : 0][t.value];
+                        const uint16_t caseToken = choices[static_cast<size_t>(c)].caseToken;
+                        if (caseToken != kNoCaseToken) out.push_back(caseToken);
+                        word(choiceWord[static_cast<size_t>(c)]);
                         break;
                     }
                     case Kind::Joiner:
-                        if (auto it = smallTokens_.find(t.text); it != smallTokens_.end()) {
-                            out.push_back(it->second);
+                        if (const int32_t j = joinerToken[t.value]; j >= 0) {
+                            out.push_back(static_cast<uint16_t>(j));
                         } else {
-                            word(t.text);
+                            word(-j - 1);
                         }
                         break;
                     case Kind::Strongs: {
-                        auto& list = strongsVerses_[static_cast<size_t>(t.number)];
+                        auto& list = strongsVerses_[t.value];
                         if (list.empty() || list.back() != verse) list.push_back(verse);
-                        out.push_back(static_cast<uint16_t>(firstStrongs_ + t.number));
+                        out.push_back(static_cast<uint16_t>(firstStrongs_ + static_cast<int>(t.value)));
                         break;
                     }
                     case Kind::FirstMarker:
@@ -280,6 +334,7 @@ class Compiler {
                         break;
                 }
             }
+            std::vector<PlannedToken>().swap(verses_[i].logical);  // no longer needed
             if (out.size() > static_cast<size_t>(kMaxVerseTokens)) {
                 return FailVerse(src_.verses[i], "verse longer than 8000 tokens");
             }
@@ -295,7 +350,7 @@ class Compiler {
         for (size_t i = 0; i < verses_.size(); ++i) {
             const size_t start = text_.size();
             for (uint16_t t : verses_[i].tokens) {
-                if (opt_.wordTokens) {
+                if (wordTokens_) {
                     text_.push_back(static_cast<uint8_t>(t & 0xFF));
                     text_.push_back(static_cast<uint8_t>(t >> 8));
                 } else if (t < 128) {
@@ -309,7 +364,7 @@ class Compiler {
             if (bytes > static_cast<size_t>(kMaxVerseBytes)) {
                 return FailVerse(src_.verses[i], "verse longer than 16002 bytes of text.dat");
             }
-            units.push_back(static_cast<uint32_t>(opt_.wordTokens ? bytes / 2 : bytes));
+            units.push_back(static_cast<uint32_t>(wordTokens_ ? bytes / 2 : bytes));
             plain_.push_back(IsPlainVerse(verses_[i].tokens, textKind_, firstStrongs_));
             unsure_.push_back(plain_.back() ? std::vector<uint16_t>{}
                                             : UnsureWords(verses_[i].tokens, textKind_,
@@ -320,7 +375,7 @@ class Compiler {
             return Fail("a verse is too long for index records of size " + std::to_string(size));
         }
         textIndex_.assign(static_cast<size_t>(size), 0);
-        textIndex_[0] = opt_.wordTokens ? 2 : 1;
+        textIndex_[0] = wordTokens_ ? 2 : 1;
         textIndex_[1] = static_cast<uint8_t>(size);
         uint32_t offset = 0;
         for (size_t first = 0; first < units.size(); first += 32) {
@@ -382,7 +437,7 @@ class Compiler {
         h.SetByte(kCharset, static_cast<uint8_t>(src_.charset));
         h.SetByte(kFlags, flags_);
         h.SetByte(kRightToLeft, src_.rtl ? 1 : 0);
-        h.SetByte(kWordTokens, opt_.wordTokens ? 1 : 0);
+        h.SetByte(kWordTokens, wordTokens_ ? 1 : 0);
         h.SetByte(kCaseRule, caseRules_ ? 0 : 1);
         h.SetWord(kFirstStrongs, static_cast<uint16_t>(firstStrongs_));
         const int verses = static_cast<int>(src_.verses.size());
@@ -536,8 +591,11 @@ class Compiler {
     uint8_t flags_ = 0;
     bool usesStrongs_ = false;
     bool caseRules_ = true;
+    bool wordTokens_ = false;  // 16-bit tokens in text.dat
     std::vector<VerseTokens> verses_;
 
+    std::vector<std::string> texts_;  // the distinct word and joiner texts
+    std::unordered_map<std::string, uint32_t> textNumbers_;
     std::map<std::string, uint16_t> smallTokens_;
     std::vector<std::string> smallTexts_;  // small token 5 on
     std::map<std::string, int> wordNumber_;

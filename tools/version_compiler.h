@@ -18,6 +18,9 @@ struct CompileOptions {
     int revision = 6;         // 6 plain, 7 scrambled with textopt.dat
     int indexSize = 0;        // textndx.dat record size 35, 51 or 67; 0: the smallest that fits
     bool wordTokens = false;  // 16-bit tokens in text.dat
+    // 16-bit tokens when the dictionary is too large for byte tokens (instead
+    // of failing).
+    bool wordTokensWhenNeeded = false;
     DictionaryLayout layout = DictionaryLayout::Front;
 };
 

@@ -210,6 +210,33 @@ TEST_F(HTRepTest, TranslationStopsBeforeTheCapacity) {
     }
 }
 
+TEST_F(HTRepTest, FootnotesWithoutACodeBecomeBracketedNotesInTheHighlightColour) {
+    const struct {
+        int mode;
+        const char* line;
+        const char* out;
+    } cases[] = {
+        {kOutputWindow, "|| 1 dark. \\*Heb. between\\*||",
+         "\\li360\\fi-360  1 dark. \\cf2 [Heb. between]\\cf1 \\par "},
+        {kOutputRichText, "|| 1 dark. \\*Heb. between\\*||", " 1 dark. \\cf2 [Heb. between]\\cf1 "},
+        {kOutputPlain, "|| 1 dark. \\*Heb. between\\*||", " 1 dark. [Heb. between]"},
+        // A search hit inside the note; the brackets are not italics.
+        {kOutputWindow, "a \\*\\_b\\_ [c]\\* d",
+         "a \\cf2 [\\ul1 \\cf2 b\\cf1 \\ul0  \\i1 c\\i0 ]\\cf1  d"},
+        {kOutputPlain, "\\*a\\* \\*b", "[a] [b"},
+        {kOutputPlain, "a \\* b*", "a [ b*"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Translate(c.mode, c.line), c.out) << c.line;
+    // Without room for the codes the marks go from there on.
+    EXPECT_EQ(Translate(kOutputWindow, "ab\\*c\\*", 19), "ab\\cf2 [c]\\cf1 ");
+    EXPECT_EQ(Translate(kOutputWindow, "ab\\*c\\*", 15), "ab\\cf2 [c");
+    EXPECT_EQ(Translate(kOutputWindow, "ab\\*c\\*", 14), "abc");
+    // A table with a code of its own for the mark sets footnotes apart its way.
+    rep.SetCodeMask(kGroupPlain);
+    rep.AddCode(kFootnoteMark, "(", ")");
+    EXPECT_EQ(Translate(kOutputPlain, "a \\*b\\* c"), "a (b) c");
+}
+
 TEST_F(HTRepTest, RandomLinesStayWithinTheirBounds) {
     // Lines made of marker characters and text, in every mode and character
     // set, at capacities from tiny to ample: the line never grows past the

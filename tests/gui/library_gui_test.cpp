@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include "app/qt/select_version_dialog.h"
 #include "display/qt/list_kind.h"
 #include "display/qt/passage_kind.h"
 #include "notes/qt/entry_dialog.h"
@@ -36,6 +41,36 @@ class LibraryTest : public ::testing::Test {
     std::string library;
     GuiProgram p;
 };
+
+TEST_F(LibraryTest, SelectVersionsShowsAVersionsReadMe) {
+    const int rv = p.VersionId("RV1909");
+    ASSERT_GE(rv, 0);
+    std::string shown;
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& dialog = static_cast<TSelectVersion&>(d);
+        dialog.ClickEntry(rv);
+        if (dialog.list()->item(rv)->checkState() != Qt::Checked) dialog.ClickEntry(rv);
+        // The read-me comes in a dialog of its own: read it, photograph it, close it.
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != "TextFile" || !w->isVisible()) continue;
+                if (auto* view = w->findChild<QPlainTextEdit*>()) {
+                    shown = view->toPlainText().toStdString();
+                }
+                SaveScreenshot(*w, "read_me_rv1909");
+                static_cast<QDialog*>(w)->accept();
+            }
+        });
+        dialog.findChild<QPushButton*>("CmdInfo")->click();
+        dialog.reject();
+    });
+    p.window->RunCommand(40);
+    p.Settle();
+    EXPECT_EQ(shown.rfind("RV1909, Reina-Valera 1909\n\nReina Valera 1909\n", 0), 0u) << shown;
+    EXPECT_NE(shown.find("Santa Biblia — Reina Valera 1909"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Licence: Public Domain"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Origin: the SWORD module spaRV1909eb"), std::string::npos) << shown;
+}
 
 TEST_F(LibraryTest, ThreeVersionsSideBySide) {
     const int kjv = p.VersionId("KJV"), web = p.VersionId("WEB"), rv = p.VersionId("RV1909");

@@ -62,8 +62,8 @@ TEST_F(LibrarySearchTest, FaithAndWorksWithHighlights) {
     // James 2 at the top.
     passage->UseVersion();
     w->Refresh(p.objects->ops.ReferenceToVerse("Jas 2:14"));
-    EXPECT_NE(Text(w).find("Jam 2:14 What doth it profit"), std::string::npos);
-    EXPECT_EQ(Text(w).find("Jam 2:14"), Text(w).find("Jam "));
+    EXPECT_NE(Text(w).find("Jas 2:14 What doth it profit"), std::string::npos);
+    EXPECT_EQ(Text(w).find("Jas 2:14"), Text(w).find("Jas "));
     EXPECT_EQ(Caption(w), "\"faith & works\" (KJV) (7/" + std::to_string(count) + ")");
     EXPECT_NE(w->textBox().source().find("\\ul1 \\cf2 faith\\cf1 \\ul0"), std::string::npos);
     EXPECT_NE(w->textBox().source().find("\\ul1 \\cf2 works\\cf1 \\ul0"), std::string::npos);
@@ -82,7 +82,7 @@ TEST_F(LibrarySearchTest, TheScrolledToTheEnd) {
     EXPECT_EQ(ListOf(w)->page().last, count);
     EXPECT_EQ(Caption(w), "\"the\" (KJV) (" + std::to_string(count - kListPageEntries + 1) + "/" +
                               std::to_string(count) + ")");
-    EXPECT_NE(Text(w).find("Rev 22:21"), std::string::npos);
+    EXPECT_NE(Text(w).find("Re 22:21"), std::string::npos);
     SaveScreenshot(*p.window, "search_results_the_end");
 }
 

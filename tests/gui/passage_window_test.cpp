@@ -10,9 +10,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "display/colour_index.h"
 #include "display/qt/passage_kind.h"
 #include "tests/gui/program_fixture.h"
 
@@ -176,8 +178,22 @@ TEST_F(PassageWindowTest, StrongsNumbersToggle) {
     footnotes->trigger();
     p.Settle();
     EXPECT_TRUE(w->state().footNotes);
-    EXPECT_NE(Text(w).find("Or, a note"), std::string::npos);
     EXPECT_EQ(Caption(w), "<Genesis 1:2> (ALPHA) {+} ");
+    // The note is set apart from the verse: in brackets, in the highlight colour.
+    EXPECT_NE(Text(w).find("text of Gen 1:1 God [Or, a note] and "), std::string::npos) << Text(w);
+    EXPECT_NE(w->textBox().source().find("\\cf2 [Or, a note]\\cf1 "), std::string::npos);
+    QTextDocument* doc = w->mwpBox()->document();
+    QTextCursor note = doc->find(QStringLiteral("a note"));
+    ASSERT_FALSE(note.isNull());
+    const uint32_t highlight = ColourIndexRgb(p.objects->settings.options.HighlightColour);
+    const QColor colour = note.charFormat().foreground().color();
+    EXPECT_EQ(colour, QColor(highlight & 0xFF, (highlight >> 8) & 0xFF, (highlight >> 16) & 0xFF));
+    QTextCursor verse = doc->find(QStringLiteral("text of Gen 1:1"));
+    ASSERT_FALSE(verse.isNull());
+    EXPECT_NE(verse.charFormat().foreground().color(), colour);
+    ASSERT_TRUE(p.ViewPassage("Gen 1:1"));
+    EXPECT_TRUE(w->state().footNotes);
+    SaveScreenshot(*p.window, "passage_window_footnote");
 }
 
 TEST_F(PassageWindowTest, NewWindowOnAVersionWithoutAFeatureStartsWithItOff) {

@@ -310,7 +310,7 @@ TEST(VerseListLibraryTest, KingJamesReferencesRoundTrip) {
     EXPECT_NE(preview.find("For God so loved the world"), std::string::npos) << preview;
     EXPECT_EQ(preview.rfind("Joh 3:16¶ For God", 0), 0u) << preview;  // the verse mark as shown
     EXPECT_EQ(p.data.Read("kjv.lst"),
-              "\r\n# Gen 1:1\r\n# Joh 3:16\r\n# Rom 8:28,29,30\r\n# Rev 22:21\r\n");
+              "\r\n# Ge 1:1\r\n# Joh 3:16\r\n# Ro 8:28,29,30\r\n# Re 22:21\r\n");
     const VerseNumbers saved = p.objects->settings.window.UserVerseList;
     ASSERT_EQ(ListCount(saved), 6);
     EXPECT_EQ(saved[1], 1);

@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "tests/support/run_command.h"
+#include "tests/support/test_platform.h"
+#include "tests/support/version_fixture.h"
+#include "tools/bible_books.h"
 #include "tools/bible_importer.h"
 #include "tools/osis_to_source.h"
 
 namespace velmora {
 namespace {
+
+using testing::BuildVersion;
+using testing::CommandResult;
+using testing::RunTool;
+using testing::TempDir;
+using testing::TestPlatform;
 
 TEST(OsisVerse, MarkupBecomesSourceText) {
     struct Case {
@@ -89,6 +101,64 @@ TEST(BibleImport, WritesBooksVersesAndMarks) {
               "line 12: character U+05D0 has no place in the version's character set; left out");
     EXPECT_EQ(r.warnings[1], "line 13: book 'Tobit' is not one of the 66 books; left out");
     EXPECT_EQ(r.warnings[2], "line 15: book 'Exodus' is missing from the export");
+}
+
+// An export of every book: the last verses written are Genesis 1:5 and 2:3,
+// Exodus 3:4, Judges 3:1 and Jude 1:5 (the importer fills the verses between),
+// and 1:1 of every other book.
+std::string WholeBibleExport() {
+    const std::map<std::string, std::vector<std::pair<int, int>>> lastVerses = {
+        {"Gen", {{1, 5}, {2, 3}}},
+        {"Exod", {{1, 1}, {2, 1}, {3, 4}}},
+        {"Judg", {{1, 1}, {2, 1}, {3, 1}}},
+        {"Jude", {{1, 5}}}};
+    std::string imp = "$$$[ Module Heading ]\n\n";
+    for (int b = 0; b < kCanonBooks; ++b) {
+        auto it = lastVerses.find(CanonBookAt(b).code);
+        for (auto [chapter, verse] :
+             it == lastVerses.end() ? std::vector<std::pair<int, int>>{{1, 1}} : it->second) {
+            imp += std::string("$$$") + CanonBookAt(b).exportName + " " +
+                   std::to_string(chapter) + ":" + std::to_string(verse) + "\nverse\n";
+        }
+    }
+    return imp;
+}
+
+TEST(BibleImport, AWholeBibleTakesTheStandardAbbreviations) {
+    for (const char* lang : {"eng", "spa"}) {
+        SCOPED_TRACE(lang);
+        auto r = ImportBible(Imp(WholeBibleExport()), {"TEST", "Test", "2026", lang});
+        ASSERT_TRUE(r.ok) << r.error;
+        for (const char* book : {"@book Gen | Genesis | Ge\n", "@book Judg | Judges | Jud\n",
+                                 "@book Jude | Jude | Jude\n", "@book Song | Song of Solomon | So\n",
+                                 "@book Rev | Revelation | Re\n"}) {
+            EXPECT_NE(r.source.find(book), std::string::npos) << book;
+        }
+    }
+    // Compiled, "Jud" is Judges, and a verse list is written with the standard
+    // abbreviations.
+    TestPlatform tp;
+    TempDir tmp;
+    auto r = ImportBible(Imp(WholeBibleExport()), {"TEST", "Test", "2026", "eng"});
+    ASSERT_TRUE(r.ok) << r.error;
+    const std::string dir = BuildVersion(tp.platform, tmp.File("bibletest"), r.source);
+    ASSERT_FALSE(dir.empty());
+    const struct {
+        const char* text;
+        const char* first;
+    } refs[] = {{"Jud 3:1", "Judges 3:1"}, {"jud 3:1", "Judges 3:1"}, {"Jude 5", "Jude 1:5"},
+                {"Ge 2:3", "Genesis 2:3"}, {"So 1:1", "Song of Solomon 1:1"}};
+    for (const auto& ref : refs) {
+        CommandResult out = RunTool({"--data", tmp.path(), "ref", dir, ref.text});
+        EXPECT_EQ(out.exitCode, 0) << out.err;
+        EXPECT_NE(out.out.find(std::string("\t") + ref.first + "\t"), std::string::npos)
+            << ref.text << ": " << out.out;
+    }
+    CommandResult out =
+        RunTool({"--data", tmp.path(), "verselist", "export", dir, tmp.File("verse.lst"),
+                 "Gen 1:1-2", "Gen 1:5", "Gen 2:3", "Exod 3:4"});
+    ASSERT_EQ(out.exitCode, 0) << out.err;
+    EXPECT_EQ(tmp.Read("verse.lst"), "\r\n# Ge 1:1,2,5  2:3\r\n# Ex 3:4\r\n");
 }
 
 TEST(BibleImport, BadExportsNameTheLine) {

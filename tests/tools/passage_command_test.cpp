@@ -152,7 +152,7 @@ TEST(PassageCommandOptions, StrongsFootnotesAndVariants) {
          {"--footnotes"},
          " Genesis 1:1 In the beginning God created.\n"
          " Genesis 1:2 Let there be light: but there was light.\n"
-         " Matthew 1:1 Jesus Christ, Or, the genealogy the son of David.\n"},
+         " Matthew 1:1 Jesus Christ, [Or, the genealogy] the son of David.\n"},
         {second, {}, " Genesis 1:1 He said yes today.\n"},
         {second, {"--variants"}, " Genesis 1:1 He said no today.\n"},
         {second, {"--footnotes"}, " Genesis 1:1 He said yes today.\n"},

@@ -50,6 +50,39 @@ TEST_F(CompilerTest, PlainVersesDecodeAsWritten) {
               "The book of the generation of Jesus Christ, the son of David.||");
 }
 
+TEST_F(CompilerTest, ALargeVocabularyTakesWordTokensWhenAllowed) {
+    // 33000 distinct words do not fit the byte tokens (up to 32767).
+    std::vector<std::string> lines;
+    int word = 0;
+    for (int verse = 1; verse <= 33; ++verse) {
+        std::string line = "Gen 1:" + std::to_string(verse);
+        for (int k = 0; k < 1000; ++k, ++word) {
+            line += ' ';
+            for (int n = word, letters = 0; letters < 4; n /= 26, ++letters) line += char('a' + n % 26);
+        }
+        lines.push_back(line);
+    }
+    const std::string source = SourceWithBooks(lines);
+    std::string error;
+    CompileSummary summary;
+    EXPECT_FALSE(CompileVersionText(tp.platform, source, {}, tmp.File("bytes"), &summary, error));
+    EXPECT_NE(error.find("use --tokens words"), std::string::npos) << error;
+    CompileOptions options;
+    options.wordTokensWhenNeeded = true;
+    ASSERT_TRUE(CompileVersionText(tp.platform, source, options, tmp.File("words"), &summary, error))
+        << error;
+    EXPECT_EQ(summary.dictionaryWords, 33000);
+    ASSERT_GE(UseBuiltVersion(engine, tmp.File("words")), 0);
+    EXPECT_TRUE(engine.header().wordTokens());
+    EXPECT_EQ(DecodedLine(engine, 33), lines.back().substr(std::string("Gen 1:33 ").size()) + "||");
+    // A small vocabulary keeps byte tokens.
+    ASSERT_TRUE(CompileVersionText(tp.platform, SourceWithBooks({"Gen 1:1 In the beginning"}),
+                                   options, tmp.File("small"), &summary, error));
+    Engine small(tp.platform);
+    ASSERT_GE(UseBuiltVersion(small, tmp.File("small")), 0);
+    EXPECT_FALSE(small.header().wordTokens());
+}
+
 TEST_F(CompilerTest, AFailedRebuildLeavesTheVersionItReplacesReadable) {
     const std::string dir = tmp.File("bibleredo");
     ASSERT_FALSE(BuildVersion(tp.platform, dir, SourceWithBooks({"Gen 1:1 The first text."}))
@@ -114,12 +147,15 @@ const ShownCase kShownCases[] = {
     {"StrongsHiddenKeepsPunctuation", "God <S430>, created", false, false, "God, created||"},
     {"StrongsSecondForm", "x <S8674>", false, true, "x (8674)||"},
     {"FootnoteHidden", "the earth <fn>Or, land</fn>.", false, false, "the earth.||"},
-    {"FootnoteShown", "the earth <fn>Or, land</fn>.", true, false, "the earth Or, land.||"},
+    {"FootnoteShown", "the earth <fn>Or, land</fn>.", true, false, "the earth \\*Or, land\\*.||"},
+    {"FootnoteInItsOwnCodes", "the earth <fn>\\@Or, land\\@</fn> and", true, false,
+     "the earth \\@Or, land\\@ and||"},
     {"VariantFirst", "the <var>Lord<|>LORD</var> said", false, false, "the Lord said||"},
     {"VariantSecond", "the <var>Lord<|>LORD</var> said", true, false, "the LORD said||"},
     {"PunctuationBeforeTag", "law (<var>of God<|>of the LORD</var>)", true, false,
      "law (of the LORD)||"},
-    {"TagsSeparateWords", "a<fn>b</fn>c", true, false, "a b c||"},
+    {"TagsSeparateWords", "a<fn>b</fn>c", true, false, "a \\*b\\* c||"},
+    {"FootnoteEndsTheVerse", "a <fn>b, c</fn>", true, false, "a \\*b, c\\*||"},
 };
 
 class ShownTest : public CompilerTest, public ::testing::WithParamInterface<ShownCase> {};
