@@ -5,8 +5,10 @@
 
 #include "engine/file_layer.h"
 #include "platform/path_util.h"
+#include "config/install_source.h"
 #include "tools/commentary_library.h"
 #include "tools/library_builder.h"
+#include "tools/picture_library.h"
 #include "tools/study_library.h"
 #include "tools/tool_commands.h"
 
@@ -20,7 +22,7 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         if (!bad.empty()) std::fprintf(ctx.err, "unknown option %s\n", bad.c_str());
         std::fprintf(
             ctx.err,
-            "usage: velmora-tool library [--only KJV,WEB,...,study,commentaries,Scofield,TDavid] "
+            "usage: velmora-tool library [--only KJV,WEB,...,study,commentaries,Scofield,TDavid,maps] "
             "[--quiet-if-current]\n");
         return 2;
     }
@@ -91,6 +93,20 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         commentaryOptions.onlyWhenOutdated = options.onlyWhenOutdated;
         std::string error;
         if (!BuildLibraryCommentary(ctx.platform, commentary, commentaryOptions, progress, error)) {
+            std::fprintf(ctx.err, "%s\n", error.c_str());
+            ++failures;
+        }
+    }
+    // The maps, and their topic beside the study modules' topics.
+    bool maps = options.only.empty();
+    for (const auto& name : options.only) maps |= name == "maps";
+    if (maps) {
+        PictureLibraryOptions mapOptions;
+        mapOptions.dataDir = options.dataDir;
+        mapOptions.onlyWhenOutdated = options.onlyWhenOutdated;
+        mapOptions.placesFile = DefaultSourcePath(ctx.platform.fs) + "BiblePlaces.txt";
+        std::string error;
+        if (!BuildPictureLibrary(ctx.platform, mapOptions, progress, error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());
             ++failures;
         }

@@ -18,6 +18,7 @@
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
 #include "engine/guarded.h"
+#include "engine/store_modules.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -285,6 +286,29 @@ TMdiChild* TMDIForm::OpenNoteWindow(int type, int module, int item) {
     Guarded([&] { c = registry_->OpenNoteWindow(type, module, item); });
     if (c) MakeCurrent(c);
     return c;
+}
+
+TMdiChild* TMDIForm::OpenPictureWindow(int module, int key) {
+    TMdiChild* c = nullptr;
+    Guarded([&] { c = registry_->OpenPictureWindow(module, key); });
+    if (c) MakeCurrent(c);
+    return c;
+}
+
+std::string TMDIForm::DataDirectory() const {
+    return services_.state.hdPath;
+}
+
+// The maps topic's number: the first five characters of the third line of
+// message 1 (22019 when they are not a number).
+void TMDIForm::ViewMaps() {
+    constexpr int kMapsTopic = 22019;
+    const std::string line = services_.messages.GetMessageLine(1, 2).substr(0, 5);
+    int topic = kMapsTopic;
+    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) {
+        topic = std::stoi(line);
+    }
+    OpenNoteWindow(kStoreTopics, 0, topic);
 }
 
 TMdiChild* TMDIForm::OpenSearchWindow(const std::vector<int16_t>& saved, const std::string& query,

@@ -17,6 +17,7 @@
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
 #include "engine/fatal.h"
+#include "engine/store_modules.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -75,7 +76,8 @@ void TMDIForm::BuildCommandTable() {
         actions_[code]->setShortcut(QKeySequence());
     }
     actions_[20]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    // Optional items: the external picture program is not part of this installation.
+    // Optional items: the Bible stories are not part of this installation;
+    // Maps shows once an image collection is installed (UpdateCommandStates).
     actions_[37]->setVisible(false);
     actions_[42]->setVisible(false);
     UpdateCommandStates();
@@ -104,6 +106,7 @@ bool TMDIForm::CommandBuilt(int code) const {
         case 34:  // ViewNote
         case 35:  // ViewDefinition
         case 36:  // ViewTopic
+        case 37:  // ViewMaps
         case 38:  // ViewNext
         case 39:  // ViewPrevious
         case 40:  // SelectVersions
@@ -153,6 +156,11 @@ void TMDIForm::UpdateCommandStates() {
         }
         actions_[code]->setEnabled(on);
     }
+    // The maps are an image collection's pictures, listed by a topic.
+    const bool maps = services_.ops.RecordStores().Count(kStoreImages) > 0 &&
+                      services_.ops.RecordStores().Count(kStoreTopics) > 0;
+    actions_[37]->setVisible(maps);
+    actions_[37]->setEnabled(maps);
     EnableButtons();
 }
 

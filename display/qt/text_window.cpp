@@ -244,7 +244,8 @@ void TMdiChild::OnDisplayTimer() {
     displayTimer_.stop();
     if (destroying) return;
     raise();
-    QWidget* box = state_.debug ? static_cast<QWidget*>(memo_) : mwp_;
+    QWidget* box = kind_->View();
+    if (!box) box = state_.debug ? static_cast<QWidget*>(memo_) : mwp_;
     box->setVisible(true);
     if (mdiArea() && mdiArea()->activeSubWindow() != this) mdiArea()->setActiveSubWindow(this);
     box->setFocus();

@@ -62,6 +62,9 @@ class TextWindowKind {
     virtual void ScrollMoved(int value) {}
     virtual void SliderMoved(int value) {}
     virtual void Wheel(int steps) {}
+    // A kind that shows something else than the text box: the widget that
+    // takes the focus once the window is shown (null: the text box).
+    virtual QWidget* View() { return nullptr; }
 
   protected:
     // The window's parts a kind works with.
