@@ -79,7 +79,10 @@ void TMDIForm::ArrangeNewWindow(TMdiChild* child) {
     const QSize a = ArrangeArea();
     auto r = NewWindowGeometry(s.WindowArrangement, child->kind(), a.width(), a.height(),
                                s.VlrStyleHeight, s.VlrStyleWidth);
-    if (r) child->setGeometry(r->left, r->top, r->width, r->height);
+    // A picture window keeps the size its picture gave it.
+    if (r && child->kind() != kPictureWindow) {
+        child->setGeometry(r->left, r->top, r->width, r->height);
+    }
     // Never exactly over another window, where it would hide it unseen.
     std::vector<WindowRect> taken;
     for (TMdiChild* c : registry_->Children()) {
@@ -91,7 +94,14 @@ void TMDIForm::ArrangeNewWindow(TMdiChild* child) {
     const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
     const WindowRect placed = CascadeClear({g.top(), g.left(), g.height(), g.width()}, taken,
                                            step > 0 ? step : 24, a.width(), a.height());
-    child->move(placed.left, placed.top);
+    int left = placed.left;
+    int top = placed.top;
+    if (child->kind() == kPictureWindow) {
+        // Its picture within the area, as far as the window's size allows.
+        left = std::max(0, std::min(left, a.width() - g.width()));
+        top = std::max(0, std::min(top, a.height() - g.height()));
+    }
+    child->move(left, top);
 }
 
 void TMDIForm::ArrangementToggle(int code) {
