@@ -20,7 +20,7 @@ uint16_t Le16(const uint8_t* p) {
 
 constexpr size_t kFileHeader = 14;
 constexpr size_t kCoreHeader = 12;  // the old OS/2 form, 16-bit sizes
-constexpr size_t kHeaderNeeded = kFileHeader + 16;
+constexpr size_t kHeaderNeeded = kFileHeader + 36;
 // Room for the colour table and header forms beyond the pixels.
 constexpr int64_t kHeaderSlack = 4096;
 
@@ -38,8 +38,8 @@ class BitmapWatch {
         }
         return seen_ <= size_->fileBytes;
     }
-    // The stream ended: it gave at least a whole header.
-    bool Complete() const { return size_.has_value(); }
+    // The stream ended: it gave a whole picture.
+    bool Complete() const { return size_ && seen_ >= size_->leastBytes; }
 
   private:
     std::vector<uint8_t> head_;
@@ -101,16 +101,20 @@ std::optional<BitmapSize> ReadBitmapSize(const uint8_t* data, size_t size) {
     int64_t width = 0;
     int64_t height = 0;
     int bits = 0;
+    int64_t colours = 0;  // entries of the colour table
     if (infoSize == kCoreHeader) {
         if (size < kFileHeader + kCoreHeader) return std::nullopt;
         width = Le16(info + 4);
         height = Le16(info + 6);
         bits = Le16(info + 10);
+        if (bits <= 8) colours = int64_t{1} << bits;
     } else if (infoSize >= 40 && infoSize <= 1024) {
         if (size < kFileHeader + 16) return std::nullopt;
         width = static_cast<int32_t>(Le32(info + 4));
         height = static_cast<int32_t>(Le32(info + 8));
         bits = Le16(info + 14);
+        const int64_t used = size >= kFileHeader + 36 ? Le32(info + 32) : 0;
+        if (bits <= 8) colours = used > 0 && used < (int64_t{1} << bits) ? used : int64_t{1} << bits;
     } else {
         return std::nullopt;
     }
@@ -126,6 +130,8 @@ std::optional<BitmapSize> ReadBitmapSize(const uint8_t* data, size_t size) {
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
     out.fileBytes = kFileHeader + infoSize + kHeaderSlack + rowBytes * height;
+    const int64_t table = colours * (infoSize == kCoreHeader ? 3 : 4);
+    out.leastBytes = kFileHeader + infoSize + table + rowBytes * height;
     return out;
 }
 
@@ -152,7 +158,8 @@ PreparedPicture PreparePicture(Platform& platform, BlockDecoder& decoder, const 
         const int64_t n = head ? head->Read(bytes, sizeof bytes) : -1;
         if (head) head->Close();
         const auto size = n > 0 ? ReadBitmapSize(bytes, static_cast<size_t>(n)) : std::nullopt;
-        if (size && fs.FileSize(bitmap) <= size->fileBytes) out = {bitmap, false};
+        const int64_t length = fs.FileSize(bitmap);
+        if (size && length >= size->leastBytes && length <= size->fileBytes) out = {bitmap, false};
     }
     return out;
 }

@@ -26,6 +26,7 @@ struct BitmapSize {
     int width = 0;
     int height = 0;         // rows, whichever way they run
     int64_t fileBytes = 0;  // the most a file of this picture can hold
+    int64_t leastBytes = 0; // the headers and every row of pixels
 };
 
 // Reads the header at the start of a Windows bitmap (the 14-byte file header

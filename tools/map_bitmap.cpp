@@ -123,7 +123,7 @@ std::vector<uint8_t> PaletteBitmap(const RgbPicture& picture) {
     Put32(out, rowBytes * static_cast<uint32_t>(picture.height));
     Put32(out, 5906);  // 150 dots an inch, in dots a metre
     Put32(out, 5906);
-    Put32(out, static_cast<uint32_t>(palette.size()));
+    Put32(out, kPaletteSize);  // colours in the table (all of it is written)
     Put32(out, 0);
     for (size_t k = 0; k < kPaletteSize; ++k) {
         const uint32_t c = k < palette.size() ? palette[k] : 0;
