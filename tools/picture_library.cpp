@@ -1,5 +1,6 @@
 #include "tools/picture_library.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -23,6 +24,12 @@ constexpr int kMapsFormat = 1;
 constexpr char kCollection[] = "image00";
 constexpr char kStampFile[] = "maps.stamp";
 constexpr int kDotsPerInch = 150;
+// Runs the scripts named by its arguments (script, log, script, log) side by
+// side; fails when one of them fails.
+constexpr char kDrawTwo[] =
+    "bash \"$1\" >\"$2\" 2>&1 & first=$!; rc=0; "
+    "if [ $# -ge 4 ]; then bash \"$3\" >\"$4\" 2>&1 || rc=1; fi; "
+    "wait $first || rc=1; exit $rc";
 
 struct Place {
     int level = 0;
@@ -212,46 +219,56 @@ bool BuildPictureLibrary(Platform& platform, const PictureLibraryOptions& option
         if (wanted) maps.push_back(&m);
     }
     FileLayer files(platform);
-    int64_t total = 0;
-    for (size_t i = 0; i < maps.size(); ++i) {
-        const LibraryMap& m = *maps[i];
-        progress("maps: drawing " + std::to_string(i + 1) + "/" + std::to_string(maps.size()) +
-                 " " + m.title);
-        const std::string script = MapScript(m, places, work, options.gmt, error);
-        const std::string scriptFile = JoinPath(work, "map" + std::to_string(m.key) + ".sh");
-        const std::string log = JoinPath(work, "map" + std::to_string(m.key) + ".log");
-        const std::string ppm = JoinPath(work, "map" + std::to_string(m.key) + ".ppm");
-        if (script.empty() || !WriteText(scriptFile, script)) {
-            if (error.empty()) error = "cannot write " + scriptFile;
+    auto file = [&](const LibraryMap& m, const char* extension) {
+        return JoinPath(work, "map" + std::to_string(m.key) + extension);
+    };
+    for (const LibraryMap* m : maps) {
+        const std::string script = MapScript(*m, places, work, options.gmt, error);
+        if (script.empty() || !WriteText(file(*m, ".sh"), script)) {
+            if (error.empty()) error = "cannot write " + file(*m, ".sh");
             error = "maps: " + error;
             RemoveFolder(fs, work);
             return false;
         }
-        const int rc = RunToFile("bash", {scriptFile}, log);
-        RgbPicture picture;
-        std::string bad;
-        if (rc != 0 || !ReadPpm(ReadWholeFile(ppm), picture, bad)) {
-            error = "maps: GMT could not draw \"" + std::string(m.title) + "\"" +
-                    (rc != 0 ? " (install gmt, gmt-gshhg-low and ghostscript; see " + log + ")"
-                             : ": " + bad);
-            return false;  // the work folder stays for its log
+    }
+    int64_t total = 0;
+    // Two maps at a time, one on each core.
+    for (size_t first = 0; first < maps.size(); first += 2) {
+        const size_t last = std::min(first + 2, maps.size());
+        std::vector<std::string> args{"-c", kDrawTwo, "maps"};
+        for (size_t i = first; i < last; ++i) {
+            progress("maps: drawing " + std::to_string(i + 1) + "/" + std::to_string(maps.size()) +
+                     " " + maps[i]->title);
+            args.push_back(file(*maps[i], ".sh"));
+            args.push_back(file(*maps[i], ".log"));
         }
-        const std::vector<uint8_t> bitmap = PaletteBitmap(picture);
-        const std::vector<uint8_t> vlr = CompressToVlr(bitmap.data(), bitmap.size());
-        const std::string name = JoinPath(work, "i" + FiveDigits(m.key) + ".VLR");
-        if (!WriteText(name, std::string(vlr.begin(), vlr.end()))) {
-            error = "maps: cannot write " + name;
-            RemoveFolder(fs, work);
-            return false;
-        }
-        total += static_cast<int64_t>(vlr.size());
-        for (const char* extra : {".sh", ".log", ".ppm"}) {
-            fs.Remove(JoinPath(work, "map" + std::to_string(m.key) + extra));
-        }
-        for (const auto& e : fs.List(work)) {
-            if (e.name.size() > 4 && e.name.substr(e.name.size() - 4) == ".txt") {
-                fs.Remove(JoinPath(work, e.name));
+        const int rc = RunToFile("bash", args, JoinPath(work, "draw.log"));
+        for (size_t i = first; i < last; ++i) {
+            const LibraryMap& m = *maps[i];
+            RgbPicture picture;
+            std::string bad;
+            if (rc != 0 || !ReadPpm(ReadWholeFile(file(m, ".ppm")), picture, bad)) {
+                error = "maps: GMT could not draw \"" + std::string(m.title) + "\"" +
+                        (rc != 0 ? " (install gmt, gmt-gshhg-low and ghostscript; see " +
+                                       file(m, ".log") + ")"
+                                 : ": " + bad);
+                return false;  // the work folder stays for its logs
             }
+            const std::vector<uint8_t> bitmap = PaletteBitmap(picture);
+            const std::vector<uint8_t> vlr = CompressToVlr(bitmap.data(), bitmap.size());
+            const std::string name = JoinPath(work, "i" + FiveDigits(m.key) + ".VLR");
+            if (!WriteText(name, std::string(vlr.begin(), vlr.end()))) {
+                error = "maps: cannot write " + name;
+                RemoveFolder(fs, work);
+                return false;
+            }
+            total += static_cast<int64_t>(vlr.size());
+        }
+    }
+    // Only the pictures stay.
+    for (const auto& e : fs.List(work)) {
+        if (e.name.size() < 4 || e.name.substr(e.name.size() - 4) != ".VLR") {
+            fs.Remove(JoinPath(work, e.name));
         }
     }
     WriteText(JoinPath(work, kStampFile), options.only.empty() ? stamp : "partial\n");
