@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     EXPECT_TRUE(p.window->MenuItem(14)->isEnabled());
     EXPECT_FALSE(p.window->MenuItem(22)->isEnabled());  // the note editor: not yet
     EXPECT_FALSE(p.window->RunCommand(22));
-    EXPECT_FALSE(p.window->MenuItem(37)->isVisible());  // no picture program installed
+    EXPECT_FALSE(p.window->MenuItem(37)->isVisible());  // no image collection installed
     SaveScreenshot(*p.window, "main_window_start");
 }
 
