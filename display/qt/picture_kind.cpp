@@ -143,7 +143,9 @@ void PictureKind::Refresh(int item) {
     FitWindow();
     MoveTo({0, 0});
     pending_ = {0, 0};
-    window_.StartDisplayTimer(0);
+    // As every window does once it has shown its item: a desktop's picture
+    // windows, made after the others, thus come out on top as well.
+    window_.StartDisplayTimer(300);
 }
 
 bool PictureKind::Load(const std::string& file) {
@@ -167,7 +169,10 @@ void PictureKind::FitWindow() {
     if (!mdi || !body || picture_.isNull()) return;
     // The frame around the body: title bar and borders.
     const QSize frame = window_.size() - body->size();
-    const QSize room = mdi->viewport()->size() - frame;
+    // The room the window may take: the main window's client area, or what
+    // the window already has where that is more (a desktop's windows are
+    // made before the main window has its size).
+    const QSize room = (mdi->viewport()->size() - frame).expandedTo(body->size());
     const int bar = area_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area_);
     const PictureFit fit =
         FitPicture(picture_.width(), picture_.height(), room.width(), room.height(), bar);
