@@ -254,6 +254,7 @@ TEST_F(PictureWindowTest, PicturesThatCannotBeShownCloseTheirWindow) {
 TEST_F(PictureWindowTest, ADesktopKeepsItsPictureWindows) {
     p.window->OpenPassageWindow(p.VersionId("SEVEN"), 3, {});
     ASSERT_NE(p.window->OpenPictureWindow(0, 1), nullptr);
+    ASSERT_NE(p.window->OpenPictureWindow(0, 0), nullptr);  // a compressed one
     p.Settle();
     const std::string file = p.objects->settings.window.DeskTopFileName;
     p.Stop();  // ending the program writes the current desktop
@@ -263,13 +264,15 @@ TEST_F(PictureWindowTest, ADesktopKeepsItsPictureWindows) {
 
     ASSERT_TRUE(p.Start());
     p.Settle();
-    ASSERT_EQ(Pictures().size(), 1u);
+    ASSERT_EQ(Pictures().size(), 2u);
     TMdiChild* w = Pictures()[0];
     EXPECT_EQ(w->state().noteNmbr, 1);
     EXPECT_EQ(PictureOf(w)->picture().size(), QSize(200, 120));
-    EXPECT_EQ(p.Windows().size(), 2u);
+    EXPECT_EQ(PictureOf(Pictures()[1])->picture().size(), QSize(kBigWidth, kBigHeight));
+    EXPECT_EQ(p.Windows().size(), 3u);
     // Kind 3 windows come after the others.
-    EXPECT_EQ(p.Windows().back(), w);
+    EXPECT_EQ(p.Windows()[0]->kind(), kPassageWindow);
+    EXPECT_FALSE(TempLeft());
 }
 
 TEST(LibraryMaps, TwoMapsOfTheLibrary) {
