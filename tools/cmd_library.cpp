@@ -75,6 +75,7 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         StudyLibraryOptions studyOptions;
         studyOptions.dataDir = options.dataDir;
         studyOptions.onlyWhenOutdated = options.onlyWhenOutdated;
+        studyOptions.placesFile = DefaultSourcePath(ctx.platform.fs) + "BiblePlaces.txt";
         std::string error;
         if (!ImportStudyModules(ctx.platform, studyOptions, progress, error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());

@@ -188,6 +188,21 @@ std::vector<std::string> MapsTopic(const std::vector<const LibraryMap*>& maps) {
 
 }  // namespace
 
+std::map<std::string, std::vector<int>> MapsOfPlaces(const std::string& placesText) {
+    std::map<std::string, std::vector<int>> out;
+    std::vector<Place> places;
+    std::string error;
+    if (!ReadPlaces(placesText, places, error)) return out;
+    for (const LibraryMap& m : DefaultLibraryMaps()) {
+        for (const Place& p : places) {
+            if (p.kind == "tribe" || !Shown(m, p)) continue;
+            std::vector<int>& keys = out[AsciiUpper(p.name)];
+            if (keys.empty() || keys.back() != m.key) keys.push_back(m.key);
+        }
+    }
+    return out;
+}
+
 bool BuildPictureLibrary(Platform& platform, const PictureLibraryOptions& options,
                          const std::function<void(const std::string&)>& progress,
                          std::string& error) {

@@ -9,6 +9,7 @@
 // is built in a work folder and swapped in whole.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct PictureLibraryOptions {
     std::string gmt = "gmt";
     std::vector<int> only;  // entry numbers to draw; empty: all (tests)
 };
+
+// The maps each place of the places file is shown on, by the place's name
+// in capitals ("JERUSALEM" -> 0, 2, 3): a topic of that name points to them.
+// Empty when the text is not a places file.
+std::map<std::string, std::vector<int>> MapsOfPlaces(const std::string& placesText);
 
 // Draws and installs the maps; false with error (the collection in place
 // stays as it was).

@@ -87,6 +87,29 @@ TEST(MapBitmap, OnlyWholePpmPicturesAreRead) {
     }
 }
 
+TEST(PictureLibrary, TopicsOfPlacesPointToTheMapsThatShowThem) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/data/BiblePlaces.txt");
+    const std::string places((std::istreambuf_iterator<char>(in)), {});
+    const auto maps = MapsOfPlaces(places);
+    const struct {
+        const char* topic;
+        std::vector<int> keys;  // empty: no map
+    } cases[] = {
+        {"JERUSALEM", {0, 1, 2, 3}},  // shown wherever a map covers it
+        {"CAPERNAUM", {2, 4}},        // too small a place for the overview maps
+        {"EPHESUS", {0, 5, 6}},
+        {"MOUNT SINAI", {1}},
+        {"ASHER", {}},  // a tribe's land, not a place
+        {"BABYLON", {0}},
+        {"NOWHERE", {}},
+    };
+    for (const auto& c : cases) {
+        const auto found = maps.find(c.topic);
+        EXPECT_EQ(found == maps.end() ? std::vector<int>{} : found->second, c.keys) << c.topic;
+    }
+    EXPECT_TRUE(MapsOfPlaces("not\ta places file\n").empty());
+}
+
 bool HaveGmt() {
     return std::system("command -v gmt >/dev/null 2>&1") == 0 &&
            std::filesystem::exists("/usr/share/gmt-gshhg");
