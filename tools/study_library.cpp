@@ -129,7 +129,7 @@ class StudyBuilder {
         return true;
     }
 
-    // "Maps: I00002 I00003" after the topics named like a place on a map.
+    // "Maps: I00002 I00003" under the name of a topic named like a place on a map.
     void AddMapLines(std::map<int, std::vector<std::string>>& records, size_t topics) const {
         int linked = 0;
         for (size_t t = 1; t <= topics; ++t) {
@@ -139,7 +139,8 @@ class StudyBuilder {
             if (maps == mapsOfPlaces_.end()) continue;
             std::string line = "Maps:";
             for (int key : maps->second) line += " I" + FiveDigits(key);
-            record->second.push_back(line);
+            // Under the name, where it is seen even in a long topic.
+            record->second.insert(record->second.begin() + 1, line);
             ++linked;
         }
         if (linked > 0) progress_("study: " + std::to_string(linked) + " topics point to maps");

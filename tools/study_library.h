@@ -20,8 +20,8 @@ struct StudyLibraryOptions {
     std::string mod2imp = "mod2imp";
     std::string swordPath;  // SWORD_PATH for the export; empty: the system's
     // The places of the library's maps (data/BiblePlaces.txt): a topic named
-    // after a place a map shows gets a line naming those maps ("Maps: I00002
-    // I00003"), which opens them. Empty: no such lines.
+    // after a place a map shows gets a line under its name naming those maps
+    // ("Maps: I00002 I00003"), which opens them. Empty: no such lines.
     std::string placesFile;
 };
 
