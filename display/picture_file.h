@@ -18,7 +18,6 @@
 namespace velmora {
 
 constexpr int kMaxPictureSide = 16000;
-constexpr size_t kPictureNameCapacity = 64;
 constexpr char kTempPictureName[] = "TMP.BMP";
 
 // What a bitmap file's header says about its size.
