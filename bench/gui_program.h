@@ -59,10 +59,10 @@ struct Program {
         char tmpl[] = "/tmp/velmora-bench-XXXXXX";
         data = mkdtemp(tmpl);
         fs::create_directory_symlink(fs::path(library) / "bibleKJV", data / "bibleKJV");
-        // The lexicons and topics too (read only; the note sets stay out).
+        // The lexicons, topics and maps too (read only; the note sets stay out).
         for (const auto& entry : fs::directory_iterator(library)) {
             const std::string name = entry.path().filename().string();
-            for (const char* stem : {"greek", "hebrew", "topics"}) {
+            for (const char* stem : {"greek", "hebrew", "topics", "image"}) {
                 if (name.rfind(stem, 0) == 0)
                     fs::create_directory_symlink(entry.path(), data / name);
             }

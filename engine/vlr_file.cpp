@@ -97,7 +97,7 @@ std::vector<uint8_t> ExpandVlrBytes(BlockDecoder& decoder, const uint8_t* file, 
 }
 
 bool ExpandPicture(FileLayer& files, BlockDecoder& decoder, const std::string& compressed,
-                   const std::string& bitmap) {
+                   const std::string& bitmap, const VlrOutput& accept) {
     VBFile* in = nullptr;
     VBFile* out = nullptr;
     if (!files.VBOpen(compressed, kBinaryRead, in)) return false;
@@ -109,6 +109,7 @@ bool ExpandPicture(FileLayer& files, BlockDecoder& decoder, const std::string& c
     std::vector<uint8_t> block(kVlrMaxBlock);
     std::vector<uint8_t> area;
     VlrOutput write = [&](const uint8_t* data, size_t n) {
+        if (accept && !accept(data, n)) return false;
         return files.VBPut(data, static_cast<uint16_t>(n), out);
     };
     decoder.Start();

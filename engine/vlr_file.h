@@ -41,9 +41,11 @@ std::vector<uint8_t> ExpandVlrBytes(BlockDecoder& decoder, const uint8_t* file, 
 
 // Expands a picture file into a bitmap file, which then takes the date and
 // time of the picture file. False (and no bitmap file) when a file cannot be
-// opened or a write fails.
+// opened or a write fails. `accept`, when given, sees the decoded bytes
+// before they are written and may refuse them (a picture that is not one, or
+// that grows past what it can be), which fails the expansion as well.
 bool ExpandPicture(FileLayer& files, BlockDecoder& decoder, const std::string& compressed,
-                   const std::string& bitmap);
+                   const std::string& bitmap, const VlrOutput& accept = nullptr);
 
 // Writes the compressed form of a file as a picture file. False (and no
 // picture file) when the input cannot be read or a write fails.

@@ -5,8 +5,10 @@
 
 #include "engine/file_layer.h"
 #include "platform/path_util.h"
+#include "config/install_source.h"
 #include "tools/commentary_library.h"
 #include "tools/library_builder.h"
+#include "tools/picture_library.h"
 #include "tools/study_library.h"
 #include "tools/tool_commands.h"
 
@@ -20,7 +22,7 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         if (!bad.empty()) std::fprintf(ctx.err, "unknown option %s\n", bad.c_str());
         std::fprintf(
             ctx.err,
-            "usage: velmora-tool library [--only KJV,WEB,...,study,commentaries,Scofield,TDavid] "
+            "usage: velmora-tool library [--only KJV,WEB,...,study,commentaries,Scofield,TDavid,maps] "
             "[--quiet-if-current]\n");
         return 2;
     }
@@ -48,8 +50,13 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         }
         return false;
     };
-    int steps = wanted("study") ? 1 : 0;
+    auto commentaryWanted = [&](const LibraryCommentary& commentary) {
+        return wanted(commentary.shortName) || wanted("commentaries");
+    };
+    const bool maps = wanted("maps");
+    int steps = (wanted("study") ? 1 : 0) + (maps ? 1 : 0);
     for (const LibraryBible& bible : DefaultLibraryBibles()) steps += wanted(bible.shortName);
+    for (const LibraryCommentary& c : DefaultLibraryCommentaries()) steps += commentaryWanted(c);
     int step = 0;
     auto progress = [&](const std::string& line) {
         std::string counted(1, '[');
@@ -85,6 +92,7 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         StudyLibraryOptions studyOptions;
         studyOptions.dataDir = options.dataDir;
         studyOptions.onlyWhenOutdated = options.onlyWhenOutdated;
+        studyOptions.placesFile = DefaultSourcePath(ctx.platform.fs) + "BiblePlaces.txt";
         std::string error;
         if (!ImportStudyModules(ctx.platform, studyOptions, progress, error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());
@@ -93,16 +101,26 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     }
     // The commentaries, as read-only note sets keyed by the KJV's verses.
     for (const LibraryCommentary& commentary : DefaultLibraryCommentaries()) {
-        bool wanted = options.only.empty();
-        for (const auto& name : options.only) {
-            wanted |= name == commentary.shortName || name == "commentaries";
-        }
-        if (!wanted) continue;
+        if (!commentaryWanted(commentary)) continue;
+        ++step;
         CommentaryLibraryOptions commentaryOptions;
         commentaryOptions.dataDir = options.dataDir;
         commentaryOptions.onlyWhenOutdated = options.onlyWhenOutdated;
         std::string error;
         if (!BuildLibraryCommentary(ctx.platform, commentary, commentaryOptions, progress, error)) {
+            std::fprintf(ctx.err, "%s\n", error.c_str());
+            ++failures;
+        }
+    }
+    // The maps, and their topic beside the study modules' topics.
+    if (maps) {
+        ++step;
+        PictureLibraryOptions mapOptions;
+        mapOptions.dataDir = options.dataDir;
+        mapOptions.onlyWhenOutdated = options.onlyWhenOutdated;
+        mapOptions.placesFile = DefaultSourcePath(ctx.platform.fs) + "BiblePlaces.txt";
+        std::string error;
+        if (!BuildPictureLibrary(ctx.platform, mapOptions, progress, error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());
             ++failures;
         }

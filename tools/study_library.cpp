@@ -10,10 +10,12 @@
 #include "notes/store_builder.h"
 #include "notes/store_keys.h"
 #include "platform/path_util.h"
+#include "platform/string_util.h"
 #include "tools/imp_file.h"
 #include "tools/library_builder.h"
 #include "tools/module_read_me.h"
 #include "tools/naves_importer.h"
+#include "tools/picture_library.h"
 #include "tools/strongs_importer.h"
 
 namespace velmora {
@@ -27,6 +29,9 @@ class StudyBuilder {
     StudyBuilder(Platform& platform, const StudyLibraryOptions& options,
                  const std::function<void(const std::string&)>& progress)
         : platform_(platform), options_(options), progress_(progress), engine_(platform) {
+        if (!options.placesFile.empty()) {
+            mapsOfPlaces_ = MapsOfPlaces(ReadWholeFile(options.placesFile));
+        }
         work_ = JoinPath(options.dataDir, ".import-study");
         platform.fs.CreateDirectory(options.dataDir);
         platform.fs.CreateDirectory(work_);
@@ -98,6 +103,7 @@ class StudyBuilder {
         build.moduleDir = JoinPath(options_.dataDir, "topics");
         build.kind = kStoreTopics;
         build.records = NaveTopicRecords(topics);
+        AddMapLines(build.records, topics.size());
         if (!WriteStore(engine_.files(), build, &error)) return false;
         return CrossReferences(topics, error);
     }
@@ -147,8 +153,30 @@ class StudyBuilder {
         return true;
     }
 
+    // "Maps: I00002 I00003" under the name of a topic named like a place on a map.
+    void AddMapLines(std::map<int, std::vector<std::string>>& records, size_t topics) const {
+        int linked = 0;
+        for (size_t t = 1; t <= topics; ++t) {
+            auto record = records.find(static_cast<int>(t));
+            if (record == records.end() || record->second.empty()) continue;
+            auto maps = mapsOfPlaces_.find(AsciiUpper(Trim(record->second.front())));
+            if (maps == mapsOfPlaces_.end()) continue;
+            std::string line = "Maps:";
+            for (int key : maps->second) line += " I" + FiveDigits(key);
+            // Under the name, where it is seen even in a long topic.
+            record->second.insert(record->second.begin() + 1, line);
+            ++linked;
+        }
+        if (linked > 0) progress_("study: " + std::to_string(linked) + " topics point to maps");
+    }
+
     std::string Stamp() const {
         std::string s = "velmora-study " + std::to_string(kStudyFormat) + "\n";
+        for (const auto& [name, keys] : mapsOfPlaces_) {
+            s += name;
+            for (int key : keys) s += " " + std::to_string(key);
+        }
+        s += "\n";
         for (const char* m : {"StrongsGreek", "StrongsHebrew", "Nave"}) {
             s += std::string(m) + " " + SwordModuleVersion(m, options_.swordPath) + "\n";
         }
@@ -163,6 +191,7 @@ class StudyBuilder {
     const std::function<void(const std::string&)>& progress_;
     Engine engine_;
     std::string work_;
+    std::map<std::string, std::vector<int>> mapsOfPlaces_;
 };
 
 }  // namespace

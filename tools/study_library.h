@@ -19,6 +19,10 @@ struct StudyLibraryOptions {
     bool onlyWhenOutdated = false;  // skip when the modules were built from the same packages
     std::string mod2imp = "mod2imp";
     std::string swordPath;  // SWORD_PATH for the export; empty: the system's
+    // The places of the library's maps (data/BiblePlaces.txt): a topic named
+    // after a place a map shows gets a line under its name naming those maps
+    // ("Maps: I00002 I00003"), which opens them. Empty: no such lines.
+    std::string placesFile;
 };
 
 // Builds the study modules; false with error when one could not be built

@@ -236,6 +236,9 @@ void TMDIForm::Dispatch(int code) {
             case 36:
                 EntryDialog(kEntryTopic);
                 break;
+            case 37:
+                ViewMaps();
+                break;
             case 38:
             case 39:
                 StepRecord(code == 38 ? 1 : -1);

@@ -5,6 +5,7 @@
 #include "display/qt/text_window.h"
 #include "display/qt/text_window_kind.h"
 #include "display/verse_list_page.h"
+#include "output/qt/picture_print.h"
 #include "output/qt/print_command.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_dialogs.h"
@@ -68,6 +69,11 @@ void TMDIForm::PrintWindow(TMdiChild* child) {
     PrintCommandServices s = PrintServicesOf(*this);
     PrintSourceCommand(s, child->textBox().source(), FromQt(child->caption()),
                        child->behaviour().traits().hebrewReadingOrder);
+}
+
+void TMDIForm::PrintPicture(const QImage& picture, const std::string& title, bool asIs) {
+    PrintCommandServices s = PrintServicesOf(*this);
+    PrintPictureCommand(s, picture, title, asIs);
 }
 
 }  // namespace velmora

@@ -106,6 +106,8 @@ class TMDIForm : public QMainWindow,
     TMdiChild* OpenListWindow(const std::vector<int16_t>& list, int version, int verse,
                               const DisplayFlags& flags, int xrefVerse) override;
     TMdiChild* OpenNoteWindow(int type, int module, int item) override;
+    TMdiChild* OpenPictureWindow(int module, int key) override;
+    std::string DataDirectory() const override;
     // Opens the results of a search (see WindowRegistry::OpenSearchWindow)
     // and makes the window current; null when none could be made.
     TMdiChild* OpenSearchWindow(const std::vector<int16_t>& saved, const std::string& query,
@@ -116,6 +118,9 @@ class TMDIForm : public QMainWindow,
     void AddToVerseList(int verse) override;
     bool Initialised() const override { return services_.settings.window.Initialised; }
     void PrintWindow(TMdiChild* child) override;
+    void PrintPicture(const QImage& picture, const std::string& title, bool asIs) override;
+    // View > Maps: the topic that lists the maps.
+    void ViewMaps();
     // The print dialog in a mode (PrintWhat, output/print_composer.h) and
     // the printer options dialog (main_print.cpp).
     void PrintCommand(int what);

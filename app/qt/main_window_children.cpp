@@ -18,6 +18,7 @@
 #include "display/qt/text_window.h"
 #include "display/qt/window_registry.h"
 #include "engine/guarded.h"
+#include "engine/store_modules.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -78,7 +79,10 @@ void TMDIForm::ArrangeNewWindow(TMdiChild* child) {
     const QSize a = ArrangeArea();
     auto r = NewWindowGeometry(s.WindowArrangement, child->kind(), a.width(), a.height(),
                                s.VlrStyleHeight, s.VlrStyleWidth);
-    if (r) child->setGeometry(r->left, r->top, r->width, r->height);
+    // A picture window keeps the size its picture gave it.
+    if (r && child->kind() != kPictureWindow) {
+        child->setGeometry(r->left, r->top, r->width, r->height);
+    }
     // Never exactly over another window, where it would hide it unseen.
     std::vector<WindowRect> taken;
     for (TMdiChild* c : registry_->Children()) {
@@ -90,7 +94,14 @@ void TMDIForm::ArrangeNewWindow(TMdiChild* child) {
     const int step = child->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, child);
     const WindowRect placed = CascadeClear({g.top(), g.left(), g.height(), g.width()}, taken,
                                            step > 0 ? step : 24, a.width(), a.height());
-    child->move(placed.left, placed.top);
+    int left = placed.left;
+    int top = placed.top;
+    if (child->kind() == kPictureWindow) {
+        // Its picture within the area, as far as the window's size allows.
+        left = std::max(0, std::min(left, a.width() - g.width()));
+        top = std::max(0, std::min(top, a.height() - g.height()));
+    }
+    child->move(left, top);
 }
 
 void TMDIForm::ArrangementToggle(int code) {
@@ -285,6 +296,29 @@ TMdiChild* TMDIForm::OpenNoteWindow(int type, int module, int item) {
     Guarded([&] { c = registry_->OpenNoteWindow(type, module, item); });
     if (c) MakeCurrent(c);
     return c;
+}
+
+TMdiChild* TMDIForm::OpenPictureWindow(int module, int key) {
+    TMdiChild* c = nullptr;
+    Guarded([&] { c = registry_->OpenPictureWindow(module, key); });
+    if (c) MakeCurrent(c);
+    return c;
+}
+
+std::string TMDIForm::DataDirectory() const {
+    return services_.state.hdPath;
+}
+
+// The maps topic's number: the first five characters of the third line of
+// message 1 (22019 when they are not a number).
+void TMDIForm::ViewMaps() {
+    constexpr int kMapsTopic = 22019;
+    const std::string line = services_.messages.GetMessageLine(1, 2).substr(0, 5);
+    int topic = kMapsTopic;
+    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) {
+        topic = std::stoi(line);
+    }
+    OpenNoteWindow(kStoreTopics, 0, topic);
 }
 
 TMdiChild* TMDIForm::OpenSearchWindow(const std::vector<int16_t>& saved, const std::string& query,

@@ -76,7 +76,8 @@ void TMDIForm::BuildCommandTable() {
         actions_[code]->setShortcut(QKeySequence());
     }
     actions_[20]->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    // Optional items: the external picture program is not part of this installation.
+    // Optional items: the Bible stories are not part of this installation;
+    // Maps shows once an image collection is installed (UpdateCommandStates).
     actions_[37]->setVisible(false);
     actions_[42]->setVisible(false);
     UpdateCommandStates();
@@ -118,6 +119,7 @@ bool TMDIForm::CommandBuilt(int code) const {
         case 34:  // ViewNote
         case 35:  // ViewDefinition
         case 36:  // ViewTopic
+        case 37:  // ViewMaps
         case 38:  // ViewNext
         case 39:  // ViewPrevious
         case 40:  // SelectVersions
@@ -180,6 +182,11 @@ void TMDIForm::UpdateCommandStates() {
         }
         actions_[code]->setEnabled(on);
     }
+    // The maps are an image collection's pictures, listed by a topic.
+    const bool maps = services_.ops.RecordStores().Count(kStoreImages) > 0 &&
+                      services_.ops.RecordStores().Count(kStoreTopics) > 0;
+    actions_[37]->setVisible(maps);
+    actions_[37]->setEnabled(maps);
     EnableButtons();
 }
 

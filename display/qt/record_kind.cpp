@@ -229,8 +229,12 @@ void RecordKind::Open(const FollowOutcome& o) {
             host().OpenListWindow(list, version, at, flags, 0);
             break;
         }
+        case kStoreImages:
+            // Pictures open in their own windows.
+            host().OpenPictureWindow(o.module < 0 ? 0 : o.module, o.key);
+            break;
         default:
-            break;  // pictures open in their own windows
+            break;
     }
 }
 

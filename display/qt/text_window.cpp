@@ -254,9 +254,12 @@ void TMdiChild::FireDisplayTimer() {
 void TMdiChild::OnDisplayTimer() {
     displayTimer_.stop();
     if (destroying) return;
-    // The editor and the debug display show the plain text control.
-    QWidget* box = state_.debug || state_.formId == kEditorWindow ? static_cast<QWidget*>(memo_)
-                                                                   : mwp_;
+    // A kind's own view, else the plain text control (the editor, the debug
+    // display) or the text box.
+    QWidget* box = kind_->View();
+    if (!box) {
+        box = state_.debug || state_.formId == kEditorWindow ? static_cast<QWidget*>(memo_) : mwp_;
+    }
     box->setVisible(true);
     if (!inBackground_) {
         raise();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QImage;
 class QKeyEvent;
 
 namespace velmora {
@@ -43,6 +44,9 @@ class TextWindowHost {
     // topics, 4 verse notes) on module index `module` of that kind at entry
     // item. Null when none could be made.
     virtual TMdiChild* OpenNoteWindow(int type, int module, int item) = 0;
+    // Opens a picture window (kind 3) on entry `key` of image collection
+    // `module`. Null when none could be made or the picture closed it.
+    virtual TMdiChild* OpenPictureWindow(int /*module*/, int /*key*/) { return nullptr; }
     // Appends the verse to the program's saved verse list.
     virtual void AddToVerseList(int verse) = 0;
     // A window's display flags changed: the main menu's check marks follow.
@@ -68,6 +72,12 @@ class TextWindowHost {
     // An editor saved a record (the windows showing it and the note markers
     // follow) or the configuration file (read again).
     virtual void EditorSaved(int /*type*/, int /*set*/, int /*key*/, bool /*configuration*/) {}
+    // Prints a picture after the printer dialog: scaled to the page, or as
+    // it is at the page's top left corner (the pop-up's Print and Print As Is).
+    virtual void PrintPicture(const QImage& /*picture*/, const std::string& /*title*/,
+                              bool /*asIs*/) {}
+    // The data directory, where a picture is prepared before it is shown.
+    virtual std::string DataDirectory() const { return {}; }
 };
 
 }  // namespace velmora

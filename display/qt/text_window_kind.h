@@ -66,6 +66,9 @@ class TextWindowKind {
     // a desktop is closing, and Cancel keeps everything open); false keeps
     // the window open. An editor with changes asks the person here.
     virtual bool ConfirmClose(bool withCancel) { return true; }
+    // A kind that shows something else than the text box: the widget that
+    // takes the focus once the window is shown (null: the text box).
+    virtual QWidget* View() { return nullptr; }
 
   protected:
     // The window's parts a kind works with.

@@ -7,6 +7,7 @@
 #include "display/qt/editor_kind.h"
 #include "display/qt/mwp_box.h"
 #include "display/qt/passage_kind.h"
+#include "display/qt/picture_kind.h"
 #include "display/qt/record_kind.h"
 #include "display/qt/search_results_kind.h"
 #include "display/qt/text_window_kind.h"
@@ -23,7 +24,6 @@ class PendingKind : public TextWindowKind {
     void Refresh(int item) override { state_.noteNmbr = static_cast<int16_t>(item); }
 };
 
-constexpr WindowKindTraits kPictureTraits{.formId = kPictureWindow};
 
 }  // namespace
 
@@ -59,7 +59,7 @@ std::unique_ptr<TextWindowKind> MakeWindowKind(TMdiChild& window, int formId) {
         case kPassageWindow:
             return std::make_unique<PassageKind>(window);
         case kPictureWindow:
-            return std::make_unique<PendingKind>(window, kPictureTraits);
+            return std::make_unique<PictureKind>(window);
         case kRecordWindow:
             return std::make_unique<RecordKind>(window);
         case kVerseListWindow:

@@ -130,6 +130,25 @@ TMdiChild* WindowRegistry::OpenNoteWindow(int type, int module, int item) {
     return child;
 }
 
+TMdiChild* WindowRegistry::OpenPictureWindow(int module, int key) {
+    const int version = services_.settings.modules.Range(kBibleVersion).current;
+    if (TMdiChild* reuse = Reusable(kPictureWindow)) {
+        WindowDescription& s = reuse->state();
+        s.noteType = kPictureWindow;
+        s.notePtr = module;
+        s.versionId = version;
+        reuse->Refresh(key);
+        reuse->PreparePopup();
+        return reuse->destroying ? nullptr : reuse;
+    }
+    TMdiChild* child = CreateChild(kPictureWindow);
+    if (!child) return nullptr;
+    child->InitChild(kPictureWindow, kHelpPicture, "", kPictureWindow, module, key, "", version);
+    if (child->destroying) return nullptr;
+    if (onNewWindow) onNewWindow(child);
+    return child;
+}
+
 TMdiChild* WindowRegistry::Fill(TMdiChild* child, bool reused, int helpId, int version, int verse) {
     if (reused) {
         child->state().versionId = version;
@@ -251,10 +270,13 @@ void WindowRegistry::BeginWindowSection() {
 }
 
 bool WindowRegistry::CreateWindow(const WindowDescription& d) {
-    // Passage, record, verse-list and search windows can be shown so far; a
+    // Passage, picture, record, verse-list and search windows are restored; a
     // section of another kind is skipped (the rest of the desktop is still read).
     const bool listKind = d.formId == kVerseListWindow || d.formId == kSearchWindow;
-    if (d.formId != kPassageWindow && d.formId != kRecordWindow && !listKind) return true;
+    if (d.formId != kPassageWindow && d.formId != kRecordWindow && d.formId != kPictureWindow &&
+        !listKind) {
+        return true;
+    }
     TMdiChild* child = CreateChild(d.formId);
     if (!child) return false;
     WindowDescription& s = child->state();

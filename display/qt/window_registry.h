@@ -43,6 +43,10 @@ class WindowRegistry : public DeskTopWindows {
     // topics, 4 verse notes) on module index `module` of that kind at entry
     // item.
     TMdiChild* OpenNoteWindow(int type, int module, int item);
+    // A picture window (kind 3) on entry `key` of image collection `module`.
+    // Null when none could be made, or when the picture could not be shown
+    // and the window closed itself.
+    TMdiChild* OpenPictureWindow(int module, int key);
 
     // The open window with the smallest number above `number`; false when none.
     bool NextChild(int& number, TMdiChild*& window) const;

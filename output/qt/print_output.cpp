@@ -15,10 +15,9 @@ namespace velmora {
 namespace {
 
 constexpr int kLetterLines = 66;  // 11 inches of 6 lines
+}  // namespace
 
-// Whether a file can be written (it is created, then removed again when it
-// was not there before).
-bool Writable(const std::string& path, std::string& error) {
+bool PathWritable(const std::string& path, std::string& error) {
     QFile file(PathToQt(path));
     const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
@@ -29,8 +28,6 @@ bool Writable(const std::string& path, std::string& error) {
     if (!existed) file.remove();
     return true;
 }
-
-}  // namespace
 
 bool RenderPrintJob(QPrinter& printer, const PrintJob& job) {
     printer.setCopyCount(std::max(1, job.copies));
@@ -57,7 +54,7 @@ void SetUpPdf(QPrinter& printer, const PrintJob& job, const std::string& path) {
 }
 
 bool PrintJobToPdf(const PrintJob& job, const std::string& path, std::string& error) {
-    if (!Writable(path, error)) return false;
+    if (!PathWritable(path, error)) return false;
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, job, path);
     if (!RenderPrintJob(printer, job)) {

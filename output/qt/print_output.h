@@ -29,6 +29,9 @@ void SetUpPdf(QPrinter& printer, const PrintJob& job, const std::string& path);
 // Prints the job to a PDF file. False, with error set and nothing written,
 // when the file cannot be written.
 bool PrintJobToPdf(const PrintJob& job, const std::string& path, std::string& error);
+// True when the file can be written (it is left as it was); false with
+// error set when it cannot.
+bool PathWritable(const std::string& path, std::string& error);
 // Writes the source to a rich-text file; false with error set when it cannot.
 bool WriteSourceFile(const std::string& source, const std::string& path, std::string& error);
 

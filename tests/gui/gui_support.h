@@ -22,9 +22,8 @@ inline QApplication& GuiApp() {
     return *app;
 }
 
-// Saves the widget as <name>.png; returns the path (empty when screenshots
-// are not wanted).
-inline std::string SaveScreenshot(QWidget& widget, const std::string& name) {
+// Where screenshots go (made when missing); empty when they are not wanted.
+inline std::string ScreenshotDirectory() {
     const char* dir = std::getenv("VELMORA_SCREENSHOTS");
 #ifdef VELMORA_SCREENSHOT_DIR
     // Under ctest: build/screenshots of the build the tests belong to.
@@ -32,7 +31,15 @@ inline std::string SaveScreenshot(QWidget& widget, const std::string& name) {
 #endif
     if (!dir || !*dir) return {};
     QDir().mkpath(QString::fromLocal8Bit(dir));
-    std::string path = std::string(dir) + "/" + name + ".png";
+    return dir;
+}
+
+// Saves the widget as <name>.png; returns the path (empty when screenshots
+// are not wanted).
+inline std::string SaveScreenshot(QWidget& widget, const std::string& name) {
+    const std::string dir = ScreenshotDirectory();
+    if (dir.empty()) return {};
+    std::string path = dir + "/" + name + ".png";
     QApplication::processEvents();
     widget.grab().save(QString::fromLocal8Bit(path.c_str()));
     return path;

@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     for (int code : {3, 4, 5, 8, 9, 10}) {
         EXPECT_FALSE(p.window->MenuItem(code)->isEnabled()) << code;
     }
-    EXPECT_FALSE(p.window->MenuItem(37)->isVisible());  // no picture program installed
+    EXPECT_FALSE(p.window->MenuItem(37)->isVisible());  // no image collection installed
     SaveScreenshot(*p.window, "main_window_start");
 }
 
