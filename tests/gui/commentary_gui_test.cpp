@@ -73,7 +73,7 @@ TEST_F(CommentaryWindows, ScofieldsNoteFollowsItsReferences) {
     const std::string text = Text(list);
     // The seven verses of the line, shown from the note's own verse on.
     EXPECT_NE(text.find("7 verses"), std::string::npos) << text;
-    EXPECT_NE(text.find("Rom 3:23 For all have sinned"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ro 3:23 For all have sinned"), std::string::npos) << text;
     EXPECT_NE(text.find("Joh 16:9 Of sin"), std::string::npos) << text;
 }
 

@@ -88,6 +88,15 @@ esac
 
 tool=$prefix/bin/velmora-tool
 
+# The program data files a start copies into the data directory (the
+# library builder's own files, such as the list of places, stay where they are).
+seeded=()
+for f in "$source"/data/*; do
+    case "${f##*/}" in
+    [Ii]nstall.[Mm]sg | [Mm][Ee][Ss][Ss][Aa][Gg][Ee][Ss].* | [Hh][Ee][Ll][Pp].* | [Mm][Aa][Nn]00.*) seeded+=("$f") ;;
+    esac
+done
+
 # The files a user gets.
 expected=(bin/velmora-tool share/man/man1/velmora-tool.1.gz)
 for f in "$source"/data/*; do expected+=("share/velmora/$(basename "$f")"); done
@@ -150,7 +159,7 @@ mkdir -p "$tmp/d"
 out=$("$tool" --data "$tmp/d" config) || fail "config exits $?: $out"
 grep -qx "engine start: 0" <<<"$out" || fail "config: $out"
 grep -qxF "2d=\"$tmp/d/bibletest/|TEST\"" <<<"$out" || fail "config lacks the version: $out"
-for f in "$source"/data/*; do
+for f in "${seeded[@]}"; do
     cmp -s "$f" "$tmp/d/$(basename "$f")" || fail "config did not copy $(basename "$f")"
 done
 out=$("$tool" --data "$tmp/d" message 0) || fail "message 0 exits $?"
@@ -173,7 +182,7 @@ if [[ $gui == yes ]]; then
     cp -r "$tmp/d/bibletest" "$tmp/g/"
     QT_QPA_PLATFORM=offscreen timeout 120 "$prefix/bin/velmora" --data "$tmp/g" \
         --quit-after-start >"$tmp/gui.log" 2>&1 || fail "velmora exits $?: $(cat "$tmp/gui.log")"
-    for f in "$source"/data/*; do
+    for f in "${seeded[@]}"; do
         cmp -s "$f" "$tmp/g/$(basename "$f")" || fail "velmora did not copy $(basename "$f")"
     done
     [[ -s "$tmp/g/Davuv.Ira" ]] || fail "velmora wrote no Davuv.Ira"
