@@ -46,15 +46,19 @@ ChecksumCheck CheckMessageChecksum(std::string_view file) {
 
 std::string WithMessageChecksum(std::string_view file) {
     std::string out;
+    std::string_view after;  // the lines after the checksum line, kept as they are
     size_t marker = file.find(kChecksumMarker);
     if (marker == std::string_view::npos) {
         out.assign(file);
         if (!out.empty() && out.back() != '\n') out += "\r\n";
     } else {
         out.assign(file.substr(0, marker));
+        const size_t end = file.find('\n', marker);
+        if (end != std::string_view::npos) after = file.substr(end + 1);
     }
     std::string digits = std::to_string(MessageChecksum(out));
     out += std::string(kChecksumMarker) + " " + digits + "\r\n";
+    out.append(after);
     return out;
 }
 
