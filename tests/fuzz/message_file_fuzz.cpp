@@ -3,35 +3,14 @@
 // keeps what followed the old checksum line.
 // Run with scripts/fuzz message_file_fuzz [SECONDS].
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "config/message_checksum.h"
 #include "config/message_file.h"
-
-namespace {
-
-class QuietMessages : public velmora::MessageBox {
-  public:
-    velmora::MessageAnswer Show(velmora::MessageKind, const std::string&, const std::string&,
-                                velmora::MessageButtons) override {
-        return velmora::MessageAnswer::Ok;
-    }
-};
-
-class NoClock : public velmora::Clock {
-  public:
-    uint64_t Ticks() override { return 0; }
-    velmora::LocalTime Now() override { return {}; }
-    velmora::LocalTime ToLocal(int64_t) override { return {}; }
-};
-
-}  // namespace
+#include "tests/fuzz/fuzz_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velmora;
@@ -48,13 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    static const std::string path = "/tmp/velmora-message-fuzz-" + std::to_string(getpid());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    auto fs = MakePosixFileSystem();
-    QuietMessages box;
-    NoClock clock;
-    Platform platform{*fs, box, clock, nullptr};
-    MessageFile messages(platform);
+    const std::string path = fuzz::ScratchFile("messages", data, size);
+    fuzz::FuzzPlatform p;
+    MessageFile messages(p.platform);
     messages.LoadMessageFile(path);
     for (int n = 0; n <= 999; n += n < 300 ? 1 : 37) {
         messages.MessageLines(n);
