@@ -14,9 +14,10 @@ int MessageChecksum(std::string_view bytes) {
     }
     int32_t value = static_cast<int16_t>(sum);
     if (value <= 0) value = -value;
-    // A sum of 0 would never reach four digits by tripling; it counts as 1.
-    if (value == 0) value = 1;
     while (value > 9999) value -= 10000;
+    // 0 (a sum of 0, 10000, 20000 or 30000) would never reach four digits
+    // by tripling; it counts as 1.
+    if (value == 0) value = 1;
     while (value < 1000) value *= 3;
     return value;
 }

@@ -35,6 +35,14 @@ TEST(MessageCommand, PrintsTheLinesOfAMessage) {
     EXPECT_EQ(RunTool({"message", "1", "--file", tmp.File("none")}).exitCode, 1);
 }
 
+TEST(MessageChecksum, SumsThatFoldToZeroCountAsOne) {
+    // Sums of 0 and 10000 (the bytes weighted by their numbers) both fold to
+    // 0, which tripling never lifts to four digits: they count as 1.
+    EXPECT_EQ(MessageChecksum(""), 2187);
+    EXPECT_EQ(MessageChecksum("aaaaaaaaaaaa:x"), 2187);
+    EXPECT_TRUE(CheckMessageChecksum(WithMessageChecksum("aaaaaaaaaaaa:x")).ok());
+}
+
 TEST(MessageChecksumCommand, ChecksAndFixes) {
     TempDir tmp;
     std::string body = "$$000 x (Rev 00033)\r\n$$001 y\r\n";
