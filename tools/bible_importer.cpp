@@ -101,6 +101,9 @@ std::string KeepDosCharacters(const std::string& text, int line, std::set<char32
     return out;
 }
 
+// The longest chapter has 176 verses, the longest book 150 chapters.
+constexpr int kMaxImportedVerse = 999;
+
 // The first word of a verse's text (tags left aside) longer than a version's
 // dictionary holds, empty when there is none. Letters, digits and the
 // apostrophe inside a word count, as the compiler counts them.
@@ -166,6 +169,12 @@ BibleImportResult ImportBible(const ImpReadResult& imp, const BibleImportOptions
         for (size_t i = 0; i < e.body.size();) NextUtf8(e.body, i, &badUtf8);
         if (badUtf8) {
             result.error = At(e.line + 1) + "the text is not valid UTF-8";
+            return result;
+        }
+        // Verses the export skips are filled in as empty ones: a number far
+        // past any chapter's would make more verses than a version holds.
+        if (key.verse > kMaxImportedVerse || key.chapter > kMaxImportedVerse) {
+            result.error = At(e.line) + "'" + e.key + "': number too large";
             return result;
         }
         if (key.chapter == 0 || key.verse == 0) {
