@@ -3,6 +3,7 @@
 #include "config/settings_safe_file.h"
 #include "config/settings_values.h"
 #include "platform/path_util.h"
+#include "platform/set_aside.h"
 
 namespace velmora {
 namespace {
@@ -83,14 +84,34 @@ bool TBibleCtl::Read(FileLayer& files, const std::string& dir, const std::string
         files.VBClose(fp);
     }
     if (language_.empty() || version_ < kConfigRelease) {
-        lines_.clear();
+        const char* why = version_ < kConfigRelease ? "has no \"; VLRVersion=703\" line"
+                                                    : "has no usable LANGUAGE line";
         language_ = "***";
         cdPath_.clear();
         hdPath_.clear();
-        files.DeleteFile(path);
+        if (!lines_.empty() || files.platform().fs.FileSize(path) > 0) {
+            SetAside(files, dir, why);
+        } else {
+            files.DeleteFile(path);
+        }
+        lines_.clear();
         return false;
     }
     return true;
+}
+
+void TBibleCtl::SetAside(FileLayer& files, const std::string& dir, const std::string& why) {
+    FileSystem& fs = files.platform().fs;
+    const std::string path = JoinPath(dir, kConfigFileName);
+    if (fs.KindOf(path) == EntryKind::Missing) return;
+    if (fs.FileSize(path) == 0) {
+        fs.Remove(path);
+        return;
+    }
+    const std::string kept = SetAsideFile(fs, path);
+    std::string text = path + " " + why + "; it is written anew.";
+    text += kept.empty() ? " The old file could not be renamed." : " The old file was kept as " + kept + ".";
+    files.platform().messages.Show(MessageKind::Warning, kConfigFileName, text);
 }
 
 bool TBibleCtl::Write(FileLayer& files, const std::string& dir) const {

@@ -51,10 +51,17 @@ class TBibleCtl {
 
     // Reads dir/Davuv.Ira (after Reset with the given fonts). A file without a
     // language or with a release below "703" is invalid: the configuration is
-    // emptied and the file deleted, so that start-up writes it anew. A missing
-    // file counts as invalid too. True when a valid configuration was read.
+    // emptied and the file set aside (SetAside), so that start-up writes it
+    // anew. A missing file counts as invalid too. True when a valid
+    // configuration was read.
     bool Read(FileLayer& files, const std::string& dir, const std::string& displayFont,
               const std::string& fixedFont);
+
+    // Moves dir/Davuv.Ira out of the way so that start-up writes it anew: an
+    // empty file is removed, any other renamed to a name nothing reads
+    // ("Davuv.Ira.bad") and the person told why (`why` completes "Davuv.Ira
+    // ...") and where it went.
+    static void SetAside(FileLayer& files, const std::string& dir, const std::string& why);
 
     // Writes the line list to dir/Davuv.Ira (the directory last read, unless
     // given) through dir/bible.$$$. False, with the old file untouched, when

@@ -2,6 +2,7 @@
 
 #include "config/module_discovery.h"
 #include "config/settings_safe_file.h"
+#include "config/settings_values.h"
 #include "engine/fatal.h"
 #include "platform/path_util.h"
 
@@ -24,11 +25,14 @@ void RebuildConfiguration(EngineInterface& ops, MessageService& messages, TBible
     ctl.Reset(state.language.displayFont, state.language.fixedFont);
 
     SafeTextWriter out(files, JoinPath(hd, kConfigFileName), JoinPath(hd, kConfigTempName));
-    FatalError(platform, 9, out.Open());
+    const std::string cannotWrite = "cannot write " + out.temp() + " for " + out.target() +
+                                    " (is the disk full or read-only?); the previous " +
+                                    kConfigFileName + " is kept";
+    FatalError(platform, 9, out.Open(), "cannot create " + out.temp());
     auto write = [&](const std::string& line, int fatalNumber) {
         if (!out.Print(line)) {
             out.Abandon();
-            FatalError(platform, fatalNumber, false);
+            FatalError(platform, fatalNumber, false, cannotWrite);
         }
     };
     for (int i = 0; i < kMaxHeaderLines; ++i) {
@@ -47,10 +51,18 @@ void RebuildConfiguration(EngineInterface& ops, MessageService& messages, TBible
     if (screenHeight > 0 && screenHeight < kSmallScreenHeight) {
         messages.ShowNumberedMessage(kSmallScreenMessage, "");
     }
-    for (const ModuleLine& m : DiscoverModules(platform, hd, state.cdPath)) {
+    std::vector<std::string> leftOut;
+    for (const ModuleLine& m : DiscoverModules(platform, hd, state.cdPath, &leftOut)) {
         write(TBibleCtl::FormatModuleLine(m), 15);
     }
-    FatalError(platform, 16, out.Commit());
+    if (!leftOut.empty()) {
+        std::string text = "Left out of " + out.target() + ": a line of it holds at most " +
+                           std::to_string(kSettingsLineCapacity) +
+                           " characters and no double quote, too few for";
+        for (const std::string& dir : leftOut) text += "\n" + dir;
+        platform.messages.Show(MessageKind::Warning, kConfigFileName, text);
+    }
+    FatalError(platform, 16, out.Commit(), cannotWrite);
     ctl.Read(files, hd, lang.displayFont, lang.fixedFont);
 }
 

@@ -7,6 +7,7 @@
 #include "config/settings_values.h"
 #include "config/settings_writer.h"
 #include "platform/path_util.h"
+#include "platform/set_aside.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +30,17 @@ class BusyCursor {
 };
 
 }  // namespace
+
+std::string SetAsideDeskTop(SettingsContext& ctx, const std::string& path,
+                            const std::string& why) {
+    const std::string real = ctx.platform.fs.Resolve(path);  // as spelt on disk
+    const std::string kept = SetAsideFile(ctx.platform.fs, real);
+    std::string text = "The desktop file " + real + " " + why + ".";
+    text += kept.empty() ? " It could not be renamed and was left as it is."
+                         : " It was kept as " + kept + ".";
+    ctx.platform.messages.Show(MessageKind::Warning, "DeskTop", text);
+    return kept;
+}
 
 std::string NumberedDeskTopPath(const std::string& dataDir, int n) {
     char name[16];
@@ -99,7 +111,15 @@ DeskTopReadResult LoadDeskTopFile(SettingsContext& ctx, const std::string& path,
         result = ReadDeskTopFile(ctx, fp, merge);
         if (w.Initialised && ctx.host.controls) ctx.host.controls->RefreshCaptions();
         ctx.files.VBClose(fp);
-        if (result.DeletesFile()) ctx.files.DeleteFile(path);
+        if (result.DeletesFile()) {
+            std::string why = "could not be read";
+            if (result.lineNumber > 0) {
+                why += " (line " + std::to_string(result.lineNumber) + ": \"" + result.line + "\"";
+                if (!result.reason.empty()) why += ", " + result.reason;
+                why += ")";
+            }
+            SetAsideDeskTop(ctx, path, why);
+        }
     }
     if (w.Initialised && ctx.host.defaults) ctx.host.defaults->RefreshNamedRanges();
     return result;
@@ -125,10 +145,9 @@ DeskTopReadResult SelectStartupDeskTop(SettingsContext& ctx,
     for (std::string name = files.VBDir(pattern, 0, true); !name.empty();
          name = files.VBDir(pattern, 0, false)) {
         const std::string path = JoinPath(ctx.dataDir, name);
-        if (!IsDeskTopFileName(name)) {
-            files.DeleteFile(path);
-            continue;
-        }
+        // Backups and other files that merely start like a desktop are not
+        // ours to touch.
+        if (!IsDeskTopFileName(name)) continue;
         DeskTopHead head;
         if (!ReadDeskTopHead(files, path, head)) continue;
         int32_t run = LooseIntValue(head.line1);
@@ -136,7 +155,9 @@ DeskTopReadResult SelectStartupDeskTop(SettingsContext& ctx,
         int32_t release = LooseIntValue(head.line3);
         w.DeskTopName = Cut(deskTopName, kDeskTopNameCapacity);
         if (release < kDeskTopRelease) {
-            files.DeleteFile(path);
+            SetAsideDeskTop(ctx, path,
+                            release > 0 ? "was written by an older release"
+                                        : "has no valid release line");
             continue;
         }
         bool named = !wanted.empty() && AsciiLower(w.DeskTopName) == wanted;

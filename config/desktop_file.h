@@ -31,7 +31,8 @@ bool WriteDeskTopFile(SettingsContext& ctx, const std::string& path);
 
 // Reads a desktop file. Load mode (merge false) closes every window first and
 // makes the path the current desktop file; merge adds the file's windows.
-// A file found bad while reading is deleted. A failed open is silent.
+// A file found bad while reading is set aside (SetAsideDeskTop). A failed
+// open is silent.
 DeskTopReadResult LoadDeskTopFile(SettingsContext& ctx, const std::string& path, bool merge);
 
 // Makes dataDir/"DeskTop.000" the current file and "Velmora Text DeskTop"
@@ -43,11 +44,19 @@ void ResetToDefaultDeskTop(SettingsContext& ctx);
 // without the program name: the wanted desktop name is params[1], or
 // params[2] when params[0] is "$". The file saved last wins; a file named as
 // wanted is taken unless a file scanned after it has a higher run number.
-// Files whose names do not end in three digits, and files of a release below
-// 703, are deleted. Without any usable file the default desktop is made
+// Files whose names do not end in three digits are left alone; files of a
+// release below 703 (or without a readable release line) are set aside.
+// Without any usable file the default desktop is made
 // current (nothing is read).
 DeskTopReadResult SelectStartupDeskTop(SettingsContext& ctx,
                                        const std::vector<std::string>& params);
+
+// Renames a desktop file the program cannot use to a name that is no desktop
+// name (platform/set_aside.h) and tells the person why (`why` follows the
+// path: "could not be read") and where it went. The new path, empty when it
+// could not be renamed.
+std::string SetAsideDeskTop(SettingsContext& ctx, const std::string& path,
+                            const std::string& why);
 
 // The first three lines of a desktop file, as the start-up scan and the
 // desktop list read them. False when the file cannot be opened.

@@ -14,9 +14,10 @@ int MessageChecksum(std::string_view bytes) {
     }
     int32_t value = static_cast<int16_t>(sum);
     if (value <= 0) value = -value;
-    // A sum of 0 would never reach four digits by tripling; it counts as 1.
-    if (value == 0) value = 1;
     while (value > 9999) value -= 10000;
+    // 0 (a sum of 0, 10000, 20000 or 30000) would never reach four digits
+    // by tripling; it counts as 1.
+    if (value == 0) value = 1;
     while (value < 1000) value *= 3;
     return value;
 }
@@ -46,15 +47,19 @@ ChecksumCheck CheckMessageChecksum(std::string_view file) {
 
 std::string WithMessageChecksum(std::string_view file) {
     std::string out;
+    std::string_view after;  // the lines after the checksum line, kept as they are
     size_t marker = file.find(kChecksumMarker);
     if (marker == std::string_view::npos) {
         out.assign(file);
         if (!out.empty() && out.back() != '\n') out += "\r\n";
     } else {
         out.assign(file.substr(0, marker));
+        const size_t end = file.find('\n', marker);
+        if (end != std::string_view::npos) after = file.substr(end + 1);
     }
     std::string digits = std::to_string(MessageChecksum(out));
     out += std::string(kChecksumMarker) + " " + digits + "\r\n";
+    out.append(after);
     return out;
 }
 

@@ -25,8 +25,9 @@ struct ChecksumCheck {
 // Checks a whole message file as read from disk.
 ChecksumCheck CheckMessageChecksum(std::string_view file);
 
-// The file with its checksum line set: everything from the marker on is
-// replaced by "$$999 " and the four digits, followed by a line end. A file
+// The file with its checksum line set: the marker's line is replaced by
+// "$$999 " and the four digits, followed by a line end; the lines after it
+// stay as they were. A file
 // without a marker gets the line appended (after a line end when its last
 // line has none).
 std::string WithMessageChecksum(std::string_view file);

@@ -13,10 +13,25 @@ void Warn(Platform& platform, const std::string& text) {
 }  // namespace
 
 bool StartMessageFile(Platform& platform, MessageFile& messages, const std::string& hdPath,
-                      LanguageChoice& language) {
+                      LanguageChoice& language, const std::string& namedBy) {
     const std::array<uint8_t, 256>* map = language.translate ? &DosToWindowsMap() : nullptr;
-    int result = messages.LoadMessageFile(JoinPath(hdPath, "MESSAGES." + language.code), map);
-    if (result == kMessageFileChecksumWrong && language.code != "ENG") {
+    const std::string own = JoinPath(hdPath, "MESSAGES." + language.code);
+    int result = messages.LoadMessageFile(own, map);
+    if (result == kMessageFileNotOpened && language.code != "ENG") {
+        // A language without its message file (one wrong letter in the
+        // configuration, say): name the file and go on in English.
+        std::string text = "No message file " + own + " for the language \"" + language.code + "\"";
+        if (!namedBy.empty()) text += " named in " + namedBy;
+        Warn(platform, text + "; using the English message file instead.");
+        language.code = "ENG";
+        const std::string english = JoinPath(hdPath, "MESSAGES.ENG");
+        result = messages.LoadMessageFile(english, map);
+        if (result == kMessageFileNotOpened) {
+            Warn(platform, "Unable to Load Message File " + english);
+        } else if (result != kMessageFileLoaded) {
+            Warn(platform, "English Message File Corrupted, Attempting to Continue");
+        }
+    } else if (result == kMessageFileChecksumWrong && language.code != "ENG") {
         language.code = "ENG";
         Warn(platform, "Message File Corrupted, using English Message File Instead.");
         // The corrupt file was loaded; it must go for the English one to load.
@@ -26,6 +41,8 @@ bool StartMessageFile(Platform& platform, MessageFile& messages, const std::stri
         if (result == kMessageFileChecksumWrong) {
             Warn(platform, "English Message File Corrupted, Attempting to Continue");
         }
+    } else if (result == kMessageFileNotOpened) {
+        Warn(platform, "Unable to Load Message File " + own);
     } else if (result != kMessageFileLoaded) {
         Warn(platform, "Message File Corrupted, Attempting to Continue.");
     }

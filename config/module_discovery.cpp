@@ -77,8 +77,12 @@ bool Storable(const std::string& key, const std::string& value) {
            key.size() + value.size() + 3 <= kSettingsLineCapacity;
 }
 
-void Add(std::vector<ModuleLine>& lines, int& count, const char* key, const std::string& value) {
-    if (!Storable(std::string("2") + key, value)) return;
+void Add(std::vector<ModuleLine>& lines, int& count, const char* key, const std::string& value,
+         std::vector<std::string>& leftOut) {
+    if (!Storable(std::string("2") + key, value)) {
+        leftOut.push_back(value);
+        return;
+    }
     ModuleLine m;
     m.key = count++ == 0 ? key : std::string("2") + key;
     m.value = value;
@@ -96,8 +100,11 @@ std::string VersionShortName(Platform& platform, const std::string& dir) {
 }
 
 std::vector<ModuleLine> DiscoverModules(Platform& platform, const std::string& hdPath,
-                                        const std::string& cdPath) {
+                                        const std::string& cdPath,
+                                        std::vector<std::string>* leftOutOut) {
     FileSystem& fs = platform.fs;
+    std::vector<std::string> none;
+    std::vector<std::string>& leftOut = leftOutOut ? *leftOutOut : none;
     std::vector<std::string> roots{WithTrailingSlash(hdPath)};
     if (!cdPath.empty()) {
         std::string bible = fs.Resolve(JoinPath(cdPath, "bible"));
@@ -120,21 +127,21 @@ std::vector<ModuleLine> DiscoverModules(Platform& platform, const std::string& h
             greek = root + "greek";
         }
     }
-    if (!greek.empty()) Add(lines, lexicons, "l", greek);
+    if (!greek.empty()) Add(lines, lexicons, "l", greek, leftOut);
     std::string hebrew = findCollection({"hebrew", "hebrew00/h00000"});
-    if (!hebrew.empty()) Add(lines, lexicons, "l", hebrew);
+    if (!hebrew.empty()) Add(lines, lexicons, "l", hebrew, leftOut);
 
     int topics = 0;
     for (const Collection& c :
          {Collection{"topics", "topics00/t00000"}, Collection{"3topics", "3topic00/t00000"},
           Collection{"4topics", "4topic00/t00000"}}) {
         std::string dir = findCollection(c);
-        if (!dir.empty()) Add(lines, topics, "t", dir);
+        if (!dir.empty()) Add(lines, topics, "t", dir, leftOut);
     }
 
     int images = 0;
     std::string image = findCollection({"image", "image00/i00000.VLR"});
-    if (!image.empty()) Add(lines, images, "i", image);
+    if (!image.empty()) Add(lines, images, "i", image, leftOut);
 
     std::vector<std::string> taken;
     for (const auto& root : roots) {
@@ -151,7 +158,11 @@ std::vector<ModuleLine> DiscoverModules(Platform& platform, const std::string& h
             ModuleLine m;
             m.key = "2d";
             m.value = dir + "|" + shortName;
-            if (Storable(m.key, m.value)) lines.push_back(m);
+            if (Storable(m.key, m.value)) {
+                lines.push_back(m);
+            } else {
+                leftOut.push_back(dir);
+            }
         }
     }
 
@@ -169,7 +180,7 @@ std::vector<ModuleLine> DiscoverModules(Platform& platform, const std::string& h
         }
     }
     int notes = 0;
-    for (const auto& set : noteSets) Add(lines, notes, "n", set);
+    for (const auto& set : noteSets) Add(lines, notes, "n", set, leftOut);
     return lines;
 }
 

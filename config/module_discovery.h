@@ -28,8 +28,13 @@ namespace velmora {
 
 constexpr size_t kVersionShortNameCapacity = 16;
 
+// The module lines for the modules found below the data directory and the
+// CD. A module whose line could not be read back (its path holds a double
+// quote or makes the line longer than 255 characters) is left out, and its
+// folder goes to *leftOut when given.
 std::vector<ModuleLine> DiscoverModules(Platform& platform, const std::string& hdPath,
-                                        const std::string& cdPath);
+                                        const std::string& cdPath,
+                                        std::vector<std::string>* leftOut = nullptr);
 
 // The short name of the version in dir ("" when it has none): version.dat's,
 // else the first line of id.dat, made safe for a module line.

@@ -37,7 +37,12 @@ void OPTINIT(EngineInterface& ops, TBibleCtl& ctl, StartupState& state, ProgramS
         language.code = MessageFileLanguage(platform.fs, state.hdPath);
     }
     if (language.code == kNoLanguage || ctl.Version() < kConfigRelease) {
-        ops.ModuleFiles().DeleteFile(JoinPath(state.hdPath, kConfigFileName));
+        if (!ctl.lines().empty()) {
+            TBibleCtl::SetAside(ops.ModuleFiles(), state.hdPath,
+                                "names no language and no message file was found");
+        } else {
+            ops.ModuleFiles().DeleteFile(JoinPath(state.hdPath, kConfigFileName));
+        }
         ctl.Reset(language.displayFont, language.fixedFont);
         language = LanguageChoice{};
     }

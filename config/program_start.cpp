@@ -15,7 +15,8 @@ int RunStartup(StartupServices& s, SettingsContext& ctx, const StartupOptions& o
     if (result == -1) {
         ctx.platform.messages.Show(MessageKind::Warning, kInitialisationTitle,
                                    kInitialisationFailedText);
-        s.ops.ModuleFiles().DeleteFile(JoinPath(s.state.hdPath, kConfigFileName));
+        TBibleCtl::SetAside(s.ops.ModuleFiles(), s.state.hdPath,
+                            "was in use when initialisation failed");
         return result;
     }
     s.settings.window.Initialised = true;

@@ -16,7 +16,7 @@ constexpr int kStartupEnded = -2;  // another copy runs: this one ends
 constexpr char kInitialisationFailedText[] = "Initialisation failed; Restart Program";
 
 // Returns Initialise's result (0, 100, 301 or -1), or kStartupEnded. After
-// -1 the failure has been reported and Davuv.Ira deleted.
+// -1 the failure has been reported and Davuv.Ira set aside.
 int RunStartup(StartupServices& s, SettingsContext& ctx, const StartupOptions& options);
 
 // The objects of a program without a screen, ready for RunStartup.

@@ -102,7 +102,8 @@ class HeadlessSettingsHost : public ScreenMetrics,
     int checkedArrangement = 0;
     bool syncChecked = false;
     bool debugChecked = false;
-    std::array<std::array<std::string, kKinds>, kEntries> cells{};
+    // Strings start empty; written without "{}", which clang 14 crashes on.
+    std::array<std::array<std::string, kKinds>, kEntries> cells;
 
     int ScreenWidth() override { return screenWidth; }
     int ScreenHeight() override { return screenHeight; }

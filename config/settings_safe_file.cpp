@@ -19,7 +19,10 @@ bool SafeTextWriter::Open() {
 
 bool SafeTextWriter::Print(const std::string& line) {
     if (!fp_) return false;
-    bool ok = files_.VBPrint(line, fp_);
+    // A line of a lone form feed is a page break to VBPrint, written without
+    // a line end; in a settings file it is a line like any other.
+    bool ok = line == "\f" ? files_.VBPrint(line, fp_) && files_.VBPrint("", fp_)
+                            : files_.VBPrint(line, fp_);
     if (!ok) ok_ = false;
     return ok;
 }

@@ -82,7 +82,12 @@ int Initialise(StartupServices& s) {
 
         std::string help = JoinPath(state.sourcePath, "Help." + state.language.code);
         state.helpFile = fs.Exists(help) ? help : JoinPath(state.sourcePath, "Help.Eng");
-        if (!StartMessageFile(files.platform(), s.messages, state.hdPath, state.language)) {
+        std::string namedBy;
+        if (!s.ctl.lines().empty() && s.ctl.Language() == state.language.code) {
+            namedBy = "the LANGUAGE line of " + JoinPath(state.hdPath, kConfigFileName);
+        }
+        if (!StartMessageFile(files.platform(), s.messages, state.hdPath, state.language,
+                              namedBy)) {
             return -1;
         }
         s.settings.options.Language = state.language.code;

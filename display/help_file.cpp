@@ -18,8 +18,9 @@ bool ParseNumber(std::string_view s, int& value) {
 }
 
 // ".page 1016 1101-1120 Title": the numbers and ranges up to the first word
-// that is neither; the rest is the title.
-HelpPage ParseHeader(std::string_view rest) {
+// that is neither; the rest is the title. `budget` is what the file may
+// still add of context numbers: a number or range beyond it is left out.
+HelpPage ParseHeader(std::string_view rest, size_t& budget) {
     HelpPage page;
     rest = TrimLine(rest);
     while (!rest.empty()) {
@@ -29,9 +30,16 @@ HelpPage ParseHeader(std::string_view rest) {
         int a = 0, b = 0;
         if (dash != std::string_view::npos && dash > 0 && ParseNumber(word.substr(0, dash), a) &&
             ParseNumber(word.substr(dash + 1), b) && a <= b && b - a <= 10000) {
-            for (int c = a; c <= b; ++c) page.contexts.push_back(c);
+            const size_t count = static_cast<size_t>(b - a) + 1;
+            if (count <= budget) {
+                for (int c = a; c <= b; ++c) page.contexts.push_back(c);
+                budget -= count;
+            }
         } else if (ParseNumber(word, a)) {
-            page.contexts.push_back(a);
+            if (budget > 0) {
+                page.contexts.push_back(a);
+                --budget;
+            }
         } else {
             break;
         }
@@ -45,6 +53,7 @@ HelpPage ParseHeader(std::string_view rest) {
 
 bool HelpFile::Parse(std::string_view bytes) {
     pages_.clear();
+    size_t budget = kMaxHelpContexts;
     size_t pos = 0;
     while (pos < bytes.size()) {
         size_t end = bytes.find('\n', pos);
@@ -54,7 +63,7 @@ bool HelpFile::Parse(std::string_view bytes) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.starts_with(";")) continue;
         if (line.starts_with(".page ") || line == ".page") {
-            pages_.push_back(ParseHeader(line.substr(5)));
+            pages_.push_back(ParseHeader(line.substr(5), budget));
             continue;
         }
         if (pages_.empty()) continue;  // text before the first page is ignored

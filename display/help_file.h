@@ -24,6 +24,10 @@ struct HelpSpan {
     int context = 0;
 };
 
+// The context numbers one help file may give its pages in all: the ranges
+// of ".page" lines stop adding numbers beyond it.
+constexpr size_t kMaxHelpContexts = 100000;
+
 class HelpFile {
   public:
     // False when the file cannot be read; a file without pages is valid.

@@ -80,7 +80,7 @@ bool ExpandChecked(Platform& platform, BlockDecoder& decoder, const std::string&
     FileLayer files(platform);
     BitmapWatch watch;
     VlrOutput accept = [&watch](const uint8_t* data, size_t n) { return watch.Accept(data, n); };
-    if (!ExpandPicture(files, decoder, from, to, accept)) return false;
+    if (!ExpandPicture(files, decoder, from, to, nullptr, accept)) return false;
     if (!watch.Complete()) {
         platform.fs.Remove(to);
         return false;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/fatal.h"
+#include "engine/version_file_sizes.h"
 #include "platform/path_util.h"
 
 namespace velmora {
@@ -65,6 +66,9 @@ int Engine::OpenVersion(const std::string& dirIn) {
     h.Clear();
     c.slots.ReadCurrent(platform_, kSlotHeader, header_layout::kSize, h.raw.data());
     c.slots.CloseSlot(kSlotHeader);
+    // A partial copy is told as such, before its zeros are taken for a header.
+    openProblem_ = CheckVersionFileSizes(platform_.fs, dir, h, 0, false);
+    if (!openProblem_.empty()) return kOpenDamagedFile;
     if (h.revision() < 6) return kOpenBadRevision;
     AdjustHeader(dir);
     // A header whose book table would run past its own tables is not a version.
@@ -75,6 +79,9 @@ int Engine::OpenVersion(const std::string& dirIn) {
     c.textIndexRecordSize = ndx[0] == 0 ? 3 : ndx[1];
     c.slotRecordSize[kSlotTextIndex] = c.textIndexRecordSize;
     c.textIn16BitUnits = ndx[0] == 2;
+    openProblem_ = CheckVersionFileSizes(platform_.fs, dir, h, c.textIndexRecordSize,
+                                         c.textIn16BitUnits);
+    if (!openProblem_.empty()) return kOpenDamagedFile;
 
     VBFile* fp = nullptr;
     if (files_.VBOpen(dir + "textopt.dat", kBinaryRead, fp)) {

@@ -36,6 +36,9 @@ constexpr int kOpenOk = 0;
 constexpr int kOpenMissingFile = 301;
 constexpr int kOpenRefused = 302;
 constexpr int kOpenBadRevision = 303;
+// A file of the version is empty or shorter than its header or index says
+// (a partial copy); OpenProblem() names it.
+constexpr int kOpenDamagedFile = 304;
 
 // Results of UseVersion.
 constexpr int kUseOk = 0;
@@ -65,6 +68,9 @@ public:
 
     // Opens the version in dir (ending in "/") into the current context.
     int OpenVersion(const std::string& dir);
+    // What was wrong with the files when OpenVersion last gave
+    // kOpenDamagedFile (empty otherwise).
+    const std::string& OpenProblem() const { return openProblem_; }
     void SwitchVersion(int n);
     int UseVersion(int n);
     void CloseVersion(int n);
@@ -113,6 +119,7 @@ private:
     VersionHeader* currentHeader_;
     uint16_t maxVerseCount_ = 0;
     MessageService* messages_ = nullptr;
+    std::string openProblem_;
 };
 
 }  // namespace velmora

@@ -13,4 +13,8 @@ void FatalError(Platform& platform, int number, bool ok) {
     if (!ok) FatalMessage(platform, "Fatal Error No. " + std::to_string(number));
 }
 
+void FatalError(Platform& platform, int number, bool ok, const std::string& detail) {
+    if (!ok) FatalMessage(platform, "Fatal Error No. " + std::to_string(number) + ": " + detail);
+}
+
 }  // namespace velmora

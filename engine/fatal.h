@@ -30,5 +30,7 @@ private:
 
 // Shows "Fatal Error No. " and the number when ok is false.
 void FatalError(Platform& platform, int number, bool ok);
+// The same followed by ": " and what went wrong with which file.
+void FatalError(Platform& platform, int number, bool ok, const std::string& detail);
 
 }  // namespace velmora

@@ -96,25 +96,72 @@ std::vector<uint8_t> ExpandVlrBytes(BlockDecoder& decoder, const uint8_t* file, 
     return result;
 }
 
+namespace {
+
+// Whether a picture or bitmap may be written at `target` (read from
+// `source`): a regular file or nothing. Links, special files and folders
+// are not replaced, and a file is never written over itself.
+bool WritableTarget(FileSystem& fs, const std::string& source, const std::string& target,
+                    std::string* why) {
+    auto refuse = [&](const char* text) {
+        if (why) *why = target + " " + text;
+        return false;
+    };
+    switch (fs.KindOf(target)) {
+        case EntryKind::Missing:
+            return true;
+        case EntryKind::Regular:
+            break;
+        case EntryKind::Link:
+            return refuse("is a symbolic link; it is not replaced");
+        case EntryKind::Directory:
+            return refuse("is a folder");
+        case EntryKind::Special:
+            return refuse("is not a regular file; it is not replaced");
+    }
+    if (fs.SameFile(source, target)) return refuse("is the input file itself");
+    return true;
+}
+
+// Puts a file written beside the target in its place.
+bool ReplaceWith(FileSystem& fs, const std::string& written, const std::string& target,
+                 bool ok) {
+    if (ok && fs.Rename(written, target)) return true;
+    fs.Remove(written);
+    return false;
+}
+
+}  // namespace
+
 bool ExpandPicture(FileLayer& files, BlockDecoder& decoder, const std::string& compressed,
-                   const std::string& bitmap, const VlrOutput& accept) {
+                   const std::string& bitmap, std::string* why,
+                   const VlrOutput& accept) {
+    FileSystem& fs = files.platform().fs;
+    auto fail = [&](const std::string& text) {
+        if (why) *why = text;
+        return false;
+    };
+    if (!WritableTarget(fs, compressed, bitmap, why)) return false;
     VBFile* in = nullptr;
     VBFile* out = nullptr;
-    if (!files.VBOpen(compressed, kBinaryRead, in)) return false;
-    if (!files.VBOpen(bitmap, kBinaryWrite, out)) {
+    if (!files.VBOpen(compressed, kBinaryRead, in)) return fail("cannot open " + compressed);
+    const std::string temporary = bitmap + ".$$$";
+    if (!files.VBOpen(temporary, kBinaryWrite, out)) {
         files.VBClose(in);
-        return false;
+        return fail("cannot create " + temporary);
     }
     int64_t size = in->handle->Size();
     std::vector<uint8_t> block(kVlrMaxBlock);
     std::vector<uint8_t> area;
+    bool writeOk = true;
     VlrOutput write = [&](const uint8_t* data, size_t n) {
-        if (accept && !accept(data, n)) return false;
-        return files.VBPut(data, static_cast<uint16_t>(n), out);
+        if (accept && !accept(data, n)) return writeOk = false;
+        return writeOk = files.VBPut(data, static_cast<uint16_t>(n), out);
     };
     decoder.Start();
     bool ok = true;
     bool ended = false;
+    bool cut = false;  // a block's count runs past the end of the file
     int64_t pos = 0;
     while (ok && !ended && size >= 0 && pos + 2 <= size) {
         uint8_t countBytes[2];
@@ -122,6 +169,7 @@ bool ExpandPicture(FileLayer& files, BlockDecoder& decoder, const std::string& c
         if (!files.VBGet(countBytes, got, in) || got != 2) break;
         pos += 2;
         int64_t n = countBytes[0] | (countBytes[1] << 8);
+        if (n > size - pos) cut = true;
         n = std::min(n, size - pos);
         got = n;
         if (n > 0 && !files.VBGet(block.data(), got, in)) break;  // unreadable: the picture ends
@@ -129,42 +177,59 @@ bool ExpandPicture(FileLayer& files, BlockDecoder& decoder, const std::string& c
         ok = DecodeVlrBlock(decoder, block.data(), static_cast<size_t>(got), pos + 2 > size, area,
                             write, &ended);
     }
+    const bool readAll = pos == size;
     files.VBClose(in);
     if (!files.VBClose(out)) ok = false;
-    FileSystem& fs = files.platform().fs;
-    if (!ok) {
-        fs.Remove(bitmap);
-        return false;
+    std::string problem;
+    if (!ok || !writeOk) {
+        problem = "cannot write " + temporary;
+    } else if (size <= 0) {
+        problem = compressed + " is empty";
+    } else if (cut || !readAll || !decoder.Ended()) {
+        // A well-formed picture ends with its end code in its last block.
+        problem = compressed + " is cut short or is not a picture file";
     }
+    if (!problem.empty()) {
+        fs.Remove(temporary);
+        return fail(problem);
+    }
+    if (!ReplaceWith(fs, temporary, bitmap, true)) return fail("cannot replace " + bitmap);
     int64_t seconds = 0;
     if (fs.GetModified(compressed, &seconds)) fs.SetModified(bitmap, seconds);
     return true;
 }
 
-bool CompressPicture(FileLayer& files, const std::string& source, const std::string& compressed) {
+bool CompressPicture(FileLayer& files, const std::string& source, const std::string& compressed,
+                     std::string* why) {
     FileSystem& fs = files.platform().fs;
+    auto fail = [&](const std::string& text) {
+        if (why) *why = text;
+        return false;
+    };
+    if (!WritableTarget(fs, source, compressed, why)) return false;
     auto in = fs.Open(source, OpenMode::Read);
-    if (!in) return false;
+    if (!in) return fail("cannot open " + source);
     std::vector<uint8_t> data;
     uint8_t chunk[65536];
     for (;;) {
         int64_t n = in->Read(chunk, sizeof chunk);
-        if (n < 0) return false;
+        if (n < 0) return fail("cannot read " + source);
         if (n == 0) break;
         data.insert(data.end(), chunk, chunk + n);
     }
     in->Close();
     std::vector<uint8_t> file = CompressToVlr(data.data(), data.size());
+    const std::string temporary = compressed + ".$$$";
     VBFile* out = nullptr;
-    if (!files.VBOpen(compressed, kBinaryWrite, out)) return false;
+    if (!files.VBOpen(temporary, kBinaryWrite, out)) return fail("cannot create " + temporary);
     bool ok = true;
     for (size_t pos = 0; ok && pos < file.size(); pos += 32768) {
         size_t n = std::min<size_t>(32768, file.size() - pos);
         ok = files.VBPut(file.data() + pos, static_cast<uint16_t>(n), out);
     }
     if (!files.VBClose(out)) ok = false;
-    if (!ok) fs.Remove(compressed);
-    return ok;
+    if (!ReplaceWith(fs, temporary, compressed, ok)) return fail("cannot write " + compressed);
+    return true;
 }
 
 }  // namespace velmora

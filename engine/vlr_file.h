@@ -40,15 +40,24 @@ bool DecodeVlrBlock(BlockDecoder& decoder, const uint8_t* block, size_t size, bo
 std::vector<uint8_t> ExpandVlrBytes(BlockDecoder& decoder, const uint8_t* file, size_t size);
 
 // Expands a picture file into a bitmap file, which then takes the date and
-// time of the picture file. False (and no bitmap file) when a file cannot be
-// opened or a write fails. `accept`, when given, sees the decoded bytes
-// before they are written and may refuse them (a picture that is not one, or
-// that grows past what it can be), which fails the expansion as well.
+// time of the picture file. The bitmap is written beside the target and put
+// in its place when whole. False, with the target as it was and *why (when
+// given) saying what went wrong, when a file cannot be opened, a write fails,
+// the picture file is empty, cut short or no picture file (its stream does
+// not end with its last block), or the target is a symbolic link, a special
+// file, a folder or the picture file itself. `accept`, when given, sees the
+// decoded bytes before they are written and may refuse them (a picture that
+// is not one, or that grows past what it can be), which fails the expansion
+// as well.
 bool ExpandPicture(FileLayer& files, BlockDecoder& decoder, const std::string& compressed,
-                   const std::string& bitmap, const VlrOutput& accept = nullptr);
+                   const std::string& bitmap, std::string* why = nullptr,
+                   const VlrOutput& accept = nullptr);
 
-// Writes the compressed form of a file as a picture file. False (and no
-// picture file) when the input cannot be read or a write fails.
-bool CompressPicture(FileLayer& files, const std::string& source, const std::string& compressed);
+// Writes the compressed form of a file as a picture file, beside the target
+// and then in its place. False (target as it was, *why set) when the input
+// cannot be read, a write fails, or the target is not a regular file or is
+// the input itself.
+bool CompressPicture(FileLayer& files, const std::string& source, const std::string& compressed,
+                     std::string* why = nullptr);
 
 }  // namespace velmora

@@ -12,8 +12,11 @@ namespace {
 constexpr int kMaxDepth = 32;
 
 void Collect(FileSystem& fs, const std::string& root, const std::string& relative, int depth,
-             std::vector<std::string>& out) {
-    if (depth > kMaxDepth) return;
+             std::vector<std::string>& out, std::vector<std::string>& skipped) {
+    if (depth > kMaxDepth) {
+        skipped.push_back(relative);
+        return;
+    }
     std::vector<DirEntry> entries = fs.List(relative.empty() ? root : JoinPath(root, relative));
     std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
         std::string la = AsciiLower(a.name), lb = AsciiLower(b.name);
@@ -21,8 +24,10 @@ void Collect(FileSystem& fs, const std::string& root, const std::string& relativ
     });
     for (const DirEntry& e : entries) {
         std::string path = relative.empty() ? e.name : relative + "/" + e.name;
-        if (e.isDirectory) {
-            Collect(fs, root, path, depth + 1, out);
+        if (e.kind == EntryKind::Link || e.kind == EntryKind::Special) {
+            skipped.push_back(path);
+        } else if (e.isDirectory) {
+            Collect(fs, root, path, depth + 1, out, skipped);
         } else if (!relative.empty() || (!EqualsNoCase(e.name, kCheckListName) &&
                                          !EqualsNoCase(e.name, kCheckValuesName))) {
             out.push_back(path);
@@ -32,20 +37,23 @@ void Collect(FileSystem& fs, const std::string& root, const std::string& relativ
 
 }  // namespace
 
-std::vector<std::string> ListCdFiles(FileSystem& fs, const std::string& cdRoot) {
+std::vector<std::string> ListCdFiles(FileSystem& fs, const std::string& cdRoot,
+                                     std::vector<std::string>* skipped) {
     std::vector<std::string> out;
-    Collect(fs, cdRoot, "", 0, out);
+    std::vector<std::string> none;
+    Collect(fs, cdRoot, "", 0, out, skipped ? *skipped : none);
     return out;
 }
 
 CdSummaryResult WriteCdSummary(FileLayer& files, const std::string& cdRoot) {
     CdSummaryResult result;
     FileSystem& fs = files.platform().fs;
-    std::vector<std::string> paths = ListCdFiles(fs, cdRoot);
+    std::vector<std::string> paths = ListCdFiles(fs, cdRoot, &result.skipped);
     for (const auto& p : paths) {
         if (p.size() > kCheckLineCapacity) result.tooLong.push_back(p);
+        if (!std::all_of(p.begin(), p.end(), AllowedInCdName)) result.badNames.push_back(p);
     }
-    if (!result.tooLong.empty()) return result;
+    if (!result.tooLong.empty() || !result.badNames.empty()) return result;
 
     // The verification compares names in lower case.
     std::vector<uint16_t> values;

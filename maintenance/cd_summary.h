@@ -16,12 +16,20 @@ struct CdSummaryResult {
     int files = 0;
     // Paths the 64-character list lines cannot hold; nothing is written then.
     std::vector<std::string> tooLong;
+    // Paths with characters the verification refuses (AllowedInCdName);
+    // nothing is written then either.
+    std::vector<std::string> badNames;
+    // Symbolic links, special files (FIFOs, devices, sockets) and folders
+    // deeper than 32 levels: never followed or opened, and not listed.
+    std::vector<std::string> skipped;
     std::string failedPath;  // what could not be read or written
 };
 
 CdSummaryResult WriteCdSummary(FileLayer& files, const std::string& cdRoot);
 
-// The files below the root, by their paths from it (the check files excluded).
-std::vector<std::string> ListCdFiles(FileSystem& fs, const std::string& cdRoot);
+// The regular files below the root, by their paths from it (the check files
+// excluded); what was skipped goes to *skipped when given.
+std::vector<std::string> ListCdFiles(FileSystem& fs, const std::string& cdRoot,
+                                     std::vector<std::string>* skipped = nullptr);
 
 }  // namespace velmora

@@ -3,21 +3,28 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <vector>
 
 #include "maintenance/cd_check_value.h"
 #include "platform/path_util.h"
 #include "platform/string_util.h"
 
 namespace velmora {
-namespace {
-
-// Letters, digits, ".", ":", "_" and the separator between names.
-bool AllowedInName(char c) {
+bool AllowedInCdName(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return (u < 128 && std::isalnum(u)) || c == '.' || c == ':' || c == '/' || c == '_';
 }
 
-}  // namespace
+bool PathLeavesRoot(const std::string& line) {
+    size_t start = 0;
+    while (start <= line.size()) {
+        size_t end = line.find('/', start);
+        if (end == std::string::npos) end = line.size();
+        if (line.compare(start, end - start, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 CdVerificationTexts LoadCdVerificationTexts(MessageService& messages) {
     auto line = [&](int n) { return messages.GetMessageLine(kVerifyCdMessage, n - 1); };
@@ -74,9 +81,22 @@ CdVerificationResult CdVerification::Run(CdVerificationView& view) {
         ++result.errors;
         view.ProcessPendingMessages();
     };
+    // The whole list first: its length must be the number of check values.
+    std::vector<std::string> lines;
+    for (std::string line; files_.VBLineInput(line, kCheckLineCapacity, list);) {
+        lines.push_back(line);
+    }
+    // Blank lines at the end are no entries.
+    while (lines.size() > static_cast<size_t>(entryCount_) && Trim(lines.back()).empty()) {
+        lines.pop_back();
+    }
+    if (lines.size() != static_cast<size_t>(entryCount_)) {
+        error(texts_.listMismatch, std::to_string(lines.size()) + " " + kCheckListName +
+                                       " lines, " + std::to_string(entryCount_) + " " +
+                                       kCheckValuesName + " values");
+    }
     for (int i = 1; i <= entryCount_ && !cancel_; ++i) {
-        std::string line;
-        files_.VBLineInput(line, kCheckLineCapacity, list);
+        std::string line = i <= static_cast<int>(lines.size()) ? lines[i - 1] : std::string();
         line = AsciiLower(Trim(line));
         for (char& c : line) {
             if (c == '\\') c = '/';
@@ -91,13 +111,15 @@ CdVerificationResult CdVerification::Run(CdVerificationView& view) {
             slash == std::string::npos ? std::string() : line.substr(0, slash + 1);
         std::string namePart(CheckNamePart(line));
         for (char c : namePart) {
-            if (!AllowedInName(c)) error(texts_.badNameChar, full);
+            if (!AllowedInCdName(c)) error(texts_.badNameChar, full);
         }
         for (char c : dirPart) {
-            if (!AllowedInName(c)) error(texts_.badDirChar, full);
+            if (!AllowedInCdName(c)) error(texts_.badDirChar, full);
         }
         VBFile* file = nullptr;
-        if (!line.empty() && !fs.IsDirectory(full) && files_.VBOpen(full, kBinaryRead, file)) {
+        if (PathLeavesRoot(line)) {
+            error(texts_.outsideRoot, full);
+        } else if (!line.empty() && !fs.IsDirectory(full) && files_.VBOpen(full, kBinaryRead, file)) {
             int chunks = 0;
             uint16_t value = CheckValueOfFile(files_, file, namePart, [&] {
                 if (++chunks % kCheckChunksBetweenPending == 0) view.ProcessPendingMessages();

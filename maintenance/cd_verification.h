@@ -4,7 +4,9 @@
 // 64 characters; "/" or "\" between names), Filechk.CRC holds their check
 // values (16-bit little endian, in the same order). The run checks every
 // file's name characters and check value and reports an error line for each
-// fault; nothing on disk is changed.
+// fault; nothing on disk is changed. A list whose line count differs from the
+// number of check values is an error, and so is a line that leads out of the
+// checked folder (that file is not read).
 //
 // Use (the dialog does the same with its controls as the view):
 //     CdVerification check(files, cdRoot, LoadCdVerificationTexts(messages));
@@ -39,6 +41,10 @@ struct CdVerificationTexts {
     std::string badDirChar;     // prefix: a bad character in a directory name
     std::string checkMismatch;  // prefix: the check value differs
     std::string cannotOpen;     // prefix: the file cannot be opened
+    // Not in message 581: the list and the values disagree in number, and a
+    // list line that leads out of the checked folder.
+    std::string listMismatch = "The check list does not match its check values:";
+    std::string outsideRoot = "Path leaves the checked folder:";
 };
 CdVerificationTexts LoadCdVerificationTexts(MessageService& messages);
 // English words for programs without a message file.
@@ -61,6 +67,14 @@ struct CdVerificationResult {
     bool cancelled = false;
     bool stoppedAtLimit = false;  // more than 100 errors
 };
+
+// The characters a checked path may hold: letters A-Z and a-z, digits, ".",
+// ":", "_" and the separator "/" ("\\" is read as "/"). The summary writes
+// no path with any other.
+bool AllowedInCdName(char c);
+// A list line (separators "/") that names a place outside the checked
+// folder: one with a ".." name (a leading "/" means the folder itself).
+bool PathLeavesRoot(const std::string& line);
 
 class CdVerification {
   public:

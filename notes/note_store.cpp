@@ -5,6 +5,7 @@
 #include "notes/record_format.h"
 #include "notes/store_keys.h"
 #include "platform/path_util.h"
+#include "platform/set_aside.h"
 
 namespace velmora {
 namespace {
@@ -214,12 +215,37 @@ int NoteStore::RecoverInterruptedCommit(const std::string& file) {
     FileSystem& fs = ops_.HostPlatform().fs;
     const std::string previous = file + ".%%%";
     if (!fs.Exists(previous)) return kWriteOk;
-    if (!fs.Exists(file) && fs.Rename(previous, file)) return kWriteOk;
+    if (!fs.Exists(file)) return fs.Rename(previous, file) ? kWriteOk : kWriteCommitFailed;
+    // Both are there: the save was cut off after its last rename or before
+    // its first. A whole F (it ends with "99999") is the finished save, and
+    // removing the copy finishes it as the commit would have.
+    if (CompleteRecordFile(file) && fs.Remove(previous)) return kWriteOk;
+    const std::string kept = SetAsideFile(fs, previous);
+    if (kept.empty()) {
+        ops_.HostPlatform().messages.Show(
+            MessageKind::Warning, "",
+            "An earlier save of " + file + " did not finish, and its previous contents in " +
+                previous + " could not be moved aside; the record is not saved.");
+        return kWriteCommitFailed;
+    }
     ops_.HostPlatform().messages.Show(
         MessageKind::Warning, "",
         "An earlier save of " + file + " did not finish. Its previous contents are kept in " +
-            previous + "; move that file away before saving this record again.");
-    return kWriteCommitFailed;
+            kept + ".");
+    return kWriteOk;
+}
+
+bool NoteStore::CompleteRecordFile(const std::string& file) {
+    FileLayer& files = ops_.ModuleFiles();
+    VBFile* in = nullptr;
+    if (!files.VBOpen(file, kTextRead, in)) return false;
+    std::string line, last;
+    while (files.VBLineInput(line, kCopyCapacity, in)) {
+        if (!line.empty()) last = line;
+    }
+    const bool readOk = in->lastResult == 0;
+    files.VBClose(in);
+    return readOk && IsKeyLine(last) && KeyOfLine(last) == kEndKey;
 }
 
 bool NoteStore::ReadOnly(int kind, int index) {
@@ -243,8 +269,9 @@ int NoteStore::WriteRecord(int kind, int index, int key, const std::string& text
     return WriteRecordLines(kind, index, key, text, append);
 }
 
-int NoteStore::WriteRecordLines(int kind, int index, int key, const std::vector<std::string>& text,
-                                bool append) {
+int NoteStore::WriteRecordLines(int kind, int index, int key,
+                                const std::vector<std::string>& personText, bool append) {
+    const std::vector<std::string> text = PersonTextLines(personText);
     std::string name;
     int record = RecordOf(kind, index, key);
     if (record < 0 || !RecordFile(kind, index, key, name)) return kWriteInvalidKey;
@@ -280,8 +307,9 @@ int NoteStore::WriteRecordLines(int kind, int index, int key, const std::vector<
             // Longer lines than a record line holds go on in further lines.
             size_t pos = 0;
             do {
-                std::string piece = t.substr(pos, kRecordTextWidth);
-                pos += kRecordTextWidth;
+                const size_t end = RecordPieceEnd(t, pos);
+                std::string piece = t.substr(pos, end - pos);
+                pos = end;
                 if (HasNonBlank(piece)) anyText = true;
                 if (!files.VBPrint(StoredTextLine(piece), out)) return false;
             } while (pos < t.size());
@@ -337,15 +365,90 @@ int NoteStore::WriteRecordLines(int kind, int index, int key, const std::vector<
         fs.Remove(temporary);
         return kWriteCopyFailed;
     }
-    if (!Commit(name)) return kWriteCommitFailed;
-
-    if (kind == kStoreNotes && index != ops_.RecordStores().crossReferenceModule()) {
-        PresenceMap* map = NoteMap(index);
-        if (!map) return kWriteMapFailed;
-        map->Set(record, anyText);
-        if (!WritePresenceByte(fs, *map, record)) return kWriteMapFailed;
+    // The presence bit goes on before the commit and off after it, so that
+    // an interruption in between never hides a note that is there.
+    PresenceMap* map = nullptr;
+    bool mapOk = true;
+    const bool tracked = kind == kStoreNotes && index != ops_.RecordStores().crossReferenceModule();
+    if (tracked) {
+        map = NoteMap(index);
+        if (!map) map = RepairNoteMap(index);
     }
+    const bool wasOn = map && map->Test(record);
+    if (map && anyText && !wasOn) {
+        map->Set(record, true);
+        mapOk = WritePresenceByte(fs, *map, record);
+    }
+    if (!Commit(name)) {
+        if (map && anyText && !wasOn) {
+            map->Set(record, false);
+            WritePresenceByte(fs, *map, record);
+        }
+        return kWriteCommitFailed;
+    }
+    if (map && !anyText && wasOn) {
+        map->Set(record, false);
+        mapOk = WritePresenceByte(fs, *map, record) && mapOk;
+    }
+    // The note is saved: a map that could not follow is rebuilt from the
+    // records, and failing that rebuilt at its next reading.
+    if (tracked && (!map || !mapOk) && !RepairNoteMap(index)) maps_.Close(NoteMapPath(index));
     return kWriteOk;
+}
+
+std::string NoteStore::NoteMapPath(int index) {
+    const StoreSlot* slot = ops_.RecordStores().Get(kStoreNotes, index);
+    return slot ? PresenceMapName(slot->directory) : std::string();
+}
+
+PresenceMap* NoteStore::RepairNoteMap(int index) {
+    const StoreSlot* slot = ops_.RecordStores().Get(kStoreNotes, index);
+    if (!slot || !PrepareGeometry(kStoreNotes, index)) return nullptr;
+    FileSystem& fs = ops_.HostPlatform().fs;
+    FileLayer& files = ops_.ModuleFiles();
+    PresenceMap map;
+    map.path = PresenceMapName(slot->directory);
+    map.code = RadixCodeFor(slot->radix);
+    // Whatever a damaged map still holds of its radix code is kept.
+    if (auto f = fs.Open(map.path, OpenMode::Read)) {
+        uint8_t code[2];
+        if (f->ReadAt(code, 2, presence_map_layout::kCodeOffset) == 2) {
+            map.code = static_cast<uint16_t>(code[0] | (code[1] << 8));
+        }
+        f->Close();
+    }
+    const int last = std::min(MaxVerse(), presence_map_layout::kMaxRecord);
+    std::string previous;
+    for (int record = 0; record <= last; ++record) {
+        const std::string file =
+            StoreFileName(slot->directory, kStoreNotes, record, slot->radix, slot->blockSize);
+        if (file == previous) continue;
+        previous = file;
+        VBFile* in = nullptr;
+        if (!files.VBOpen(file, kTextRead, in)) {
+            if (!files.VBOpen(file + ".%%%", kTextRead, in)) continue;
+        }
+        std::string line;
+        int key = -1;
+        while (files.VBLineInput(line, kCopyCapacity, in)) {
+            if (IsKeyLine(line)) {
+                key = KeyOfLine(line);
+            } else if (key > 0 && line.size() > 1 && line[0] == ' ' &&
+                       HasNonBlank(line.substr(1))) {
+                map.Set(key, true);
+            }
+        }
+        files.VBClose(in);
+    }
+    // Written whole beside the old map, then put in its place.
+    PresenceMap fresh = map;
+    fresh.path = map.path + ".$$$";
+    if (!WritePresenceMap(fs, fresh) || !fs.Rename(fresh.path, map.path)) {
+        fs.Remove(fresh.path);
+        return nullptr;
+    }
+    maps_.Close(map.path);
+    return maps_.Get(fs, map.path);
 }
 
 int NoteStore::ExportRecord(int kind, int index, int key, const std::string& dest, bool append) {
@@ -372,7 +475,12 @@ int NoteStore::ExportRecord(int kind, int index, int key, const std::string& des
 PresenceMap* NoteStore::NoteMap(int index) {
     const StoreSlot* slot = ops_.RecordStores().Get(kStoreNotes, index);
     if (!slot) return nullptr;
-    return maps_.Get(ops_.HostPlatform().fs, PresenceMapName(slot->directory));
+    FileSystem& fs = ops_.HostPlatform().fs;
+    const std::string path = PresenceMapName(slot->directory);
+    PresenceMap* map = maps_.Get(fs, path);
+    // A map cut short (or lost) is rebuilt from the records it describes.
+    if (!map && fs.KindOf(path) == EntryKind::Regular) map = RepairNoteMap(index);
+    return map;
 }
 
 bool NoteStore::HasNote(int index, int verse) {

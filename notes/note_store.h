@@ -11,8 +11,16 @@
 //
 // Writing goes through F.$$$ and keeps the old file as F.%%% until the new
 // one is in place. A F.%%% found before a write is the previous contents of
-// an interrupted commit: when F is missing it is put back, when F exists too
-// the write is refused and reported, so the earlier copy is never deleted.
+// an interrupted commit: when F is missing it is put back; when F exists and
+// is whole (it ends with "99999") the interrupted save had finished and the
+// copy is removed; otherwise the copy is set aside (F.%%%.bad), said so, and
+// the write goes on.
+//
+// Text a person writes is made safe first (PersonTextLines): line breaks
+// inside a line split it, structure characters become blanks, and lone
+// backslashes are doubled so that they read back as written. A write reports
+// a failure only when the record was not written: the presence map follows,
+// rebuilt from the records when it cannot be read or written.
 
 #include <functional>
 #include <string>
@@ -114,7 +122,12 @@ class NoteStore {
     bool Commit(const std::string& file);
 
     // The presence map of note set `index` (kind 4), null when it has none.
+    // A map file too short to read is rebuilt from the records first.
     PresenceMap* NoteMap(int index);
+    // Rebuilds the presence map of note set `index` from its record files and
+    // writes it whole (beside the old map, then renamed over it). Null when
+    // it could not be written.
+    PresenceMap* RepairNoteMap(int index);
     // True when the verse has a note in note set `index` (its presence bit).
     bool HasNote(int index, int verse);
     // Forgets the cached presence maps: the next look reads them from disk
@@ -126,6 +139,8 @@ class NoteStore {
     bool ReadSourceLine(std::string& line);
     bool NextRecordLine(std::string& line);
     int RecoverInterruptedCommit(const std::string& file);
+    bool CompleteRecordFile(const std::string& file);
+    std::string NoteMapPath(int index);
     bool PrepareGeometry(int kind, int index);
 
     EngineInterface& ops_;

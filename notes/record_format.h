@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -25,6 +26,22 @@ std::string MakeKeyLine(int key, const std::string& reference);
 // Backslash escapes: "\" followed by one of ^~@%\_ stays; "\" followed by
 // anything else (or at the end of the line) becomes "|".
 void NormaliseEscapes(std::string& line);
+
+// Text a person writes, made safe for a record file so that it reads back as
+// written: a line break inside a line (CR, LF, CR LF) splits it into lines,
+// the other characters a reader takes for structure (NUL, 0x1F the buffer
+// line separator, 0x1A end of file) become blanks, and every backslash that
+// NormaliseEscapes would turn into "|" is doubled ("C:\x" is stored as
+// "C:\\x"). Two-character escapes are kept, so the result of an earlier
+// call comes through unchanged.
+std::vector<std::string> PersonTextLines(const std::vector<std::string>& text);
+
+// Record text for a plain-text view: "\\" becomes one backslash.
+std::string PlainRecordText(std::string_view line);
+
+// Where a stored piece of `text` that starts at `pos` ends: at most
+// kRecordTextWidth characters, never between the two characters of an escape.
+size_t RecordPieceEnd(std::string_view text, size_t pos);
 
 // The stored form of one line of new text: a blank in front; an empty line
 // stays empty (it reads back as a single blank).

@@ -1,5 +1,7 @@
 #include "notes/verse_list_file.h"
 
+#include <algorithm>
+
 #include "engine/standard_verses.h"
 #include "engine/verse_reference.h"
 
@@ -7,6 +9,9 @@ namespace velmora {
 
 std::vector<std::string> FormatVerseList(EngineInterface& ops, const std::vector<int>& versesIn,
                                          const std::string& queryText, int printerLineSize) {
+    // A line may grow by one group past the size: keep within what a reader
+    // of these files takes whole.
+    printerLineSize = std::min(printerLineSize, kMaxVerseListLineSize);
     std::vector<std::string> out;
     if (!queryText.empty()) out.push_back("* " + queryText);
     std::vector<int> verses = versesIn;
@@ -51,18 +56,25 @@ int ExportVerseList(EngineInterface& ops, const std::string& path, const std::ve
                     const std::string& queryText, int printerLineSize) {
     std::vector<std::string> lines = FormatVerseList(ops, verses, queryText, printerLineSize);
     FileLayer& files = ops.ModuleFiles();
+    FileSystem& fs = ops.HostPlatform().fs;
+    // Written beside the old list and put in its place whole, so that a
+    // failure leaves the old list as it was.
+    const std::string temporary = path + ".$$$";
     VBFile* out = nullptr;
-    if (!files.VBOpen(path, kTextWrite, out)) return kVerseListHeaderFailed;
+    if (!files.VBOpen(temporary, kTextWrite, out)) return kVerseListHeaderFailed;
     size_t header = queryText.empty() ? 0 : 1;
-    for (size_t i = 0; i < lines.size(); ++i) {
+    int code = kVerseListWritten;
+    for (size_t i = 0; i < lines.size() && code == kVerseListWritten; ++i) {
         if (!files.VBPrint(lines[i], out)) {
-            files.VBClose(out);
-            if (i < header) return kVerseListHeaderFailed;
-            return i + 1 == lines.size() ? kVerseListLastLineFailed : kVerseListLineFailed;
+            code = i < header                  ? kVerseListHeaderFailed
+                   : i + 1 == lines.size() ? kVerseListLastLineFailed
+                                           : kVerseListLineFailed;
         }
     }
-    if (!files.VBClose(out)) return kVerseListLastLineFailed;
-    return kVerseListWritten;
+    if (!files.VBClose(out) && code == kVerseListWritten) code = kVerseListLastLineFailed;
+    if (code == kVerseListWritten && !fs.Rename(temporary, path)) code = kVerseListLastLineFailed;
+    if (code != kVerseListWritten) fs.Remove(temporary);
+    return code;
 }
 
 VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
@@ -73,9 +85,17 @@ VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
     if (!files.VBOpen(path, kTextRead, in)) return result;
     result.opened = true;
     std::string line;
-    while (files.VBLineInput(line, 255, in)) {
+    for (int number = 1; files.VBLineInput(line, kVerseListLineCapacity + 1, in); ++number) {
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a UTF-8 mark
         size_t first = line.find_first_not_of(' ');
         if (first == std::string::npos || line[first] == '*') continue;
+        if (line.size() > kVerseListLineCapacity) {
+            if (result.failedLines++ == 0) {
+                result.firstFailure = "line " + std::to_string(number) + " is longer than " +
+                                      std::to_string(kVerseListLineCapacity) + " characters";
+            }
+            continue;
+        }
         std::vector<int> parsed;
         std::string failing;
         if (!parser.Parse(line, parsed, &failing)) {

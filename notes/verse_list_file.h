@@ -15,6 +15,11 @@ namespace velmora {
 
 constexpr char kDefaultVerseListFile[] = "verse.lst";
 constexpr int kDefaultPrinterLineSize = 65;
+// Export starts a new line once a line is longer than this, whatever the
+// printer line size, so that no line outgrows 255 characters.
+constexpr int kMaxVerseListLineSize = 200;
+// The longest line import reads; a longer one is reported, not cut.
+constexpr size_t kVerseListLineCapacity = 4096;
 
 // Results of ExportVerseList: 0, or the step whose write failed.
 constexpr int kVerseListWritten = 0;
@@ -23,7 +28,8 @@ constexpr int kVerseListLineFailed = 61;
 constexpr int kVerseListLastLineFailed = 62;
 
 // Writes the verses of the current version as a verse list file. Book names
-// are the version's abbreviations (form 1).
+// are the version's abbreviations (form 1). The file is written beside the
+// old one (path + ".$$$") and renamed over it only when whole.
 int ExportVerseList(EngineInterface& ops, const std::string& path, const std::vector<int>& verses,
                     const std::string& queryText, int printerLineSize);
 
@@ -40,7 +46,9 @@ struct VerseListImport {
 
 // Reads a verse list file, appending the verses of every line (comments and
 // empty lines skipped) to verses, at most 31102. Lines the parser rejects are
-// skipped and counted (the verses before the word that failed stay).
+// skipped and counted (the verses before the word that failed stay), and so
+// are lines longer than kVerseListLineCapacity. A UTF-8 byte-order mark in
+// front of the first line is skipped.
 VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
                                 VerseTextParser& parser, std::vector<int>& verses);
 

@@ -45,10 +45,17 @@ enum class OpenMode {
     WriteExisting,  // create when missing, write from 0 without truncating
 };
 
+// What a path names, the path's last name taken as it is (a symbolic link
+// is a link, whatever it points at).
+enum class EntryKind { Missing, Regular, Directory, Link, Special };
+
 struct DirEntry {
     std::string name;
     bool isDirectory = false;
     int64_t size = 0;
+    // Regular or Directory as isDirectory says, unless the entry itself is a
+    // symbolic link or a special file (a FIFO, a device, a socket).
+    EntryKind kind = EntryKind::Regular;
 };
 
 class FileSystem {
@@ -82,6 +89,15 @@ public:
     virtual bool SetModified(const std::string& path, int64_t seconds) = 0;
     // Free bytes on the file system holding the path, -1 when unknown.
     virtual int64_t FreeSpace(const std::string& path) = 0;
+    // What the path names, without following a final symbolic link.
+    virtual EntryKind KindOf(const std::string& path) {
+        if (IsDirectory(path)) return EntryKind::Directory;
+        return Exists(path) ? EntryKind::Regular : EntryKind::Missing;
+    }
+    // True when the two paths name the same file (after links).
+    virtual bool SameFile(const std::string& a, const std::string& b) {
+        return Resolve(a) == Resolve(b);
+    }
 };
 
 // The real file system.

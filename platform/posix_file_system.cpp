@@ -228,9 +228,14 @@ public:
             DirEntry entry;
             entry.name = e->d_name;
             struct stat st;
-            if (::stat(JoinPath(real, entry.name).c_str(), &st) == 0) {
+            const std::string full = JoinPath(real, entry.name);
+            if (::stat(full.c_str(), &st) == 0) {
                 entry.isDirectory = S_ISDIR(st.st_mode);
                 entry.size = entry.isDirectory ? 0 : st.st_size;
+            }
+            entry.kind = KindOfReal(full);
+            if (entry.kind == EntryKind::Missing) {
+                entry.kind = entry.isDirectory ? EntryKind::Directory : EntryKind::Regular;
             }
             out.push_back(std::move(entry));
         }
@@ -257,7 +262,22 @@ public:
         return static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
     }
 
+    EntryKind KindOf(const std::string& path) override { return KindOfReal(Resolve(path)); }
+    bool SameFile(const std::string& a, const std::string& b) override {
+        struct stat sa, sb;
+        return ::stat(Resolve(a).c_str(), &sa) == 0 && ::stat(Resolve(b).c_str(), &sb) == 0 &&
+               sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    }
+
 private:
+    static EntryKind KindOfReal(const std::string& path) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) return EntryKind::Missing;
+        if (S_ISLNK(st.st_mode)) return EntryKind::Link;
+        if (S_ISDIR(st.st_mode)) return EntryKind::Directory;
+        return S_ISREG(st.st_mode) ? EntryKind::Regular : EntryKind::Special;
+    }
+
     std::string FindNoCase(const std::string& dir, const std::string& name) {
         struct timespec now;
         ::clock_gettime(CLOCK_REALTIME, &now);

@@ -1,6 +1,7 @@
 #include "tools/bible_importer.h"
 
 #include <array>
+#include <cctype>
 #include <set>
 
 #include "engine/verse_reference.h"
@@ -105,6 +106,36 @@ std::string KeepDosCharacters(const std::string& text, int line, std::set<char32
     return out;
 }
 
+// The longest chapter has 176 verses, the longest book 150 chapters.
+constexpr int kMaxImportedVerse = 999;
+
+// The first word of a verse's text (tags left aside) longer than a version's
+// dictionary holds, empty when there is none. Letters, digits and the
+// apostrophe inside a word count, as the compiler counts them.
+std::string LongWord(const std::string& text) {
+    constexpr size_t kMaxWordChars = 31;
+    std::string word;
+    size_t chars = 0;
+    bool inTag = false;
+    for (size_t i = 0; i < text.size();) {
+        const size_t start = i;
+        const char32_t cp = NextUtf8(text, i);
+        if (cp == '<') inTag = true;
+        const bool letter = !inTag && (cp >= 128 || std::isalnum(static_cast<int>(cp)) ||
+                                       (cp == '\'' && chars > 0));
+        if (cp == '>') inTag = false;
+        if (letter) {
+            word.append(text, start, i - start);
+            ++chars;
+        } else {
+            if (chars > kMaxWordChars) return word;
+            word.clear();
+            chars = 0;
+        }
+    }
+    return chars > kMaxWordChars ? word : std::string();
+}
+
 }  // namespace
 
 BibleImportResult ImportBible(const ImpReadResult& imp, const BibleImportOptions& options) {
@@ -145,6 +176,12 @@ BibleImportResult ImportBible(const ImpReadResult& imp, const BibleImportOptions
             result.error = At(e.line + 1) + "the text is not valid UTF-8";
             return result;
         }
+        // Verses the export skips are filled in as empty ones: a number far
+        // past any chapter's would make more verses than a version holds.
+        if (key.verse > kMaxImportedVerse || key.chapter > kMaxImportedVerse) {
+            result.error = At(e.line) + "'" + e.key + "': number too large";
+            return result;
+        }
         if (key.chapter == 0 || key.verse == 0) {
             if (key.chapter == 0) ReadBookNames(e.body, books[book]);
             continue;  // book and chapter introductions
@@ -171,6 +208,10 @@ BibleImportResult ImportBible(const ImpReadResult& imp, const BibleImportOptions
         // What was left out may leave blanks at the ends.
         while (!text.empty() && text.front() == ' ') text.erase(text.begin());
         while (!text.empty() && text.back() == ' ') text.pop_back();
+        if (std::string word = LongWord(text); !word.empty()) {
+            result.error = At(e.line + 1) + "word longer than 31 characters: " + word;
+            return result;
+        }
         // Verses the export skips are kept as empty verses, so the numbering holds.
         int from = (book == lastBook && key.chapter == lastChapter) ? lastVerse + 1 : 1;
         for (int gap = from; gap < key.verse; ++gap) {

@@ -43,7 +43,17 @@ int RunCdSummaryCommand(ToolContext& ctx, const std::vector<std::string>& args) 
     if (!OneRoot(ctx, args, "cd-summary", root)) return 2;
     FileLayer files(ctx.platform);
     CdSummaryResult r = WriteCdSummary(files, root);
+    for (const auto& p : r.skipped) {
+        std::fprintf(ctx.err, "velmora-tool: skipped (a link, a special file or too deep): %s\n",
+                     p.c_str());
+    }
     if (!r.ok) {
+        for (const auto& p : r.badNames) {
+            std::fprintf(ctx.err,
+                         "velmora-tool: name with characters verify-cd refuses (only A-Z, a-z, "
+                         "0-9, \".\", \"_\" and \":\"): %s\n",
+                         p.c_str());
+        }
         for (const auto& p : r.tooLong) {
             std::fprintf(ctx.err, "velmora-tool: path longer than %zu characters: %s\n",
                          kCheckLineCapacity, p.c_str());

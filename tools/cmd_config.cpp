@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "config/engine_start.h"
 #include "config/program_start.h"
 #include "tools/tool_commands.h"
 
@@ -38,6 +39,17 @@ int RunConfigCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     PrintLine(ctx.out, "modules:");
     for (const ModuleLine& m : program.ctl.ModuleLines()) {
         PrintLine(ctx.out, TBibleCtl::FormatModuleLine(m));
+    }
+    // A start the program could not use is not a success.
+    if (result == kModuleListUnreadable) {
+        std::fprintf(ctx.err, "velmora-tool: the module lines of %sDavuv.Ira cannot be read\n",
+                     s.hdPath.c_str());
+        return 1;
+    }
+    if (result == kNoVersionRegistered) {
+        std::fprintf(ctx.err, "velmora-tool: no Bible version is listed in %sDavuv.Ira\n",
+                     s.hdPath.c_str());
+        return 1;
     }
     return 0;
 }

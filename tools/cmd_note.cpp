@@ -9,6 +9,7 @@
 
 #include "engine/verse_reference.h"
 #include "notes/note_store.h"
+#include "notes/record_format.h"
 #include "platform/text_encoding.h"
 #include "tools/commentary_importer.h"
 #include "tools/record_text.h"
@@ -79,7 +80,7 @@ int RunNoteCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     }
     // Record text is in the DOS character set.
     for (const std::string& line : lines) {
-        std::fprintf(ctx.out, "%s\n", Cp437ToUtf8(line.substr(1)).c_str());
+        std::fprintf(ctx.out, "%s\n", Cp437ToUtf8(PlainRecordText(line.substr(1))).c_str());
     }
     return 0;
 }

@@ -26,15 +26,16 @@ int RunPictureCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     const std::string& out = a.positional[2];
     FileLayer files(ctx.platform);
     bool ok;
+    std::string why;
     if (a.positional[0] == "compress") {
-        ok = CompressPicture(files, in, out);
+        ok = CompressPicture(files, in, out, &why);
     } else {
         auto decoder = std::make_unique<BlockDecoder>();
-        ok = ExpandPicture(files, *decoder, in, out);
+        ok = ExpandPicture(files, *decoder, in, out, &why);
     }
     if (!ok) {
-        std::fprintf(ctx.err, "velmora-tool: cannot %s %s into %s\n", a.positional[0].c_str(),
-                     in.c_str(), out.c_str());
+        std::fprintf(ctx.err, "velmora-tool: cannot %s %s into %s: %s\n", a.positional[0].c_str(),
+                     in.c_str(), out.c_str(), why.c_str());
         return 1;
     }
     FileSystem& fs = ctx.platform.fs;

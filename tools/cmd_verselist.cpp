@@ -58,9 +58,10 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args) 
         std::fprintf(ctx.err, "%d line(s) not read; first: %s\n", r.failedLines,
                      r.firstFailure.c_str());
     }
+    if (r.readFailed) std::fprintf(ctx.err, "%s could not be read to its end\n", file.c_str());
     PrintLine(ctx.out, std::to_string(verses.size()));
     for (int v : verses) PrintLine(ctx.out, PrintableReference(engine, v));
-    return 0;
+    return r.failedLines > 0 || r.readFailed ? 1 : 0;
 }
 
 }  // namespace velmora

@@ -17,7 +17,11 @@ bool OpenToolVersion(ToolContext& ctx, Engine& engine, const std::string& arg,
     // Tell the three open failures apart by opening directly.
     Engine probe(ctx.platform);
     const int code = probe.OpenVersion(dir);
-    std::fprintf(ctx.err, "%d\n", code == kOpenOk ? kOpenMissingFile : code);
+    if (code == kOpenDamagedFile) {
+        std::fprintf(ctx.err, "%d %s\n", code, probe.OpenProblem().c_str());
+    } else {
+        std::fprintf(ctx.err, "%d\n", code == kOpenOk ? kOpenMissingFile : code);
+    }
     return false;
 }
 

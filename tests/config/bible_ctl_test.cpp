@@ -84,8 +84,24 @@ TEST_F(BibleCtlTest, InvalidConfigurationsAreClearedAndDeleted) {
         EXPECT_EQ(ctl.CdPath(), "");
         EXPECT_EQ(ctl.HdPath(), "");
         EXPECT_FALSE(tp.fs.Exists(dir.File("Davuv.Ira")));
+        // What was there is kept aside, not deleted.
+        if (!text.empty()) {
+            EXPECT_EQ(dir.Read("Davuv.Ira.bad"), text);
+            tp.fs.Remove(dir.File("Davuv.Ira.bad"));
+        }
     }
     EXPECT_FALSE(ctl.Read(files, dir.path(), "A", "B"));  // missing file
+}
+
+TEST_F(BibleCtlTest, AFormFeedLineIsWrittenBackAsALine) {
+    dir.Write("Davuv.Ira", ValidFile(Lines({"\f", "i=\"/media/cd/vlr/image\""})));
+    ASSERT_TRUE(ctl.Read(files, dir.path(), "A", "B"));
+    const auto modules = ctl.ModuleLines();
+    ASSERT_TRUE(ctl.Write(files));
+    TBibleCtl again;
+    ASSERT_TRUE(again.Read(files, dir.path(), "A", "B"));
+    EXPECT_EQ(again.lines(), ctl.lines());
+    EXPECT_EQ(again.ModuleLines(), modules);
 }
 
 TEST_F(BibleCtlTest, LongLinesAndMissingFinalLineBreakDoNotHarm) {

@@ -50,6 +50,14 @@ TEST(MessageCommand, BeforeTheFirstStartReadsTheProgramsOwnFile) {
     EXPECT_EQ(r.out, "Mine\n");
 }
 
+TEST(MessageChecksum, SumsThatFoldToZeroCountAsOne) {
+    // Sums of 0 and 10000 (the bytes weighted by their numbers) both fold to
+    // 0, which tripling never lifts to four digits: they count as 1.
+    EXPECT_EQ(MessageChecksum(""), 2187);
+    EXPECT_EQ(MessageChecksum("aaaaaaaaaaaa:x"), 2187);
+    EXPECT_TRUE(CheckMessageChecksum(WithMessageChecksum("aaaaaaaaaaaa:x")).ok());
+}
+
 TEST(MessageChecksumCommand, ChecksAndFixes) {
     TempDir tmp;
     std::string body = "$$000 x (Rev 00033)\r\n$$001 y\r\n";
@@ -68,6 +76,12 @@ TEST(MessageChecksumCommand, ChecksAndFixes) {
     EXPECT_EQ(RunTool({"message-checksum", path, "--fix"}).exitCode, 0);
     EXPECT_EQ(tmp.Read("N.ENG"), WithMessageChecksum("$$001 y\r\n"));
     EXPECT_EQ(RunTool({"message-checksum", tmp.File("missing")}).exitCode, 2);
+
+    // Lines after the checksum line are kept.
+    path = tmp.Write("P.ENG", body + "$$999 1234\r\n$$500 after\r\nmore\r\n");
+    ASSERT_EQ(RunTool({"message-checksum", path, "--fix"}).exitCode, 0);
+    EXPECT_EQ(tmp.Read("P.ENG"), WithMessageChecksum(body) + "$$500 after\r\nmore\r\n");
+    EXPECT_EQ(RunTool({"message-checksum", path}).exitCode, 0);
 }
 
 TEST(ConfigCommand, StartsUpAFreshDataDirectory) {
@@ -94,6 +108,18 @@ TEST(ConfigCommand, StartsUpAFreshDataDirectory) {
     EXPECT_NE(tmp.Read("data/Davuv.Ira").find("\r\n; CDPATH " + cd + "\r\n"), std::string::npos);
     EXPECT_FALSE(tmp.Read("data/DeskTop.000").empty());
     EXPECT_EQ(RunTool({"config", "extra"}).exitCode, 2);
+}
+
+TEST(ConfigCommand, ModulesLeftOutOfALongDataPathAreNamed) {
+    TempDir tmp;
+    // A data path of 245 characters: the path itself fits, a module line does not.
+    const std::string data = "data/" + std::string(245 - tmp.File("data/").size(), 'd');
+    tmp.Write(data + "/biblekjv/text.dat", "");
+    tmp.Write(data + "/biblekjv/id.dat", "KJV\r\n");
+    auto r = RunTool({"--data", tmp.File(data), "config", "--source", kSource});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find(tmp.File(data) + "/biblekjv/"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("no Bible version is listed in"), std::string::npos) << r.err;
 }
 
 }  // namespace

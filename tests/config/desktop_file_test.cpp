@@ -62,29 +62,39 @@ TEST_F(DeskTopFileTest, StartPicksTheNamedDesktopUnlessALaterFileIsNewer) {
     EXPECT_EQ(settings.window.DeskTopFileName, dir.File("desktop.002"));
 }
 
-TEST_F(DeskTopFileTest, StartDeletesFilesThatAreNoDesktops) {
+TEST_F(DeskTopFileTest, StartLeavesOtherFilesAloneAndSetsAsideUnusableDesktops) {
     dir.Write("DeskTop.bak", DeskTopText(50, "Backup"));
+    dir.Write("DeskTop.000.bak", DeskTopText(55, "Backup copy"));
     dir.Write("DeskTop.000.$$$", DeskTopText(60, "Interrupted"));
     dir.Write("Desktop.004", DeskTopText(70, "Old", 702));
     dir.Write("Desktop.005", DeskTopText(3, "Good"));
     dir.Write("Other.001", DeskTopText(80, "Other"));
     SelectStartupDeskTop(ctx, {});
-    EXPECT_FALSE(tp.fs.Exists(dir.File("DeskTop.bak")));
-    EXPECT_FALSE(tp.fs.Exists(dir.File("DeskTop.000.$$$")));
+    for (const char* kept : {"DeskTop.bak", "DeskTop.000.bak", "DeskTop.000.$$$", "Desktop.005",
+                             "Other.001"}) {
+        EXPECT_TRUE(tp.fs.Exists(dir.File(kept))) << kept;
+    }
+    // The old release is kept under a name that is no desktop name, and said so.
     EXPECT_FALSE(tp.fs.Exists(dir.File("Desktop.004")));
-    EXPECT_TRUE(tp.fs.Exists(dir.File("Desktop.005")));
-    EXPECT_TRUE(tp.fs.Exists(dir.File("Other.001")));
+    EXPECT_EQ(dir.Read("Desktop.004.bad"), DeskTopText(70, "Old", 702));
+    EXPECT_FALSE(IsDeskTopFileName("Desktop.004.bad"));
+    ASSERT_EQ(tp.messages.shown.size(), 1u);
+    EXPECT_NE(tp.messages.LastText().find("Desktop.004.bad"), std::string::npos);
     EXPECT_EQ(settings.window.DeskTopFileName, dir.File("desktop.005"));
 }
 
 TEST_F(DeskTopFileTest, StartScanToleratesBrokenHeads) {
-    dir.Write("Desktop.001", "RunNumber=abc\r\n");  // release 0: deleted
+    dir.Write("Desktop.001", "RunNumber=abc\r\n");  // no release line: set aside
     dir.Write("Desktop.002", "");
     dir.Write("Desktop.003", std::string(600, 'x'));
     dir.Write("Desktop.004", "RunNumber=7\r\nDeskTop\r\nVLRVersion=703");
+    dir.Write("Desktop.001.bad", "an earlier one");
     SelectStartupDeskTop(ctx, {});
     EXPECT_FALSE(tp.fs.Exists(dir.File("Desktop.001")));
+    EXPECT_EQ(dir.Read("Desktop.001.bad"), "an earlier one");
+    EXPECT_EQ(dir.Read("Desktop.001.2.bad"), "RunNumber=abc\r\n");
     EXPECT_FALSE(tp.fs.Exists(dir.File("Desktop.002")));
+    EXPECT_TRUE(tp.fs.Exists(dir.File("Desktop.002.bad")));
     EXPECT_EQ(settings.window.DeskTopFileName, dir.File("desktop.004"));
     EXPECT_EQ(settings.window.DeskTopName, "");
 }
@@ -198,16 +208,23 @@ TEST_F(DeskTopFileTest, MergeKeepsWindowsNameAndPaths) {
     EXPECT_EQ(settings.window.SourcePath, "/mine");
 }
 
-TEST_F(DeskTopFileTest, LoadDeletesABadFileButNotAnUnreadableOne) {
-    dir.Write("Desktop.001", DeskTopText(1, "One", 703, {"MdiHeight=0"}));
+TEST_F(DeskTopFileTest, LoadSetsABadFileAsideAndKeepsAnUnreadableOne) {
+    const std::string bad = DeskTopText(1, "One", 703, {"MdiHeight=0"});
+    dir.Write("Desktop.001", bad);
     auto r = LoadDeskTopFile(ctx, dir.File("Desktop.001"), false);
     EXPECT_EQ(r.status, ReadStatus::Abandoned);
     EXPECT_FALSE(tp.fs.Exists(dir.File("Desktop.001")));
+    EXPECT_EQ(dir.Read("Desktop.001.bad"), bad);
+    EXPECT_NE(tp.messages.LastText().find("MdiHeight=0"), std::string::npos);
+    EXPECT_NE(tp.messages.LastText().find("Desktop.001.bad"), std::string::npos);
 
-    dir.Write("Desktop.002", DeskTopText(1, "Two", 703, {"Nonsense"}));
+    // One unknown line: the file is kept aside, not rewritten as a default.
+    const std::string unknown = DeskTopText(1, "Two", 703, {"Nonsense"});
+    dir.Write("Desktop.002", unknown);
     r = LoadDeskTopFile(ctx, dir.File("Desktop.002"), false);
     EXPECT_EQ(r.status, ReadStatus::InvalidKeyword);
     EXPECT_FALSE(tp.fs.Exists(dir.File("Desktop.002")));
+    EXPECT_EQ(dir.Read("Desktop.002.bad"), unknown);
     EXPECT_EQ(tp.close.requests, 1);
 
     dir.Write("Desktop.003", DeskTopText(1, "Three"));

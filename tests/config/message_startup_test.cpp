@@ -50,8 +50,16 @@ TEST(MessageStartup, WarningsAndResults) {
          "ENG",
          {kFallback, kUnable, kEnglishCorrupt}},
         {"corrupt English", "ENG", nullptr, &kCorrupt, true, "ENG", {kCorrupted}},
-        {"missing English", "ENG", nullptr, nullptr, false, "ENG", {kCorrupted}},
-        {"missing other", "FRA", nullptr, &kGood, false, "FRA", {kCorrupted}},
+        {"missing English", "ENG", nullptr, nullptr, false, "ENG",
+         {"Unable to Load Message File {dir}MESSAGES.ENG"}},
+        // One wrong letter in the language: the file is named, English is used.
+        {"missing other", "FRA", nullptr, &kGood, true, "ENG",
+         {"No message file {dir}MESSAGES.FRA for the language \"FRA\"; using the English "
+          "message file instead."}},
+        {"missing other, no English", "FRA", nullptr, nullptr, false, "ENG",
+         {"No message file {dir}MESSAGES.FRA for the language \"FRA\"; using the English "
+          "message file instead.",
+          "Unable to Load Message File {dir}MESSAGES.ENG"}},
         {"old revision", "ENG", nullptr, &kOldRevision, true, "ENG", {kRevision}},
     };
     for (const auto& c : cases) {
@@ -71,7 +79,14 @@ TEST(MessageStartup, WarningsAndResults) {
             EXPECT_EQ(m.kind, MessageKind::Warning) << c.name;
             shown.push_back(m.text);
         }
-        EXPECT_EQ(shown, c.warnings) << c.name;
+        std::vector<std::string> expected;
+        for (std::string w : c.warnings) {
+            if (size_t at = w.find("{dir}"); at != std::string::npos) {
+                w.replace(at, 5, tmp.path() + "/");
+            }
+            expected.push_back(w);
+        }
+        EXPECT_EQ(shown, expected) << c.name;
         if (c.result) {
             EXPECT_EQ(messages.GetMessageLine(1, 0).empty(), c.english == &kOldRevision);
         }

@@ -267,8 +267,44 @@ TEST_F(StartupTest, MissingMessageFileEndsInitialisation) {
     options.sourcePath = source.path();
     auto p = NewProgram();
     EXPECT_EQ(Start(*p), -1);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Message File Corrupted, Attempting to Continue.",
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Unable to Load Message File " + hd + "MESSAGES.ENG",
                                                  "Initialisation failed; Restart Program"}));
+}
+
+TEST_F(StartupTest, UnknownLanguageIsNamedAndTheConfigurationKept) {
+    Library();
+    auto first = NewProgram();
+    ASSERT_EQ(Start(*first), kEngineStartOk);
+    std::string config = tmp.Read("data/Davuv.Ira");
+    const size_t at = config.find("LANGUAGE ENG");
+    ASSERT_NE(at, std::string::npos);
+    config.replace(at, 12, "LANGUAGE EXG");
+    tmp.Write("data/Davuv.Ira", config);
+    tp.messages.shown.clear();
+    auto second = NewProgram();
+    EXPECT_EQ(Start(*second), kEngineStartOk);
+    EXPECT_EQ(second->state.language.code, "ENG");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{
+                           "No message file " + hd + "MESSAGES.EXG for the language \"EXG\" named "
+                           "in the LANGUAGE line of " + hd + "Davuv.Ira; using the English message "
+                           "file instead."}));
+    EXPECT_EQ(tmp.Read("data/Davuv.Ira"), config);
+}
+
+TEST_F(StartupTest, FailedInitialisationSetsTheConfigurationAside) {
+    Library();
+    auto first = NewProgram();
+    ASSERT_EQ(Start(*first), kEngineStartOk);
+    const std::string config = tmp.Read("data/Davuv.Ira");
+    tp.fs.Remove(hd + "MESSAGES.ENG");
+    options.sourcePath = tmp.File("nosource");
+    tp.messages.shown.clear();
+    auto second = NewProgram();
+    EXPECT_EQ(Start(*second), -1);
+    EXPECT_FALSE(tp.fs.Exists(hd + "Davuv.Ira"));
+    EXPECT_EQ(tmp.Read("data/Davuv.Ira.bad"), config);
+    ASSERT_FALSE(tp.messages.shown.empty());
+    EXPECT_NE(tp.messages.LastText().find(hd + "Davuv.Ira.bad"), std::string::npos);
 }
 
 TEST_F(StartupTest, RunningCopyEndsTheStart) {
@@ -288,10 +324,16 @@ TEST_F(StartupTest, FailedRebuildKeepsThePreviousConfiguration) {
         FsOp op;
         std::string text;
     } cases[] = {
-        {FsOp::Open, "Fatal Error No. 9"},
-        {FsOp::Write, "Fatal Error No. 16"},
-        {FsOp::Close, "Fatal Error No. 16"},
-        {FsOp::Rename, "Fatal Error No. 16"},
+        {FsOp::Open, "Fatal Error No. 9: cannot create " + hd + "bible.$$$"},
+        {FsOp::Write, "Fatal Error No. 16: cannot write " + hd + "bible.$$$ for " + hd +
+                          "Davuv.Ira (is the disk full or read-only?); the previous Davuv.Ira "
+                          "is kept"},
+        {FsOp::Close, "Fatal Error No. 16: cannot write " + hd + "bible.$$$ for " + hd +
+                          "Davuv.Ira (is the disk full or read-only?); the previous Davuv.Ira "
+                          "is kept"},
+        {FsOp::Rename, "Fatal Error No. 16: cannot write " + hd + "bible.$$$ for " + hd +
+                           "Davuv.Ira (is the disk full or read-only?); the previous Davuv.Ira "
+                           "is kept"},
     };
     for (const auto& c : cases) {
         tmp.Write("data/Fonts.Win", "");  // asks for a rebuild

@@ -126,6 +126,8 @@ TEST(VerseRangeOpenedVersionTest, WorksOnAVersionOpenedFromItsDirectory) {
     testing::TempDir tmp;
     testing::RawVersionFiles files;
     files.header = StandardHeader();
+    // An index record for every verse (all of them empty).
+    files.textndx = std::string("\x01\x23", 2) + std::string((31102 + 31) / 32 * 35 + 33, '\0');
     std::string dir = files.WriteTo(tmp.File("kjv"));
     Engine engine(tp.platform);
     int n = engine.registry().Register(dir);

@@ -4,6 +4,7 @@
 #include "engine/fatal.h"
 #include "tests/support/raw_version_fixture.h"
 #include "tests/support/test_platform.h"
+#include "tests/support/version_fixture.h"
 
 namespace velmora {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(VersionOpenTest, OpenResults) {
              std::fputc(6, fp);
              std::fclose(fp);
          },
-         kOpenOk},
+         kOpenDamagedFile},
         {"revision 7 without textopt.dat",
          [](RawVersionFiles& f) {
              f.header.SetByte(kRevision, 7);
@@ -84,6 +85,30 @@ TEST_F(VersionOpenTest, OpenResults) {
         Engine e(tp.platform);
         EXPECT_EQ(e.OpenVersion(dir), c.expected);
     }
+}
+
+TEST_F(VersionOpenTest, APartialCopyIsToldAtOpen) {
+    // A compiled version, each file cut to half and to nothing.
+    const std::string source = tmp.File("src");
+    testing::BuildVersion(tp.platform, source,
+                          testing::SourceWithBooks({"Gen 1:1 In the beginning God created",
+                                                    "Gen 1:2 And the earth was without form",
+                                                    "Matt 1:1 The book of the generation"}));
+    ASSERT_EQ(Engine(tp.platform).OpenVersion(source + "/"), kOpenOk);
+    for (const char* name : {"version.dat", "textndx.dat", "text.dat", "xrefndx.dat"}) {
+        const std::string whole = tmp.Read(std::string("src/") + name);
+        for (size_t keep : {whole.size() / 2, size_t{0}}) {
+            if (std::string(name) == "xrefndx.dat" && keep >= 7) continue;  // its header stays
+            SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(keep));
+            tmp.Write(std::string("src/") + name, whole.substr(0, keep));
+            Engine e(tp.platform);
+            EXPECT_EQ(e.OpenVersion(source + "/"), kOpenDamagedFile);
+            EXPECT_NE(e.OpenProblem().find(source + "/" + name), std::string::npos)
+                << e.OpenProblem();
+        }
+        tmp.Write(std::string("src/") + name, whole);
+    }
+    ASSERT_EQ(Engine(tp.platform).OpenVersion(source + "/"), kOpenOk);
 }
 
 TEST_F(VersionOpenTest, RefusalShowsMessage852WithTheDirectory) {
@@ -167,10 +192,10 @@ TEST_F(VersionOpenTest, ReadNdxChecksTheRecordSize) {
 
 TEST_F(VersionOpenTest, ReadNdxPastTheFileFailsQuietly) {
     auto f = RawVersionFiles::Minimal();
-    f.textndx = std::string("\x01\x23\0\0\0\0\0", 7);  // header only
     ASSERT_EQ(engine.OpenVersion(Write(f)), kOpenOk);
     IndexEntry entry;
-    EXPECT_FALSE(engine.ReadNdx(kSlotTextIndex, 1, false, entry));
+    EXPECT_TRUE(engine.ReadNdx(kSlotTextIndex, 1, false, entry));
+    EXPECT_FALSE(engine.ReadNdx(kSlotTextIndex, 33, false, entry));
 }
 
 TEST_F(VersionOpenTest, DreadOnMemoryAndDiskSlotsMappedOrRead) {

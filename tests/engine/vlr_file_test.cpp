@@ -3,6 +3,8 @@
 // blocks), which must give a wrong picture or an early end and nothing worse.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <random>
 #include <string>
@@ -247,15 +249,62 @@ TEST_F(VlrFiles, FailuresLeaveNoBitmap) {
     EXPECT_FALSE(CompressPicture(files, tmp.File("nothing.bmp"), tmp.File("e.vlr")));
 }
 
-TEST_F(VlrFiles, DamagedPictureStillSucceedsWithWhatItHolds) {
+TEST_F(VlrFiles, DamagedEmptyOrForeignPictureIsAnError) {
     Bytes data = testing::PictureLikeData(256, 256);
     Bytes file = CompressToVlr(data.data(), data.size());
-    file.resize(file.size() / 2);
-    std::string vlr = tmp.Write("half.vlr", std::string(file.begin(), file.end()));
-    EXPECT_TRUE(ExpandPicture(files, decoder, vlr, tmp.File("half.bmp")));
-    std::string out = tmp.Read("half.bmp");
-    EXPECT_TRUE(IsPrefix(Bytes(out.begin(), out.end()), data));
-    EXPECT_LT(out.size(), data.size());
+    Bytes half(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(file.size() / 2));
+    // In memory a damaged picture still shows what it holds.
+    EXPECT_TRUE(IsPrefix(ExpandVlrBytes(decoder, half.data(), half.size()), data));
+    Bytes cutAtBlock = file;
+    cutAtBlock.resize(file.size() - 3);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"half", std::string(half.begin(), half.end())},
+        {"last bytes missing", std::string(cutAtBlock.begin(), cutAtBlock.end())},
+        {"empty", ""},
+        {"foreign", "BM this is a plain text file, no picture\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string vlr = tmp.Write("bad.vlr", c.bytes);
+        tmp.Write("bad.bmp", "old bitmap");
+        std::string why;
+        EXPECT_FALSE(ExpandPicture(files, decoder, vlr, tmp.File("bad.bmp"), &why)) << c.name;
+        EXPECT_FALSE(why.empty()) << c.name;
+        EXPECT_EQ(tmp.Read("bad.bmp"), "old bitmap") << c.name;
+        EXPECT_FALSE(tp.fs.Exists(tmp.File("bad.bmp.$$$"))) << c.name;
+    }
+}
+
+TEST_F(VlrFiles, OnlyRegularFilesAreReplaced) {
+    Bytes data = testing::PictureLikeData(64, 64);
+    const std::string source = tmp.Write("p.bmp", std::string(data.begin(), data.end()));
+    const std::string vlr = tmp.File("p.vlr");
+    ASSERT_TRUE(CompressPicture(files, source, vlr));
+    const std::string picture = tmp.Read("p.vlr");
+    tmp.Write("target.txt", "linked to");
+    ASSERT_EQ(symlink(tmp.File("target.txt").c_str(), tmp.File("link.bmp").c_str()), 0);
+    ASSERT_EQ(mkfifo(tmp.File("fifo.bmp").c_str(), 0600), 0);
+    for (const char* name : {"link.bmp", "fifo.bmp"}) {
+        std::string why;
+        EXPECT_FALSE(ExpandPicture(files, decoder, vlr, tmp.File(name), &why)) << name;
+        EXPECT_NE(why.find(name), std::string::npos) << why;
+        EXPECT_FALSE(CompressPicture(files, source, tmp.File(name), &why)) << name;
+    }
+    EXPECT_EQ(tp.fs.KindOf(tmp.File("link.bmp")), EntryKind::Link);
+    EXPECT_EQ(tp.fs.KindOf(tmp.File("fifo.bmp")), EntryKind::Special);
+    EXPECT_EQ(tmp.Read("target.txt"), "linked to");
+    // Onto itself, under its own name or another spelling of it.
+    EXPECT_FALSE(ExpandPicture(files, decoder, vlr, vlr));
+    EXPECT_FALSE(ExpandPicture(files, decoder, vlr, tmp.path() + "/./p.vlr"));
+    EXPECT_FALSE(CompressPicture(files, source, source));
+    EXPECT_EQ(tmp.Read("p.vlr"), picture);
+    EXPECT_EQ(tmp.Read("p.bmp"), std::string(data.begin(), data.end()));
+    // An existing regular file is replaced whole.
+    tmp.Write("old.bmp", "old");
+    ASSERT_TRUE(ExpandPicture(files, decoder, vlr, tmp.File("old.bmp")));
+    EXPECT_EQ(tmp.Read("old.bmp"), std::string(data.begin(), data.end()));
 }
 
 }  // namespace

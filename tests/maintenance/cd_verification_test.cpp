@@ -2,6 +2,8 @@
 // run with its error lines, verdicts, limits and cancel.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -147,6 +149,8 @@ TEST_F(CdCheck, LinesAreTrimmedAndComparedInLowerCase) {
 }
 
 TEST_F(CdCheck, EmptyOrOddCheckValueFiles) {
+    // A list whose check values are missing does not pass (a listed file may
+    // have changed): it is an error of its own.
     for (const std::string& crc : {std::string(), std::string("\x01")}) {
         Put(kCheckListName, "a.dat\r\n");
         Put(kCheckValuesName, crc);
@@ -154,10 +158,18 @@ TEST_F(CdCheck, EmptyOrOddCheckValueFiles) {
         CdVerificationResult r = Verify(view);
         EXPECT_TRUE(r.ran);
         EXPECT_EQ(r.entriesChecked, 0);
-        EXPECT_TRUE(view.errors.empty());
-        EXPECT_EQ(view.statuses, std::vector<std::string>{texts.noErrors});
+        EXPECT_EQ(view.errors, std::vector<std::string>{texts.listMismatch +
+                                                        " 1 Filechk.Lst lines, 0 Filechk.CRC values"});
+        EXPECT_EQ(view.statuses, std::vector<std::string>{texts.errorsFound});
     }
+    // Both empty: nothing to check, nothing wrong.
+    Put(kCheckListName, "");
+    Put(kCheckValuesName, "");
+    RecordingView empty;
+    Verify(empty);
+    EXPECT_TRUE(empty.errors.empty());
     // An odd byte at the end is ignored.
+    Put(kCheckListName, "a.dat\r\n");
     Put("a.dat", "a");
     std::string crc;
     uint16_t v = ValueOf("a.dat", "a");
@@ -269,6 +281,60 @@ TEST_F(CdCheck, StatusIsCutTo80) {
     RecordingView view;
     Verify(view);
     EXPECT_EQ(view.statuses[0].size(), std::min<size_t>(80, 4 + root().size() + 1 + 53));
+}
+
+TEST_F(CdCheck, MoreValuesThanLinesIsAnError) {
+    Put("a.dat", "a");
+    WriteLists({"a.dat"}, {ValueOf("a.dat", "a"), 0});
+    RecordingView view;
+    CdVerificationResult r = Verify(view);
+    EXPECT_EQ(r.errors, 2);  // the disagreement, and the second entry's empty line
+    EXPECT_EQ(view.errors[0], texts.listMismatch + " 1 Filechk.Lst lines, 2 Filechk.CRC values");
+}
+
+TEST_F(CdCheck, PathsLeavingTheRootAreRefused) {
+    tmp.Write("outside.dat", "secret");
+    Put("in/a.dat", "a");
+    WriteLists({"../outside.dat", "in/../../outside.dat", "in/a.dat", "in/..a.dat"},
+               {ValueOf("outside.dat", "secret"), ValueOf("outside.dat", "secret"),
+                ValueOf("a.dat", "a"), 0});
+    RecordingView view;
+    CdVerificationResult r = Verify(view);
+    const std::string base = root() + "/";
+    EXPECT_EQ(view.errors, (std::vector<std::string>{
+                               texts.outsideRoot + " " + base + "../outside.dat",
+                               texts.outsideRoot + " " + base + "in/../../outside.dat",
+                               texts.cannotOpen + " " + base + "in/..a.dat",
+                           }));
+    EXPECT_EQ(r.errors, 3);
+    EXPECT_TRUE(PathLeavesRoot(".."));
+    EXPECT_FALSE(PathLeavesRoot("/bible/..x/a.dat"));
+}
+
+TEST_F(CdCheck, SummarySkipsLinksAndSpecialFilesAndAgreesWithTheCheckOnNames) {
+    Put("bible/a.dat", "a");
+    // Two links to an ancestor and one to a file, and a FIFO that would block a reader.
+    ASSERT_EQ(symlink(root().c_str(), tmp.File("cd/bible/up").c_str()), 0);
+    ASSERT_EQ(symlink(tmp.File("cd").c_str(), tmp.File("cd/loop").c_str()), 0);
+    ASSERT_EQ(symlink(tmp.File("cd/bible/a.dat").c_str(), tmp.File("cd/alias.dat").c_str()), 0);
+    ASSERT_EQ(mkfifo(tmp.File("cd/bible/pipe").c_str(), 0600), 0);
+    CdSummaryResult summary = WriteCdSummary(files, root());
+    ASSERT_TRUE(summary.ok);
+    EXPECT_EQ(summary.files, 1);
+    EXPECT_EQ(summary.skipped,
+              (std::vector<std::string>{"alias.dat", "bible/pipe", "bible/up", "loop"}));
+    RecordingView view;
+    EXPECT_EQ(Verify(view).errors, 0);
+
+    // Names the check refuses are not written: the two agree.
+    for (const char* name : {"read me.txt", "a-b.dat", "caf\xC3\xA9.dat"}) {
+        testing::TempDir other;
+        other.Write(std::string("cd/") + name, "x");
+        CdSummaryResult r = WriteCdSummary(files, other.File("cd"));
+        EXPECT_FALSE(r.ok) << name;
+        EXPECT_EQ(r.badNames, std::vector<std::string>{name});
+        EXPECT_FALSE(tp.fs.Exists(other.File("cd/Filechk.Lst")));
+    }
 }
 
 TEST_F(CdCheck, SummaryRefusesPathsTheListCannotHold) {

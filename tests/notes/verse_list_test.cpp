@@ -127,5 +127,56 @@ TEST_F(VerseLists, WriteFailuresReportTheirStep) {
     EXPECT_EQ(ExportVerseList(ops, tmp.File("out.lst"), verses, "", 65), kVerseListLastLineFailed);
 }
 
+TEST_F(VerseLists, AFailedExportLeavesTheOldListWhole) {
+    const std::string old = "\r\n# Gen 1:1\r\n";
+    const std::string path = tmp.Write("out.lst", old);
+    std::vector<int> verses;
+    for (int v = 1; v <= 2000; ++v) verses.push_back(v);  // more than one buffer
+    struct Case {
+        FsOp op;
+        int n;
+    } cases[] = {{FsOp::Open, 1}, {FsOp::Write, 1}, {FsOp::Write, 2}, {FsOp::Close, 1},
+                 {FsOp::Rename, 1}};
+    for (const Case& c : cases) {
+        tp.fs.ClearFaults();
+        tp.fs.FailNth(c.op, c.n, "out.lst");  // a full disk, say
+        EXPECT_NE(ExportVerseList(ops, path, verses, "q", 65), kVerseListWritten);
+        EXPECT_EQ(tmp.Read("out.lst"), old);
+        EXPECT_FALSE(FileExists(path + ".$$$"));
+    }
+    tp.fs.ClearFaults();
+    ASSERT_EQ(ExportVerseList(ops, path, verses, "q", 65), kVerseListWritten);
+    EXPECT_NE(tmp.Read("out.lst"), old);
+}
+
+TEST_F(VerseLists, EveryExportedLineIsReadBackWhole) {
+    std::vector<int> verses;
+    const int first = Verse("Psa 119:1");
+    for (int v = first; v < first + 176; ++v) verses.push_back(v);
+    const std::string path = tmp.File("ps119.lst");
+    for (int lineSize : {65, 255, 2000}) {
+        ASSERT_EQ(ExportVerseList(ops, path, verses, "", lineSize), kVerseListWritten);
+        for (const std::string& line : FormatVerseList(ops, verses, "", lineSize)) {
+            EXPECT_LE(line.size(), 255u) << lineSize;
+        }
+        std::vector<int> back;
+        VerseListImport r = ImportVerseList(ops, path, parser, back);
+        EXPECT_EQ(r.failedLines, 0) << lineSize;
+        EXPECT_EQ(back, verses) << lineSize;
+    }
+}
+
+TEST_F(VerseLists, ImportReportsLinesItCannotReadAndSkipsAByteOrderMark) {
+    std::string tooLong = "# Gen 1:1";
+    while (tooLong.size() <= kVerseListLineCapacity) tooLong += ",1";
+    const std::string path =
+        tmp.Write("in.lst", "\xEF\xBB\xBF# Gen 1:2\r\n" + tooLong + "\r\n# Gen 1:3\r\n");
+    std::vector<int> verses;
+    VerseListImport r = ImportVerseList(ops, path, parser, verses);
+    EXPECT_EQ(verses, (std::vector<int>{2, 3}));
+    EXPECT_EQ(r.failedLines, 1);
+    EXPECT_EQ(r.firstFailure, "line 2 is longer than 4096 characters");
+}
+
 }  // namespace
 }  // namespace velmora::testing

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "notes/record_format.h"
 #include "notes_fixture.h"
 
 namespace velmora::testing {
@@ -85,7 +86,6 @@ TEST_F(WriteSafety, CodesOfTheSteps) {
         {FsOp::Write, 1, ".$$$", kWriteCopyFailed},
         {FsOp::Rename, 1, "v00050", kWriteCommitFailed},  // F -> F.%%%
         {FsOp::Rename, 1, ".$$$", kWriteCommitFailed},    // F.$$$ -> F, F restored
-        {FsOp::Open, 1, ".map", kWriteMapFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -93,9 +93,9 @@ TEST_F(WriteSafety, CodesOfTheSteps) {
         tp.fs.FailNth(c.op, c.n, c.path);
         EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, verse, {"new"}, false), c.code);
         tp.fs.ClearFaults();
-        if (c.code != kWriteMapFailed) {
-            EXPECT_EQ(Slurp(file), before);
-        }
+        EXPECT_EQ(Slurp(file), before);
+        // A write that did not happen leaves the presence bit as it was.
+        EXPECT_TRUE(store.HasNote(0, verse));
         EXPECT_FALSE(FileExists(file + ".$$$"));
         EXPECT_FALSE(FileExists(file + ".%%%"));
         tmp.Write(file.substr(tmp.path().size() + 1), before);
@@ -120,18 +120,94 @@ TEST_F(WriteSafety, ALeftOverCopyIsRecoveredByTheNextWrite) {
     EXPECT_FALSE(FileExists(file + ".%%%"));
 }
 
-TEST_F(WriteSafety, ACopyBesideTheFileIsReportedAndKept) {
-    // The commit succeeds but the copy cannot be deleted.
+TEST_F(WriteSafety, ACopyBesideAWholeFileIsTheFinishedSave) {
+    // The commit succeeds but the copy cannot be deleted (as after a kill
+    // between the last rename and the clean-up).
     tp.fs.FailNth(FsOp::Remove, 1, ".%%%");
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, verse, {"newer"}, false), kWriteOk);
     tp.fs.ClearFaults();
     ASSERT_TRUE(FileExists(file + ".%%%"));
-    std::string current = Slurp(file);
-    EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, verse, {"newest"}, false), kWriteCommitFailed);
+    // The next save finishes the interrupted one and goes on.
+    EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, verse, {"newest"}, false), kWriteOk);
+    EXPECT_TRUE(tp.messages.shown.empty());
+    EXPECT_FALSE(FileExists(file + ".%%%"));
+    EXPECT_EQ(Lines(kStoreNotes, 0, verse), std::vector<std::string>{" newest"});
+    EXPECT_EQ(Lines(kStoreNotes, 0, neighbour), std::vector<std::string>{" neighbour"});
+}
+
+TEST_F(WriteSafety, ACopyBesideADamagedFileIsSetAsideAndSaid) {
+    tmp.Write(file.substr(tmp.path().size() + 1) + ".%%%", before);
+    const std::string cut = before.substr(0, before.size() - 7);  // no "99999"
+    tmp.Write(file.substr(tmp.path().size() + 1), cut);
+    EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, verse, {"newest"}, true), kWriteOk);
+    EXPECT_FALSE(FileExists(file + ".%%%"));
+    EXPECT_EQ(Slurp(file + ".%%%.bad"), before);
     ASSERT_EQ(tp.messages.shown.size(), 1u);
-    EXPECT_NE(tp.messages.LastText().find(".%%%"), std::string::npos);
-    EXPECT_EQ(Slurp(file + ".%%%"), before);
-    EXPECT_EQ(Slurp(file), current);
+    EXPECT_NE(tp.messages.LastText().find(file + ".%%%.bad"), std::string::npos);
+}
+
+TEST_F(WriteSafety, TheNoteMapNeverHidesAWrittenNote) {
+    const std::string mapPath = notesDir + ".map";
+    const int mt11 = Verse("Mat 1:1");
+    // A map cut short: the write succeeds and the map is rebuilt from the
+    // records, the earlier notes included.
+    tmp.Write("mynotes.map", std::string(8, '\0'));
+    store.ForgetNoteMaps();
+    EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, mt11, {"first"}, false), kWriteOk);
+    EXPECT_EQ(Slurp(mapPath).size(), presence_map_layout::kFileSize);
+    store.ForgetNoteMaps();
+    for (int v : {mt11, verse, neighbour}) EXPECT_TRUE(store.HasNote(0, v)) << v;
+    EXPECT_FALSE(store.HasNote(0, mt11 + 1));
+
+    // The map cannot be written: the note is saved all the same, and so said.
+    const int mt12 = mt11 + 1;
+    tp.fs.FailNth(FsOp::Open, 1, ".map");
+    EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, mt12, {"second"}, false), kWriteOk);
+    tp.fs.ClearFaults();
+    store.ForgetNoteMaps();
+    EXPECT_TRUE(store.HasNote(0, mt12));
+
+    // The bit goes on before the record is put in place: a save cut off
+    // after its commit has its bit already.
+    const int mt13 = mt11 + 2;
+    tp.fs.FailNth(FsOp::Rename, 1, ".$$$");
+    EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, mt13, {"third"}, false), kWriteCommitFailed);
+    tp.fs.ClearFaults();
+    store.ForgetNoteMaps();
+    EXPECT_FALSE(store.HasNote(0, mt13));  // not saved: the bit went off again
+    EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, mt13, {"third"}, false), kWriteOk);
+    store.ForgetNoteMaps();
+    EXPECT_TRUE(store.HasNote(0, mt13));
+}
+
+TEST_F(WriteSafety, APersonsTextNeverReadsAsStructure) {
+    const int gen18 = Verse("Gen 1:8");
+    const int gen19 = Verse("Gen 1:9");
+    ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, gen18,
+                                     {"before\rafter\r\n07966-Gen 1.9 key-like", std::string("nul\0x\x1Fy", 7),
+                                      "See C:\\notes\\psalm.txt", "kept \\~greek\\~ \\\\"},
+                                     false),
+              kWriteOk);
+    EXPECT_EQ(Lines(kStoreNotes, 0, gen18),
+              (std::vector<std::string>{" before", " after", " 07966-Gen 1.9 key-like", " nul x y",
+                                        " See C:\\\\notes\\\\psalm.txt",
+                                        " kept \\~greek\\~ \\\\"}));
+    EXPECT_FALSE(store.HasNote(0, gen19));
+    EXPECT_EQ(PlainRecordText(" See C:\\\\notes\\\\psalm.txt"), " See C:\\notes\\psalm.txt");
+    // Written again as read, the text stays the same (no doubling twice).
+    std::vector<std::string> again;
+    for (const auto& l : Lines(kStoreNotes, 0, gen18)) again.push_back(l.substr(1));
+    ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, gen18, again, false), kWriteOk);
+    EXPECT_EQ(Lines(kStoreNotes, 0, gen18)[4], " See C:\\\\notes\\\\psalm.txt");
+}
+
+TEST_F(WriteSafety, LongLinesAreNeverCutInsideAnEscape) {
+    const std::string text = std::string(253, 'a') + "\\x" + std::string(10, 'b');
+    ASSERT_EQ(store.WriteRecordLines(kStoreTopics, 0, 3, {text}, false), kWriteOk);
+    const auto back = Lines(kStoreTopics, 0, 3);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], " " + std::string(253, 'a'));
+    EXPECT_EQ(back[1], " \\\\x" + std::string(10, 'b'));
 }
 
 TEST_F(WriteSafety, TwoWritesInARowDoNotInterleave) {

@@ -10,7 +10,9 @@ namespace velmora::testing {
 
 struct RawVersionFiles {
     VersionHeader header;
-    std::string textndx = std::string("\x01\x23\0\0\0\0\0", 7);  // packed, record size 35
+    // Packed, record size 35: the header, then the record of verses 1 to 32
+    // (all empty).
+    std::string textndx = std::string("\x01\x23", 2) + std::string(68, '\0');
     std::string text = "";
     std::string tokens = "";
     std::string xref = "";

@@ -140,6 +140,11 @@ int64_t FaultyFileSystem::FreeSpace(const std::string& path) {
     return freeSpaceOverride != -2 ? freeSpaceOverride : real_->FreeSpace(path);
 }
 
+EntryKind FaultyFileSystem::KindOf(const std::string& path) { return real_->KindOf(path); }
+bool FaultyFileSystem::SameFile(const std::string& a, const std::string& b) {
+    return real_->SameFile(a, b);
+}
+
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
     char* made = mkdtemp(tmpl.data());

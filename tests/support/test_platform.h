@@ -75,6 +75,8 @@ public:
     bool GetModified(const std::string& path, int64_t* seconds) override;
     bool SetModified(const std::string& path, int64_t seconds) override;
     int64_t FreeSpace(const std::string& path) override;
+    EntryKind KindOf(const std::string& path) override;
+    bool SameFile(const std::string& a, const std::string& b) override;
 
     // Used by the wrapped files.
     bool ShouldFail(FsOp op, const std::string& path);

@@ -174,6 +174,11 @@ TEST(BibleImport, BadExportsNameTheLine) {
         {"$$$Genesis 1:1\nbad \xC3(\n", "line 2: the text is not valid UTF-8"},
         {"$$$[ Module Heading ]\n", "the export holds no verses of the 66 books"},
         {"stray text\n$$$Genesis 1:1\na\n", "line 1: text before the first $$$ key"},
+        // A verse number whose gap would fill more verses than a version holds.
+        {"$$$Genesis 1:1\na\n$$$Genesis 1:800007\nb\n", "line 3: 'Genesis 1:800007': number too large"},
+        // A word the version compiler would refuse is reported here.
+        {"$$$Genesis 1:1\nin the Supercalifragilisticexpialidociouses time\n",
+         "line 2: word longer than 31 characters: Supercalifragilisticexpialidociouses"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.imp);

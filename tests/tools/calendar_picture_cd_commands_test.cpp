@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/support/picture_like_data.h"
@@ -67,6 +68,25 @@ TEST(PictureCommand, CompressAndExpand) {
     EXPECT_EQ(RunTool({"picture", "squeeze", bmp, tmp.File("x")}).exitCode, 2);
 }
 
+TEST(PictureCommand, BadInputAndUnsafeOutputAreErrors) {
+    TempDir tmp;
+    auto data = testing::PictureLikeData(200, 100);
+    std::string bmp = tmp.Write("p.bmp", std::string(data.begin(), data.end()));
+    ASSERT_EQ(RunTool({"picture", "compress", bmp, tmp.File("p.vlr")}).exitCode, 0);
+    const std::string vlr = tmp.Read("p.vlr");
+    tmp.Write("cut.vlr", vlr.substr(0, vlr.size() / 2));
+    tmp.Write("empty.vlr", "");
+    for (const char* in : {"cut.vlr", "empty.vlr", "p.bmp"}) {
+        auto r = RunTool({"picture", "expand", tmp.File(in), tmp.File("out.bmp")});
+        EXPECT_EQ(r.exitCode, 1) << in;
+        EXPECT_NE(r.err.find(tmp.File(in)), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(tmp.File("out.bmp"))) << in;
+    }
+    // Onto itself: refused, the picture kept.
+    EXPECT_EQ(RunTool({"picture", "expand", tmp.File("p.vlr"), tmp.File("p.vlr")}).exitCode, 1);
+    EXPECT_EQ(tmp.Read("p.vlr"), vlr);
+}
+
 TEST(CdCommands, SummaryThenVerify) {
     TempDir tmp;
     tmp.Write("cd/bible/kjv/text.dat", "text");
@@ -86,6 +106,18 @@ TEST(CdCommands, SummaryThenVerify) {
     r = RunTool({"verify-cd", tmp.File("nothing")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "Cannot open: " + tmp.File("nothing") + "/Filechk.Lst\n");
+
+    // An emptied check-value file no longer passes a changed file.
+    tmp.Write("cd/Filechk.CRC", "");
+    r = RunTool({"verify-cd", tmp.File("cd")});
+    EXPECT_EQ(r.exitCode, 1);
+    // Links are listed as skipped, never followed.
+    std::filesystem::create_directory_symlink(tmp.File("cd"), tmp.File("cd/bible/up"));
+    r = RunTool({"cd-summary", tmp.File("cd")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("skipped (a link, a special file or too deep): bible/up"),
+              std::string::npos);
+    EXPECT_EQ(tmp.Read("cd/Filechk.Lst"), "bible/kjv/text.dat\r\nreadme.txt\r\n");
 }
 
 }  // namespace

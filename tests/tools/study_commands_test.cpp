@@ -64,10 +64,10 @@ TEST_F(StudyCommands, NotesAreWrittenAndReadBack) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     r = Tool({"note", "notes", "Gen 1:3"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "First line\n\n\\~x\\~ and |y\n");
+    EXPECT_EQ(r.out, "First line\n\n\\~x\\~ and \\y\n");
     std::string more = tmp.Write("more.txt", "Appended\n");
     ASSERT_EQ(Tool({"note-write", "notes", "Gen 1:3", more, "--append"}).exitCode, 0);
-    EXPECT_EQ(Tool({"note", "notes", "Gen 1:3"}).out, "First line\n\n\\~x\\~ and |y\nAppended\n");
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:3"}).out, "First line\n\n\\~x\\~ and \\y\nAppended\n");
     ASSERT_EQ(Tool({"note-write", "notes", "Gen 1:3", more}).exitCode, 0);
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:3"}).out, "Appended\n");
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:2"}).exitCode, 1);
@@ -80,6 +80,18 @@ TEST_F(StudyCommands, NotesAreWrittenAndReadBack) {
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:1"}).out, "caf\xC3\xA9 \xC3\xB1\n");
     EXPECT_EQ(Tool({"note", "nosuchset", "Gen 1:2"}).exitCode, 2);
     EXPECT_EQ(Tool({"note", "notes", "Gen 9:9"}).exitCode, 2);
+}
+
+TEST_F(StudyCommands, NoteWriteReportsOnlyARealFailure) {
+    // A damaged (short) presence map: the note is saved, said so by exit 0,
+    // and a retry with --append does not store it twice.
+    tmp.Write("notes.map", std::string(8, '\0'));
+    std::string text = tmp.Write("n.txt", "See C:\\notes\\psalm.txt\nline\rafter 07966-Gen 1.9\n");
+    CommandResult r = Tool({"note-write", "notes", "Gen 1:2", text});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:2"}).out,
+              "See C:\\notes\\psalm.txt\nline\nafter 07966-Gen 1.9\n");
+    EXPECT_EQ(tmp.Read("notes.map").size(), 3890u);
 }
 
 TEST_F(StudyCommands, CrossReferencesListTheVerses) {
@@ -106,6 +118,11 @@ TEST_F(StudyCommands, VerseListsExportAndImport) {
     EXPECT_EQ(r.out, "4\nGenesis 1:1\nGenesis 1:2\nGenesis 2:1\nExodus 1:2\n");
     EXPECT_EQ(Tool({"verselist", "export", "TEST", file, "Nowhere 1:1"}).exitCode, 2);
     EXPECT_EQ(Tool({"verselist", "import", "TEST", tmp.File("missing")}).exitCode, 1);
+    // A line that cannot be read is reported and the import fails.
+    tmp.Write("bad.lst", "# Gen 1:1\r\n# Nowhere 1:1\r\n");
+    r = Tool({"verselist", "import", "TEST", tmp.File("bad.lst")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "1 line(s) not read; first: Nowhere\n");
 }
 
 }  // namespace
