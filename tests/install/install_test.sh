@@ -198,6 +198,8 @@ if [[ $mode == prefix ]]; then
     for f in "$source"/data/*; do
         cmp -s "$f" "$tmp/out/data/$(basename "$f")" || fail "the build tree lacks data/$(basename "$f")"
     done
+    mkdir -p "$tmp/b"
+    cp -r "$tmp/d/bibletest" "$tmp/b/"
     out=$("$tmp/out/velmora-tool" --data "$tmp/b" config) || fail "build tree config exits $?: $out"
     [[ -s "$tmp/b/Install.Msg" ]] || fail "build tree config copied no Install.Msg"
     out=$("$tmp/out/velmora-tool" --data "$tmp/b" message 0) || fail "build tree message 0 exits $?"
