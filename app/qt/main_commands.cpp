@@ -511,10 +511,13 @@ void TMDIForm::SeedFirstStart(int version) {
     ::velmora::SeedFirstStart(services_.settings.options, IsDarkPalette(QApplication::palette()));
     ApplyFunctionKeyShortcuts();
     const MainWindowSettings& w = services_.settings.window;
-    OpenPassageWindow(version, 1, {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
-    // Windows tiled side by side: the Bible fills the frame, and a second
-    // version opened beside it shares the width.
-    if (w.WindowArrangement == kArrangeNone) RunCommand(61);
+    TMdiChild* bible =
+        OpenPassageWindow(version, 1, {w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
+    // The Bible fills the frame; windows opened later cascade over it.
+    if (bible && w.WindowArrangement == kArrangeNone) {
+        const QSize a = ArrangeArea();
+        bible->setGeometry(0, 0, a.width(), a.height());
+    }
     // Kept at once, so that what the user changes from here on is theirs.
     SaveDeskTop();
 }
