@@ -10,10 +10,6 @@ bool IsDigit(char c) {
 }
 }  // namespace
 
-bool ShowsThroughMap0(int charset) {
-    return charset != 1 && charset != 4 && charset != 5;
-}
-
 std::string ToFontCharacters(const std::string& line, const std::array<uint8_t, 256>& map0) {
     std::string out;
     out.reserve(line.size());

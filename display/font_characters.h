@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/engine_interface.h"
+
 namespace velmora {
 
 std::string ToFontCharacters(const std::string& line, const std::array<uint8_t, 256>& map0);
 
-// Whether lines of a character set are shown through map 0 (code 1 is
-// converted by the engine itself, Greek and Hebrew runs by the decoder).
-bool ShowsThroughMap0(int charset);
+// ShowsThroughMap0 (engine/engine_interface.h) tells which character sets.
 
 }  // namespace velmora

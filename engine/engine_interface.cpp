@@ -70,6 +70,15 @@ RangeResult EngineInterface::ParseRange(std::string_view text, int mode) {
     return velmora::ParseRange(engine_, text, mode);
 }
 
+bool ShowsThroughMap0(int charset) {
+    return charset != 1 && charset != 4 && charset != 5;
+}
+
+std::string EngineInterface::ShownText(std::string_view text) {
+    return ShowsThroughMap0(Header().charset()) ? TranslateCharacters(text, kTranslateMap0)
+                                                : std::string(text);
+}
+
 std::string EngineInterface::TranslateCharacters(std::string_view text, int mode) {
     std::string out(text);
     TranslateInPlace(out, mode);

@@ -60,6 +60,10 @@ constexpr int kTranslateMap1 = 1;  // the version's map 1: font character -> int
 constexpr int kTranslateDosToWindows = 2;
 constexpr int kTranslateWindowsToDos = 3;
 
+// Whether the characters of a character set are shown through map 0 (code 1
+// is converted by the engine itself, Greek and Hebrew runs by the decoder).
+bool ShowsThroughMap0(int charset);
+
 class EngineInterface {
   public:
     // Without a code translation the verse line keeps its markers (start-up
@@ -173,6 +177,10 @@ class EngineInterface {
     std::string TranslateCharacters(std::string_view text, int mode);
     // The same on text in place.
     void TranslateInPlace(std::string& text, int mode);
+    // Plain text of the current version (a reference, a book name) as its
+    // font shows it, for a dialog or a caption: through map 0 where the
+    // version's characters are shown that way.
+    std::string ShownText(std::string_view text);
 
     // --- The rest.
     // Hundredths of a second since the previous call (since construction for

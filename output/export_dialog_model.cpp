@@ -26,7 +26,7 @@ ExportDialogModel::ExportDialogModel(const ExportDialogServices& services, int c
     : s_(services), version_(services.settings.modules.Range(kBibleVersion).current) {
     s_.history.ResetCursors();
     if (currentVerse > 0 && UseVersion()) {
-        initialText_ = s_.ops.ReferenceOfVerse(currentVerse, kNameFull);
+        initialText_ = s_.ops.ShownText(s_.ops.ReferenceOfVerse(currentVerse, kNameFull));
     }
 }
 

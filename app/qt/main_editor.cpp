@@ -82,7 +82,7 @@ void TMDIForm::EditCommand(int code) {
     std::string keyText;
     // A note starts from the verse under the caret of the current Bible window.
     if (TMdiChild* c = CurrentChild(); c && t.kind == 4 && c->kind() == kPassageWindow) {
-        keyText = services_.ops.ReferenceOfVerse(c->CaretVerse(), 3);
+        keyText = services_.ops.ShownText(services_.ops.ReferenceOfVerse(c->CaretVerse(), 3));
     }
     keyText = Cp1252ToUtf8(keyText);
     if (!AskText(t.captions, keyText)) return;

@@ -42,7 +42,8 @@ void TMDIForm::PrintCommand(int what) {
         }
         if (context.version >= 0 && context.version < services_.ops.DisplaySlotCount() &&
             services_.ops.SetVOpt(context.version, false, false, false) == 0) {
-            std::string ref = services_.ops.ReferenceOfVerse(c->CurrentVerse(), kReferenceForm);
+            std::string ref = services_.ops.ShownText(
+                services_.ops.ReferenceOfVerse(c->CurrentVerse(), kReferenceForm));
             context.range = ref.substr(0, ref.rfind(':'));
         }
     }

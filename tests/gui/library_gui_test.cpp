@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include "display/qt/list_kind.h"
 #include "display/qt/passage_kind.h"
 #include "notes/qt/entry_dialog.h"
+#include "output/qt/export_dialog.h"
 #include "search/qt/search_dialog.h"
 #include "search/qt/word_wheel_dialog.h"
 #include "tests/gui/program_fixture.h"
@@ -98,6 +100,31 @@ TEST_F(LibraryTest, ThreeVersionsSideBySide) {
     p.Key(a, Qt::Key_Up);
     EXPECT_EQ(a->windowTitle().toStdString(), "<John 3:36> (KJV)");
     SaveScreenshot(*p.window, "library_three_versions");
+}
+
+// A dialog that offers the reference of an RV1909 window shows its book as
+// the window's caption does, and reads it back.
+TEST_F(LibraryTest, ADialogOffersAReferenceInTheVersionsLetters) {
+    const int rv = p.VersionId("RV1909");
+    ASSERT_GE(rv, 0);
+    p.objects->settings.modules.Range(kBibleVersion).current = rv;
+    TMdiChild* w = p.window->OpenPassageWindow(rv, 1, {});
+    p.Settle();
+    ASSERT_EQ(w->windowTitle().toStdString(), "<G\u00e9nesis 1:1> (RV1909)");
+    std::string offered;
+    bool copied = false;
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& box = static_cast<TExport2ClipBoard&>(d);
+        offered = box.verseReference()->currentText().toStdString();
+        box.copyRtfMode()->setChecked(false);
+        copied = box.PressOk();
+    });
+    p.window->RunCommand(12);
+    EXPECT_EQ(offered, "G\u00e9nesis 1:1");
+    EXPECT_TRUE(copied);
+    const std::string copied1252 = p.clipboard.Text();
+    EXPECT_NE(copied1252.find("el principio"), std::string::npos);
+    EXPECT_NE(copied1252.find("(G\xE9nesis 1:1 RV1909)"), std::string::npos);
 }
 
 TEST_F(LibraryTest, Psalm119InOneWindow) {
