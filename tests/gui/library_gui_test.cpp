@@ -111,6 +111,7 @@ TEST_F(LibraryTest, ADialogOffersAReferenceInTheVersionsLetters) {
     TMdiChild* w = p.window->OpenPassageWindow(rv, 1, {});
     p.Settle();
     ASSERT_EQ(w->windowTitle().toStdString(), "<G\u00e9nesis 1:1> (RV1909)");
+    SaveScreenshot(*p.window, "rv1909_caption");
     std::string offered;
     bool copied = false;
     p.window->dialogs().QueueScript([&](QDialog& d) {
