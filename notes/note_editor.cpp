@@ -6,8 +6,6 @@
 #include "engine/file_layer.h"
 #include "notes/note_editor_text.h"
 #include "platform/path_util.h"
-#include "platform/string_util.h"
-#include "platform/text_encoding.h"
 
 namespace velmora {
 namespace {
@@ -31,36 +29,30 @@ std::vector<std::string> NoteEditorDocument::Load(const EditorDocument& doc) {
     if (!files.VBOpen(doc.file, kTextRead, in)) return lines;
     std::string line;
     while (files.VBLineInput(line, kEditorLineCapacity, in)) {
-        lines.push_back(doc.dos ? Cp437ToUtf8(line) : Cp1252ToUtf8(line));
+        lines.push_back(RecordToUtf8(line, doc.charset));
     }
     files.VBClose(in);
     return lines;
 }
 
-EditorSave NoteEditorDocument::WriteFile(const std::string& file, bool dos,
+EditorSave NoteEditorDocument::WriteFile(const std::string& file, RecordCharset charset,
                                          const std::vector<std::string>& lines) {
     EditorSave out;
-    const std::vector<std::string> saved = LinesForSaving(lines);
-    // Every line is checked before anything is written.
-    for (size_t n = 0; n < saved.size(); ++n) {
-        if (auto at = FirstUnstorable(saved[n], dos)) {
+    // Every line is converted before anything is written.
+    std::vector<std::string> stored;
+    for (const std::string& line : LinesForSaving(lines)) {
+        RecordLineResult r = Utf8ToRecord(line, charset);
+        if (!r.ok) {
             out.failure = SaveFailure::Unstorable;
-            out.line = static_cast<int>(n) + 1;
-            // The column in characters, not bytes.
-            int column = 1;
-            for (size_t i = 0; i < *at;) {
-                NextUtf8(saved[n], i);
-                ++column;
-            }
-            out.column = column;
+            out.line = static_cast<int>(stored.size()) + 1;
+            out.column = static_cast<int>(r.column);
             return out;
         }
+        stored.push_back(std::move(r.text));
     }
     SafeTextWriter writer(store_.ops().ModuleFiles(), file);
     bool ok = writer.Open();
-    for (size_t n = 0; ok && n < saved.size(); ++n) {
-        ok = writer.Print(dos ? Utf8ToCp437(saved[n]) : Utf8ToCp1252(saved[n]));
-    }
+    for (size_t n = 0; ok && n < stored.size(); ++n) ok = writer.Print(stored[n]);
     if (!ok || !writer.Commit()) {
         writer.Abandon();
         out.failure = SaveFailure::FileWrite;
@@ -71,7 +63,9 @@ EditorSave NoteEditorDocument::WriteFile(const std::string& file, bool dos,
 EditorSave NoteEditorDocument::Save(const EditorDocument& doc, const std::vector<std::string>& lines,
                                     bool writeBack, const std::string& otherFile) {
     const std::string& file = otherFile.empty() ? doc.file : otherFile;
-    EditorSave out = WriteFile(file, doc.dos && otherFile.empty(), lines);
+    // A file saved elsewhere is a plain text file.
+    EditorSave out =
+        WriteFile(file, otherFile.empty() ? doc.charset : RecordCharset::Windows, lines);
     if (out.failure != SaveFailure::None) return out;
     if (doc.type == kEditPlainFile || !otherFile.empty()) {
         out.configuration = IsConfigurationFile(file);
@@ -86,7 +80,7 @@ EditorSave NoteEditorDocument::Save(const EditorDocument& doc, const std::vector
 
 EditorSave NoteEditorDocument::SaveAsRecord(const EditorDocument& target,
                                             const std::vector<std::string>& lines) {
-    EditorSave out = WriteFile(target.file, target.dos, lines);
+    EditorSave out = WriteFile(target.file, target.charset, lines);
     if (out.failure != SaveFailure::None) return out;
     out.code = store_.WriteRecord(target.type, target.set, target.key, target.file, false);
     if (out.code != kWriteOk) out.failure = SaveFailure::WriteBack;

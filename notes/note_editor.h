@@ -2,9 +2,8 @@
 // The note editor's document apart from its window: a record exported to
 // its working file, or a plain text file, read into lines for the person and
 // saved back. The person's lines are UTF-8; the file keeps the store's
-// character set (code page 437 for records when notes are translated, else
-// 1252), and a character the set cannot hold is refused before anything is
-// written. Saving writes the file beside the old one and renames it over,
+// character set (notes/record_charset.h; a plain file is in code page 1252),
+// and a character the set cannot hold is refused before anything is written. Saving writes the file beside the old one and renames it over,
 // then writes the record back through the store's crash-safe write; a
 // failure leaves the text with the person and says so.
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "notes/note_store.h"
+#include "notes/record_charset.h"
 
 namespace velmora {
 
@@ -24,7 +24,7 @@ struct EditorDocument {
     int set = 0;       // module index within its type
     int key = -1;      // the record's key (records only)
     std::string file;  // the working file, or the file edited
-    bool dos = false;  // the file is in code page 437
+    RecordCharset charset = RecordCharset::Windows;  // the file's character set
 };
 
 // Why a save did not happen or did not finish.
@@ -57,7 +57,8 @@ class NoteEditorDocument {
     EditorSave SaveAsRecord(const EditorDocument& target, const std::vector<std::string>& lines);
 
   private:
-    EditorSave WriteFile(const std::string& file, bool dos, const std::vector<std::string>& lines);
+    EditorSave WriteFile(const std::string& file, RecordCharset charset,
+                         const std::vector<std::string>& lines);
 
     NoteStore& store_;
 };

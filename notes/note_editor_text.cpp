@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/string_util.h"
-#include "platform/text_encoding.h"
 
 namespace velmora {
 namespace {
@@ -184,26 +183,6 @@ void ShiftLines(std::vector<std::string>& lines, int first, int last, bool right
                                                : l.find_first_not_of(' ')));
         }
     }
-}
-
-std::optional<size_t> FirstUnstorable(const std::string& utf8, bool dos) {
-    for (size_t i = 0; i < utf8.size();) {
-        const size_t at = i;
-        bool bad = false;
-        const char32_t cp = NextUtf8(utf8, i, &bad);
-        if (bad) return at;
-        if (cp < 0x80) continue;
-        if (dos) {
-            if (CodePointToCp437(cp) < 0) return at;
-            continue;
-        }
-        bool found = false;
-        for (int b = 0x80; b <= 0xFF && !found; ++b) {
-            found = Cp1252ToCodePoint(static_cast<unsigned char>(b)) == cp;
-        }
-        if (!found) return at;
-    }
-    return std::nullopt;
 }
 
 }  // namespace velmora

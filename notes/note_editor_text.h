@@ -14,7 +14,6 @@
 // two blanks.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,9 +49,5 @@ int ReplaceAll(std::vector<std::string>& lines, const std::string& text,
 std::vector<std::string> FormatText(const std::vector<std::string>& lines);
 // Lines first..last (from 0) shifted right (or left) by two blanks.
 void ShiftLines(std::vector<std::string>& lines, int first, int last, bool right);
-
-// The first character (a UTF-8 offset) that the 8-bit set cannot hold
-// (dos: code page 437, else 1252); none when every one fits.
-std::optional<size_t> FirstUnstorable(const std::string& utf8, bool dos);
 
 }  // namespace velmora

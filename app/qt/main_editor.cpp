@@ -16,7 +16,6 @@
 #include "engine/guarded.h"
 #include "notes/note_editor.h"
 #include "notes/note_sets.h"
-#include "output/qt/print_command.h"
 #include "platform/path_util.h"
 #include "platform/qt/dialog_runner.h"
 #include "platform/qt/file_dialogs.h"
@@ -50,13 +49,7 @@ constexpr int kFileMissingMessage = 324;
 
 TMdiChild* TMDIForm::OpenEditor(int type, int set, int key, const std::string& file) {
     TMdiChild* c = nullptr;
-    Guarded([&] {
-        c = registry_->CreateChild(kEditorWindow);
-        if (!c) return;
-        c->InitChild(kEditorWindow, kHelpEditor, "", type, set, key, file,
-                     services_.settings.modules.Range(kBibleVersion).current);
-        ArrangeNewWindow(c);
-    });
+    Guarded([&] { c = registry_->OpenEditorWindow(type, set, key, file); });
     if (c) MakeCurrent(c);
     return c;
 }
@@ -78,7 +71,7 @@ void TMDIForm::EditCommand(int code) {
         return;
     }
     const EditTarget t = TargetOf(code);
-    int set = services_.settings.modules.Range(t.kind == 0 ? kGreekLexicon : t.kind).current;
+    int set = services_.settings.modules.Range(t.kind).current;
     std::string keyText;
     // A note starts from the verse under the caret of the current Bible window.
     if (TMdiChild* c = CurrentChild(); c && t.kind == 4 && c->kind() == kPassageWindow) {
@@ -119,19 +112,6 @@ std::string TMDIForm::ChooseSaveFile(const std::string& suggested) {
 
 std::string TMDIForm::ChooseOpenFile(const std::string& suggested) {
     return fileDialogs_->OpenFile(this, "Open", suggested, "Text files (*.txt *.dat);;All files (*)");
-}
-
-void TMDIForm::PrintSource(TMdiChild* child, const std::string& source) {
-    PrintCommandServices s{services_.platform,
-                           PrintSources{services_.ops, services_.codes, services_.fonts,
-                                        services_.settings, services_.notes},
-                           services_.messages,
-                           services_.settings,
-                           *dialogs_,
-                           *fileDialogs_,
-                           this,
-                           Look()};
-    PrintSourceCommand(s, source, child ? FromQt(child->caption()) : std::string(), false);
 }
 
 void TMDIForm::EditorSaved(int type, int set, int key, bool configuration) {

@@ -77,4 +77,9 @@ void TMDIForm::PrintPicture(const QImage& picture, const std::string& title, boo
     PrintPictureCommand(s, picture, title, asIs);
 }
 
+void TMDIForm::PrintSource(TMdiChild* child, const std::string& source) {
+    PrintCommandServices s = PrintServicesOf(*this);
+    PrintSourceCommand(s, source, child ? FromQt(child->caption()) : std::string(), false);
+}
+
 }  // namespace velmora

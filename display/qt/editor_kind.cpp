@@ -73,7 +73,9 @@ void EditorKind::Refresh(int item) {
     doc_.set = state_.notePtr;
     doc_.key = item;
     doc_.file = state_.fileName;
-    doc_.dos = doc_.type != kEditPlainFile && services_.settings.window.TranslateNotes;
+    doc_.charset = doc_.type == kEditPlainFile
+                       ? RecordCharset::Windows
+                       : RecordCharsetOf(doc_.type, doc_.set, services_.settings.window.TranslateNotes);
     ShowMemoForEditing();
     memo().setLineWrapMode(QPlainTextEdit::WidgetWidth);
     SetLines(document_.Load(doc_));
@@ -191,7 +193,7 @@ void EditorKind::SaveAs(int type) {
     target.type = storeKind;
     target.set = set;
     target.key = key;
-    target.dos = services_.settings.window.TranslateNotes;
+    target.charset = RecordCharsetOf(storeKind, set, services_.settings.window.TranslateNotes);
     target.file = JoinPath(std::string(DirName(doc_.file)),
                            InterchangeName(services_.notes, storeKind, key));
     const EditorSave r = document_.SaveAsRecord(target, Lines());

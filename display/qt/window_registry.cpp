@@ -112,41 +112,38 @@ TMdiChild* WindowRegistry::OpenSearchWindow(const VerseNumbers& saved, const std
     return Fill(child, reused, kHelpSearch, version, first);
 }
 
-TMdiChild* WindowRegistry::OpenNoteWindow(int type, int module, int item) {
+TMdiChild* WindowRegistry::OpenItemWindow(int kind, int helpId, int type, int module, int item,
+                                          const std::string& file, bool reusable) {
     const int version = services_.settings.modules.Range(kBibleVersion).current;
-    if (TMdiChild* reuse = Reusable(kRecordWindow)) {
+    if (TMdiChild* reuse = reusable ? Reusable(kind) : nullptr) {
         WindowDescription& s = reuse->state();
         s.noteType = type;
         s.notePtr = module;
         s.versionId = version;
         reuse->Refresh(item);
         reuse->PreparePopup();
-        return reuse;
+        return reuse->destroying ? nullptr : reuse;
     }
-    TMdiChild* child = CreateChild(kRecordWindow);
+    TMdiChild* child = CreateChild(kind);
     if (!child) return nullptr;
-    child->InitChild(kRecordWindow, kHelpRecord, "", type, module, item, "", version);
+    child->InitChild(kind, helpId, "", type, module, item, file, version);
+    // A window that could not show its item (a picture) has closed itself.
+    if (child->destroying) return nullptr;
     if (onNewWindow) onNewWindow(child);
     return child;
 }
 
+TMdiChild* WindowRegistry::OpenNoteWindow(int type, int module, int item) {
+    return OpenItemWindow(kRecordWindow, kHelpRecord, type, module, item, "", true);
+}
+
 TMdiChild* WindowRegistry::OpenPictureWindow(int module, int key) {
-    const int version = services_.settings.modules.Range(kBibleVersion).current;
-    if (TMdiChild* reuse = Reusable(kPictureWindow)) {
-        WindowDescription& s = reuse->state();
-        s.noteType = kPictureWindow;
-        s.notePtr = module;
-        s.versionId = version;
-        reuse->Refresh(key);
-        reuse->PreparePopup();
-        return reuse->destroying ? nullptr : reuse;
-    }
-    TMdiChild* child = CreateChild(kPictureWindow);
-    if (!child) return nullptr;
-    child->InitChild(kPictureWindow, kHelpPicture, "", kPictureWindow, module, key, "", version);
-    if (child->destroying) return nullptr;
-    if (onNewWindow) onNewWindow(child);
-    return child;
+    return OpenItemWindow(kPictureWindow, kHelpPicture, kPictureWindow, module, key, "", true);
+}
+
+TMdiChild* WindowRegistry::OpenEditorWindow(int type, int set, int key, const std::string& file) {
+    // An editor is never taken over by another: it may hold unsaved text.
+    return OpenItemWindow(kEditorWindow, kHelpEditor, type, set, key, file, false);
 }
 
 TMdiChild* WindowRegistry::Fill(TMdiChild* child, bool reused, int helpId, int version, int verse) {

@@ -47,6 +47,9 @@ class WindowRegistry : public DeskTopWindows {
     // Null when none could be made, or when the picture could not be shown
     // and the window closed itself.
     TMdiChild* OpenPictureWindow(int module, int key);
+    // A note editor (kind 9) on a record (type 0, 1, 2 or 4, its set and
+    // key) or a plain text file (type 8) kept in `file`.
+    TMdiChild* OpenEditorWindow(int type, int set, int key, const std::string& file);
 
     // The open window with the smallest number above `number`; false when none.
     bool NextChild(int& number, TMdiChild*& window) const;
@@ -82,6 +85,10 @@ class WindowRegistry : public DeskTopWindows {
 
   private:
     TMdiChild* Reusable(int kind) const;
+    // Opens a window of the kind on an item of a store module (or a file):
+    // in Study Layout a window of the kind is reused when `reusable`.
+    TMdiChild* OpenItemWindow(int kind, int helpId, int type, int module, int item,
+                              const std::string& file, bool reusable);
     // Shows the list window's content: a reused window at the verse, a new
     // one filled (content type = kind) and placed.
     TMdiChild* Fill(TMdiChild* child, bool reused, int helpId, int version, int verse);

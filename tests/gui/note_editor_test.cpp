@@ -14,6 +14,7 @@
 #include "app/qt/text_entry_dialog.h"
 #include "display/qt/editor_kind.h"
 #include "notes/note_editor_text.h"
+#include "notes/record_charset.h"
 #include "tests/gui/program_fixture.h"
 #include "tests/support/store_fixture.h"
 
@@ -269,8 +270,10 @@ TEST(NoteEditorText, FormatAndShiftFollowTheirRules) {
     EXPECT_EQ(shift, (std::vector<std::string>{"  a", "   b", "", "c"}));
     ShiftLines(shift, 0, 3, false);
     EXPECT_EQ(shift, (std::vector<std::string>{"a", " b", "", "c"}));
-    EXPECT_EQ(FirstUnstorable("caf\xC3\xA9", false), std::nullopt);
-    EXPECT_EQ(FirstUnstorable("a\xE2\x82\xAC", true), 1u);  // the euro sign: not in 437
+    EXPECT_TRUE(Utf8ToRecord("caf\xC3\xA9", RecordCharset::Windows).ok);
+    const RecordLineResult euro = Utf8ToRecord("a\xE2\x82\xAC", RecordCharset::Dos);
+    EXPECT_FALSE(euro.ok);  // the euro sign: not in 437
+    EXPECT_EQ(euro.column, 2u);
 }
 
 }  // namespace
