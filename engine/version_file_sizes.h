@@ -14,8 +14,8 @@ namespace velmora {
 // size with its header and index; otherwise what is wrong, naming the file:
 // version.dat shorter than its header, an empty textndx.dat or one without a
 // record for every verse, text.dat shorter than its last verse's end, an
-// xrefndx.dat without its header. (tokens.dat and xref.dat are sized by the
-// word index, which is not read here.)
+// xrefndx.dat without its header or its last word, tokens.dat or xref.dat
+// shorter than the last word's text or occurrence list.
 std::string CheckVersionFileSizes(FileSystem& fs, const std::string& dir, const VersionHeader& h,
                                   int textIndexRecordSize, bool textIn16BitUnits);
 

@@ -88,27 +88,34 @@ TEST_F(VersionOpenTest, OpenResults) {
 }
 
 TEST_F(VersionOpenTest, APartialCopyIsToldAtOpen) {
-    // A compiled version, each file cut to half and to nothing.
-    const std::string source = tmp.File("src");
-    testing::BuildVersion(tp.platform, source,
-                          testing::SourceWithBooks({"Gen 1:1 In the beginning God created",
-                                                    "Gen 1:2 And the earth was without form",
-                                                    "Matt 1:1 The book of the generation"}));
-    ASSERT_EQ(Engine(tp.platform).OpenVersion(source + "/"), kOpenOk);
-    for (const char* name : {"version.dat", "textndx.dat", "text.dat", "xrefndx.dat"}) {
-        const std::string whole = tmp.Read(std::string("src/") + name);
-        for (size_t keep : {whole.size() / 2, size_t{0}}) {
-            if (std::string(name) == "xrefndx.dat" && keep >= 7) continue;  // its header stays
-            SCOPED_TRACE(std::string(name) + " cut to " + std::to_string(keep));
-            tmp.Write(std::string("src/") + name, whole.substr(0, keep));
-            Engine e(tp.platform);
-            EXPECT_EQ(e.OpenVersion(source + "/"), kOpenDamagedFile);
-            EXPECT_NE(e.OpenProblem().find(source + "/" + name), std::string::npos)
-                << e.OpenProblem();
+    // A compiled version in each dictionary layout, each file cut to half and to nothing.
+    for (DictionaryLayout layout :
+         {DictionaryLayout::Front, DictionaryLayout::Plain, DictionaryLayout::Flat}) {
+        const std::string sub = "src" + std::to_string(static_cast<int>(layout));
+        const std::string source = tmp.File(sub);
+        CompileOptions options;
+        options.layout = layout;
+        testing::BuildVersion(tp.platform, source,
+                              testing::SourceWithBooks({"Gen 1:1 In the beginning God created",
+                                                        "Gen 1:2 And the earth was without form",
+                                                        "Matt 1:1 The book of the generation"}),
+                              options);
+        ASSERT_EQ(Engine(tp.platform).OpenVersion(source + "/"), kOpenOk);
+        for (const char* name :
+             {"version.dat", "textndx.dat", "text.dat", "xrefndx.dat", "tokens.dat", "xref.dat"}) {
+            const std::string whole = tmp.Read(sub + "/" + name);
+            for (size_t keep : {whole.size() / 2, size_t{0}}) {
+                SCOPED_TRACE(sub + "/" + name + " cut to " + std::to_string(keep));
+                tmp.Write(sub + "/" + name, whole.substr(0, keep));
+                Engine e(tp.platform);
+                EXPECT_EQ(e.OpenVersion(source + "/"), kOpenDamagedFile);
+                EXPECT_NE(e.OpenProblem().find(source + "/" + name), std::string::npos)
+                    << e.OpenProblem();
+            }
+            tmp.Write(sub + "/" + name, whole);
         }
-        tmp.Write(std::string("src/") + name, whole);
+        ASSERT_EQ(Engine(tp.platform).OpenVersion(source + "/"), kOpenOk);
     }
-    ASSERT_EQ(Engine(tp.platform).OpenVersion(source + "/"), kOpenOk);
 }
 
 TEST_F(VersionOpenTest, RefusalShowsMessage852WithTheDirectory) {
