@@ -129,19 +129,25 @@ TEST_F(ReadWordTest, WordOutsideTheIndex) {
     EXPECT_EQ(Failure(2), "GETEXT-Word Number too large");  // the end entry has no follower
 }
 
+// Damage in the last block takes the last word's text or list outside its
+// file, which the version's open tells (version_open_test.cpp). Damage in an
+// earlier block shows when a word of that block is read: the cases below damage
+// the first of the two blocks of ManyWords.
+
 TEST_F(ReadWordTest, FrontCodedBlockPastTokensDat) {
-    Open(DictionaryLayout::Front, {"alpha", "beta"});
+    Open(DictionaryLayout::Front, ManyWords());
     // Record 1 (bytes 70..) starts with the block's 24-bit offset into tokens.dat.
-    Overwrite("xrefndx.dat", std::string("\x40\x00\x00", 3), 70);
+    Overwrite("xrefndx.dat", std::string("\x00\x00\x40", 3), 70);
     EXPECT_EQ(Failure(0), "ReadWord - Invalid Token Offset");
 }
 
 TEST_F(ReadWordTest, FrontCodedWordRunningPastTheWorkArea) {
-    Open(DictionaryLayout::Front, {"alpha", "beta"});
-    // Word 1 asks for 31 new characters: tokens.dat holds only 9.
-    Overwrite("xrefndx.dat", std::string("\x1F", 1), 70 + 3 + 1);
-    EXPECT_EQ(Failure(0), "");
-    EXPECT_EQ(Failure(1), "RDTOKEN Overflow");
+    Open(DictionaryLayout::Front, ManyWords());
+    // The block's last word asks for 31 new characters instead of its 3: more
+    // than the largest block's work area holds.
+    Overwrite("xrefndx.dat", std::string("\x1F", 1), 70 + 3 + 31);
+    EXPECT_EQ(Failure(30), "");
+    EXPECT_EQ(Failure(31), "RDTOKEN Overflow");
 }
 
 TEST_F(ReadWordTest, FrontCodedWordKeepingMoreThanThePreviousWordHas) {
@@ -151,15 +157,15 @@ TEST_F(ReadWordTest, FrontCodedWordKeepingMoreThanThePreviousWordHas) {
 }
 
 TEST_F(ReadWordTest, PlainTextPastTokensDat) {
-    Open(DictionaryLayout::Plain, {"alpha", "beta"});
-    Overwrite("xrefndx.dat", std::string("\x09\x00\x00", 3), 70);  // base at the end of tokens.dat
+    Open(DictionaryLayout::Plain, ManyWords());
+    Overwrite("xrefndx.dat", std::string("\x00\xFF\x00", 3), 70);  // base past tokens.dat
     EXPECT_EQ(Failure(0), "ReadWord - Invalid Token Offset");
 }
 
 TEST_F(ReadWordTest, FlatTextPastTokensDat) {
-    Open(DictionaryLayout::Flat, {"alpha", "beta"});
-    Overwrite("xrefndx.dat", std::string("\x70\x00\x00", 3),
-              7 * 2 + 4);  // the end entry's text offset
+    Open(DictionaryLayout::Flat, ManyWords());
+    Overwrite("xrefndx.dat", std::string("\x00\x70\x00", 3),
+              7 * 2 + 4);  // word 2's text offset, the end of word 1's
     EXPECT_EQ(Failure(1), "ReadWord - Invalid Token Offset");
     Overwrite("xrefndx.dat", std::string("\x00\x00\x00", 3), 7 * 2 + 4);  // runs backwards
     EXPECT_EQ(Failure(1), "ReadWord - Invalid Token Offset");

@@ -112,8 +112,7 @@ TEST_F(BadInput, ACorruptListEndsTheSearchWithCode2AndAResetWorkspace) {
 
 TEST_F(BadInput, ACorruptDictionaryFailsWith999) {
     // Word texts that run past the end of tokens.dat.
-    tmp_.Write(dir_.substr(tmp_.path().size() + 1) + "tokens.dat", "");
-    Patch("tokens.dat", 0, {});
+    DamageEarlierDictionaryBlocks();
     EXPECT_EQ(Code("faith"), kSearchFailure);
     ExpectReset();
     EXPECT_EQ(search_->currentTerm(), "faith");

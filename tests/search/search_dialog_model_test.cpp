@@ -168,8 +168,7 @@ TEST_F(SearchDialogModelTest, EngineFailuresShowTheErrorBoxWithTheTerm) {
     EXPECT_EQ(workspace_->words[0], -1);
 
     // Word texts that run past the end of the dictionary file.
-    tmp_.Write(dir_.substr(tmp_.path().size() + 1) + "tokens.dat", "");
-    Patch("tokens.dat", 0, {});
+    DamageEarlierDictionaryBlocks();
     EXPECT_EQ(Model().Search("works", false), SearchOutcome::Refused);
     EXPECT_EQ(LastShown().text, "Search Failure - Dll Error Message <works>");
 }

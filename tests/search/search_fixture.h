@@ -99,6 +99,20 @@ class SearchFixture : public ::testing::Test {
         search_ = std::make_unique<SearchEngine>(IndexAccess(*engine_), *workspace_);
     }
 
+    // Word texts that run past the end of tokens.dat: every dictionary block
+    // but the last (whose damage the version's open would tell) is made to
+    // start far beyond it. The version must have more than one block.
+    void DamageEarlierDictionaryBlocks() {
+        const std::string index = tmp_.Read(dir_.substr(tmp_.path().size() + 1) + "xrefndx.dat");
+        ASSERT_GE(index.size(), 7u);
+        const int recordSize = static_cast<uint8_t>(index[1]) + static_cast<uint8_t>(index[2]);
+        const int words = static_cast<uint8_t>(index[3]) | (static_cast<uint8_t>(index[4]) << 8);
+        ASSERT_GT(words, 32);
+        for (int block = 1; block < (words + 31) / 32; ++block) {
+            Patch("xrefndx.dat", static_cast<int64_t>(block) * recordSize, {0x00, 0x00, 0x40});
+        }
+    }
+
     // Where the occurrence list of a dictionary word lies.
     ListLocation ListOf(const std::string& word) {
         bool found = false;

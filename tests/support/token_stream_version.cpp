@@ -92,6 +92,9 @@ std::string TokenStreamVersion::Write(Platform& platform, const std::string& dir
                     WriteBytes(platform, dir + "textndx.dat", index) &&
                     WriteBytes(platform, dir + "tokens.dat", dictionary.tokens) &&
                     WriteBytes(platform, dir + "xrefndx.dat", dictionary.xrefndx) &&
+                    // Empty occurrence lists, from where the layout starts them.
+                    WriteBytes(platform, dir + "xref.dat",
+                               std::vector<uint8_t>(RequiredOccurrenceStart(layout), 0)) &&
                     WriteBytes(platform, dir + "version.dat", header);
     EXPECT_TRUE(ok);
     return ok ? dir : std::string();
