@@ -1,6 +1,7 @@
 #include "config/module_discovery.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/settings_values.h"
 #include "engine/engine_interface.h"
@@ -56,18 +57,27 @@ std::string FirstLine(FileSystem& fs, const std::string& path) {
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
-// Sorted subdirectories (or files) of a folder.
-std::vector<std::string> Names(FileSystem& fs, const std::string& dir, bool directories) {
-    std::vector<std::string> names;
+// The subdirectories and the files of a folder, each sorted without regard
+// to case: one reading of a folder that may hold hundreds of modules.
+struct FolderContents {
+    std::vector<std::string> folders;
+    std::vector<std::string> files;
+};
+
+FolderContents ReadFolder(FileSystem& fs, const std::string& dir) {
+    std::vector<std::pair<std::string, std::string>> folders, files;  // (key, name)
     for (const DirEntry& e : fs.List(dir)) {
-        if (e.isDirectory == directories && !e.name.empty() && e.name[0] != '.') {
-            names.push_back(e.name);
-        }
+        if (e.name.empty() || e.name[0] == '.') continue;
+        (e.isDirectory ? folders : files).emplace_back(AsciiLower(e.name), e.name);
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return AsciiLower(a) < AsciiLower(b);
-    });
-    return names;
+    FolderContents out;
+    for (auto* group : {&folders, &files}) {
+        std::sort(group->begin(), group->end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        auto& names = group == &folders ? out.folders : out.files;
+        for (auto& entry : *group) names.push_back(std::move(entry.second));
+    }
+    return out;
 }
 
 // A value holding a double quote, or too long for a configuration line, could
@@ -143,9 +153,13 @@ std::vector<ModuleLine> DiscoverModules(Platform& platform, const std::string& h
     std::string image = findCollection({"image", "image00/i00000.VLR"});
     if (!image.empty()) Add(lines, images, "i", image, leftOut);
 
+    std::vector<FolderContents> contents;
+    for (const auto& root : roots) contents.push_back(ReadFolder(fs, root));
+
     std::vector<std::string> taken;
-    for (const auto& root : roots) {
-        for (const auto& name : Names(fs, root, true)) {
+    for (size_t r = 0; r < roots.size(); ++r) {
+        const std::string& root = roots[r];
+        for (const auto& name : contents[r].folders) {
             if (AsciiLower(name).rfind("bible", 0) != 0) continue;
             std::string dir = root + name + "/";
             if (!fs.Exists(dir + "text.dat") || !fs.Exists(dir + "id.dat")) continue;
@@ -167,8 +181,9 @@ std::vector<ModuleLine> DiscoverModules(Platform& platform, const std::string& h
     }
 
     std::vector<std::string> noteSets;
-    for (const auto& root : roots) {
-        for (const auto& name : Names(fs, root, false)) {
+    for (size_t r = 0; r < roots.size(); ++r) {
+        const std::string& root = roots[r];
+        for (const auto& name : contents[r].files) {
             std::string lower = AsciiLower(name);
             if (lower.size() <= 4 || lower.substr(lower.size() - 4) != ".map") continue;
             std::string set = root + name.substr(0, name.size() - 4);

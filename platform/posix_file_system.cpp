@@ -167,7 +167,14 @@ public:
         }
         // A file read by the name as given needs no search for its spelling.
         int fd = mode == OpenMode::Read ? ::open(path.c_str(), flags) : -1;
-        if (fd < 0) fd = ::open(Resolve(path).c_str(), flags, 0644);
+        if (fd < 0 && mode == OpenMode::Read) fd = ::open(Resolve(path).c_str(), flags);
+        if (fd < 0 && mode != OpenMode::Read) {
+            const std::string real = Resolve(path);
+            Change(real, true, [&] {
+                fd = ::open(real.c_str(), flags, 0644);
+                return fd >= 0;
+            });
+        }
         if (fd < 0) {
             if (error) *error = errno;
             return nullptr;
@@ -203,17 +210,31 @@ public:
         return st.st_size;
     }
     bool Remove(const std::string& path) override {
-        return ::unlink(Resolve(path).c_str()) == 0;
+        const std::string real = Resolve(path);
+        return Change(real, false, [&] { return ::unlink(real.c_str()) == 0; });
     }
     bool Rename(const std::string& from, const std::string& to) override {
-        std::string target = Resolve(to);
-        return ::rename(Resolve(from).c_str(), target.c_str()) == 0;
+        const std::string target = Resolve(to);
+        const std::string source = Resolve(from);
+        const bool targetCurrent = folderNames_.Current(std::string(DirName(target)));
+        const bool done = Change(source, false, [&] {
+            return ::rename(source.c_str(), target.c_str()) == 0;
+        });
+        if (done) {
+            // In one folder the listing is current again after the first change.
+            const std::string dir(DirName(target));
+            folderNames_.Changed(dir, std::string(BaseName(target)), true,
+                                 targetCurrent || dir == DirName(source));
+        }
+        return done;
     }
     bool CreateDirectory(const std::string& path) override {
-        return ::mkdir(Resolve(path).c_str(), 0755) == 0;
+        const std::string real = Resolve(path);
+        return Change(real, true, [&] { return ::mkdir(real.c_str(), 0755) == 0; });
     }
     bool RemoveDirectory(const std::string& path) override {
-        return ::rmdir(Resolve(path).c_str()) == 0;
+        const std::string real = Resolve(path);
+        return Change(real, false, [&] { return ::rmdir(real.c_str()) == 0; });
     }
     std::vector<DirEntry> List(const std::string& dir, bool* ok) override {
         std::vector<DirEntry> out;
@@ -223,17 +244,31 @@ public:
             if (ok) *ok = false;
             return out;
         }
+        // The entry's type as the directory tells it saves a look at every
+        // folder of a large library (a note set has eleven); only files are
+        // looked at for their sizes, links for their targets.
+        const int dirFd = ::dirfd(d);
         while (dirent* e = ::readdir(d)) {
             if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
             DirEntry entry;
             entry.name = e->d_name;
+            if (e->d_type == DT_DIR) {
+                entry.isDirectory = true;
+                entry.kind = EntryKind::Directory;
+                out.push_back(std::move(entry));
+                continue;
+            }
             struct stat st;
-            const std::string full = JoinPath(real, entry.name);
-            if (::stat(full.c_str(), &st) == 0) {
+            if (::fstatat(dirFd, e->d_name, &st, 0) == 0) {
                 entry.isDirectory = S_ISDIR(st.st_mode);
                 entry.size = entry.isDirectory ? 0 : st.st_size;
             }
-            entry.kind = KindOfReal(full);
+            switch (e->d_type) {
+                case DT_REG: entry.kind = EntryKind::Regular; break;
+                case DT_LNK: entry.kind = EntryKind::Link; break;
+                case DT_UNKNOWN: entry.kind = KindOfReal(JoinPath(real, entry.name)); break;
+                default: entry.kind = EntryKind::Special; break;
+            }
             if (entry.kind == EntryKind::Missing) {
                 entry.kind = entry.isDirectory ? EntryKind::Directory : EntryKind::Regular;
             }
@@ -278,10 +313,21 @@ private:
         return S_ISREG(st.st_mode) ? EntryKind::Regular : EntryKind::Special;
     }
 
+    // Makes a change to the entry at the resolved path (present: the entry
+    // is there afterwards) and tells the kept folder listing of it.
+    template <class Operation>
+    bool Change(const std::string& real, bool present, Operation operation) {
+        const std::string dir(DirName(real));
+        const bool wasCurrent = folderNames_.Current(dir);
+        if (!operation()) return false;
+        folderNames_.Changed(dir, std::string(BaseName(real)), present, wasCurrent);
+        return true;
+    }
+
     std::string FindNoCase(const std::string& dir, const std::string& name) {
         struct timespec now;
         ::clock_gettime(CLOCK_REALTIME, &now);
-        return folderNames_.Find(dir, name, now.tv_sec);
+        return folderNames_.Find(dir, name, now.tv_sec, now.tv_nsec);
     }
 
     FolderNames folderNames_;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
+#include <map>
 
 #include "platform/file_system.h"
 #include "platform/folder_names.h"
@@ -62,19 +65,92 @@ TEST(CaseInsensitivePaths, AKeptFolderListingFollowsChangesToTheFolder) {
     tmp.Write("KJV/FONTS.MAP", "");
     EXPECT_EQ(names.Find(dir, "Fonts.Map", now), "FONTS.MAP");
 
-    // A folder changed a moment ago is read every time: a second change in
-    // the same tick would leave its time as it was.
+    // A folder changed a moment ago may change again without its time
+    // moving on: a name not kept is looked for again, a kept one that has
+    // gone is not answered, and one spelt otherwise now is found so.
     SetFolderTime(dir, now);
     EXPECT_EQ(names.Find(dir, "textopt.dat", now), "");
     tmp.Write("KJV/TextOpt.dat", "");
     SetFolderTime(dir, now);
     EXPECT_EQ(names.Find(dir, "textopt.dat", now), "TextOpt.dat");
+    std::rename((dir + "/TextOpt.dat").c_str(), (dir + "/TEXTOPT.DAT").c_str());
+    SetFolderTime(dir, now);
+    EXPECT_EQ(names.Find(dir, "textopt.dat", now), "TEXTOPT.DAT");
+    std::remove((dir + "/TEXTOPT.DAT").c_str());
+    SetFolderTime(dir, now);
+    EXPECT_EQ(names.Find(dir, "textopt.dat", now), "");
 
     // Another folder, or none, is never answered from the kept one.
     tmp.Write("WEB/version.dat", "");
     EXPECT_EQ(names.Find(tmp.File("WEB"), "text.dat", now), "");
     EXPECT_EQ(names.Find(tmp.File("NIV"), "text.dat", now), "");
     EXPECT_EQ(names.Find(tmp.File("KJV/text.dat"), "x", now), "");
+}
+
+TEST(CaseInsensitivePaths, ThisProgramsOwnChangesAreSeenAtOnce) {
+    // A folder just changed, looked up in other spellings after each change
+    // the file system makes itself, and after one made outside it.
+    TempDir tmp;
+    tmp.Write("Data/Davuv.Ira", "x");
+    auto fs = MakePosixFileSystem();
+    const std::string dir = tmp.File("Data");
+    auto spelt = [&](const std::string& name) { return BaseName(fs->Resolve(JoinPath(dir, name))); };
+    EXPECT_EQ(spelt("DAVUV.IRA"), "Davuv.Ira");
+    EXPECT_EQ(spelt("desktop.000"), "desktop.000");  // not there: kept as asked
+
+    auto f = fs->Open(JoinPath(dir, "DeskTop.000.$$$"), OpenMode::Write);
+    ASSERT_TRUE(f);
+    f->Close();
+    EXPECT_EQ(spelt("desktop.000.$$$"), "DeskTop.000.$$$");
+    ASSERT_TRUE(fs->Rename(JoinPath(dir, "DeskTop.000.$$$"), JoinPath(dir, "DeskTop.000")));
+    EXPECT_EQ(spelt("desktop.000"), "DeskTop.000");
+    EXPECT_FALSE(fs->Exists(JoinPath(dir, "desktop.000.$$$")));
+    ASSERT_TRUE(fs->CreateDirectory(JoinPath(dir, "Notes00")));
+    EXPECT_TRUE(fs->IsDirectory(JoinPath(dir, "NOTES00")));
+    ASSERT_TRUE(fs->RemoveDirectory(JoinPath(dir, "notes00")));
+    EXPECT_FALSE(fs->Exists(JoinPath(dir, "Notes00")));
+    ASSERT_TRUE(fs->Remove(JoinPath(dir, "DESKTOP.000")));
+    EXPECT_FALSE(fs->Exists(JoinPath(dir, "DeskTop.000")));
+
+    // A change from outside moves the folder's time on.
+    tmp.Write("Data/MESSAGES.ENG", "");
+    SetFolderTime(dir, std::time(nullptr) - 60);
+    EXPECT_EQ(spelt("messages.eng"), "MESSAGES.ENG");
+}
+
+TEST(Listing, EachEntryIsToldAsWhatItIs) {
+    TempDir tmp;
+    tmp.Write("file.dat", "12345");
+    tmp.Write("folder/inner.dat", "");
+    ASSERT_EQ(symlink(tmp.File("folder").c_str(), tmp.File("to_folder").c_str()), 0);
+    ASSERT_EQ(symlink(tmp.File("file.dat").c_str(), tmp.File("to_file").c_str()), 0);
+    ASSERT_EQ(symlink(tmp.File("nothing").c_str(), tmp.File("dangling").c_str()), 0);
+    ASSERT_EQ(mkfifo(tmp.File("fifo").c_str(), 0600), 0);
+    struct Expected {
+        EntryKind kind;
+        bool isDirectory;
+        int64_t size;
+    };
+    const std::map<std::string, Expected> expected = {
+        {"file.dat", {EntryKind::Regular, false, 5}},
+        {"folder", {EntryKind::Directory, true, 0}},
+        {"to_folder", {EntryKind::Link, true, 0}},
+        {"to_file", {EntryKind::Link, false, 5}},
+        {"dangling", {EntryKind::Link, false, 0}},
+        {"fifo", {EntryKind::Special, false, 0}},
+    };
+    auto fs = MakePosixFileSystem();
+    bool ok = false;
+    const auto entries = fs->List(tmp.path(), &ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(entries.size(), expected.size());
+    for (const DirEntry& e : entries) {
+        SCOPED_TRACE(e.name);
+        const Expected& x = expected.at(e.name);
+        EXPECT_EQ(e.kind, x.kind);
+        EXPECT_EQ(e.isDirectory, x.isDirectory);
+        EXPECT_EQ(e.size, x.size);
+    }
 }
 
 TEST(CaseInsensitivePaths, NewFilesKeepTheNameAsGiven) {
