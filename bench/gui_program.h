@@ -67,6 +67,17 @@ struct Program {
                     fs::create_directory_symlink(entry.path(), data / name);
             }
         }
+        // A large library (bench/library_scale.sh): every module of the folder
+        // VELMORA_BENCH_EXTRA not already here, linked in too.
+        if (const char* extra = std::getenv("VELMORA_BENCH_EXTRA"); extra && *extra) {
+            std::error_code ec;
+            for (const auto& entry : fs::directory_iterator(extra, ec)) {
+                const std::string name = entry.path().filename().string();
+                if (name.rfind("Davuv.Ira", 0) == 0 || name.rfind("DeskTop.", 0) == 0) continue;
+                if (fs::exists(fs::symlink_status(data / name))) continue;
+                fs::create_symlink(fs::canonical(entry.path()), data / name, ec);
+            }
+        }
     }
     ~Program() {
         Stop();

@@ -6,7 +6,9 @@
 # whole processes, the first start (modules looked for, Davuv.Ira and the
 # desktop written, the Bible opened and shown), a later start on that
 # desktop, and velmora-tool search; prints the median wall time and peak
-# memory of each over the runs.
+# memory of each over the runs. Then the opening of a passage window on
+# Psalm 119 in the program (bench/passage_gui_bench, in process) with the
+# large library's modules added and without, in turns.
 # Usage: bench/library_scale.sh [BUILDDIR] [RUNS]   (the library must be built)
 set -euo pipefail
 build="${1:-build}"
@@ -68,3 +70,22 @@ for dir in one many; do
 done
 echo "versions in the large library: $(grep -c '^ *2\?d=' "$work/many/Davuv.Ira" || true)"
 echo "note sets in the large library: $(grep -c '^ *2\?n=' "$work/many/Davuv.Ira" || true)"
+
+# Opening a passage window: the GUI benchmark's own data directory, with the
+# large library's modules linked in (VELMORA_BENCH_EXTRA) and without.
+bench="$(cd "$build" && pwd)/bench/passage_gui_bench"
+if [[ -x "$bench" ]]; then
+    for ((r = 1; r <= runs; r++)); do
+        for dir in one many; do
+            extra=""
+            [[ "$dir" == many ]] && extra="$work/many"
+            (cd "$build" && VELMORA_BENCH_EXTRA="$extra" "$bench" --benchmark_filter=OpenPsalm119 \
+                --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null) |
+                awk -v d="$dir" '/_median/ { print d, $4 }' >>"$work/open"
+        done
+    done
+    for dir in one many; do
+        sort -k2 -n "$work/open" | awk -v d="$dir" '$1 == d { v[n++] = $2 }
+            END { printf "%-34s %8.1f ms (CPU, median of %d)\n", d ": open Psalm 119", v[int(n / 2)], n }'
+    done
+fi
