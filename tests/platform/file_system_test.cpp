@@ -94,7 +94,9 @@ TEST(CaseInsensitivePaths, ThisProgramsOwnChangesAreSeenAtOnce) {
     tmp.Write("Data/Davuv.Ira", "x");
     auto fs = MakePosixFileSystem();
     const std::string dir = tmp.File("Data");
-    auto spelt = [&](const std::string& name) { return BaseName(fs->Resolve(JoinPath(dir, name))); };
+    auto spelt = [&](const std::string& name) {
+        return std::string(BaseName(fs->Resolve(JoinPath(dir, name))));
+    };
     EXPECT_EQ(spelt("DAVUV.IRA"), "Davuv.Ira");
     EXPECT_EQ(spelt("desktop.000"), "desktop.000");  // not there: kept as asked
 
