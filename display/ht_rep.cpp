@@ -111,6 +111,15 @@ void HTRep::LoadDisplayCodes(bool displayFontBold) {
     AddCode("\\=", "\\f5 ", body);
     AddCode("\\-", "\\f4 ", "\\f4 ");
     AddCode("\\+", body, body);
+
+    // A backslash as a person wrote it ("\/" in record text), in every output
+    // that shows text; after the highlight code "\\", which goes first.
+    SetCodeMask(kGroupPrinted);
+    AddCode("\\/", "\\\\", "\\\\");
+    SetCodeMask(kGroupPlain);
+    AddCode("\\/", "\\", "\\");
+    SetCodeMask(kGroupRichText);
+    AddCode("\\/", "\\\\", "\\\\");
 }
 
 void HTRep::SetOutputMode(int mode) {

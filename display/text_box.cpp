@@ -30,7 +30,8 @@ int WalkDisplay(std::string_view text, Visit visit) {
             take(1, 0);
             --depth;
         } else if (c == '\\') {
-            if (i + 1 < n && (text[i + 1] == '{' || text[i + 1] == '}')) {
+            // An escaped brace or backslash is one character.
+            if (i + 1 < n && (text[i + 1] == '{' || text[i + 1] == '}' || text[i + 1] == '\\')) {
                 take(2, 1);
             } else if (text.substr(i, 4) == "\\par") {
                 take(i + 4 < n && text[i + 4] != '\\' ? 5 : 4, 2);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "notes/record_format.h"
 #include "platform/string_util.h"
 
 namespace velmora {
@@ -78,7 +79,6 @@ std::vector<EditorProblem> CheckText(const std::vector<std::string>& lines,
             problems.push_back({kUnbalancedBracketsMessage, p.shown, firstBad >= 0 ? firstBad : lastOpen});
         }
     }
-    static const char kEscapes[] = "^~@%\\_";
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::string& l = lines[n];
         const size_t start = l.find_first_not_of(' ');
@@ -86,7 +86,7 @@ std::vector<EditorProblem> CheckText(const std::vector<std::string>& lines,
             if (l[i] != '\\') continue;
             const char next = i + 1 < l.size() ? l[i + 1] : '\0';
             const bool atStart = i == start && (next == '-' || next == '+');
-            if (next != '\0' && (std::strchr(kEscapes, next) || atStart)) {
+            if (next != '\0' && (std::strchr(kRecordEscapes, next) || atStart)) {
                 ++i;
                 continue;
             }

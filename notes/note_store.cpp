@@ -462,8 +462,9 @@ int NoteStore::ExportRecord(int kind, int index, int key, const std::string& des
     }
     std::string line;
     bool ok = true;
+    // As the person edits it: a backslash as written is one backslash again.
     for (int i = 1; ok && ReadRecordLine(i, line, true); ++i) {
-        ok = files.VBPrint(line.substr(1), out);
+        ok = files.VBPrint(PlainRecordText(line.substr(1)), out);
     }
     CloseRecord();
     if (!files.VBClose(out)) ok = false;

@@ -8,11 +8,9 @@
 namespace velmora {
 namespace {
 
-constexpr char kKeptEscapes[] = "^~@%\\_";
-
 bool KeptEscape(std::string_view line, size_t i) {
     return line[i] == '\\' && i + 1 < line.size() && line[i + 1] != 0 &&
-           std::strchr(kKeptEscapes, line[i + 1]) != nullptr;
+           std::strchr(kRecordEscapes, line[i + 1]) != nullptr;
 }
 
 }  // namespace
@@ -64,7 +62,7 @@ std::vector<std::string> PersonTextLines(const std::vector<std::string>& text) {
                 line += t.substr(i, 2);
                 ++i;
             } else if (c == '\\') {
-                line += "\\\\";
+                line += "\\/";
             } else {
                 line += c;
             }
@@ -78,7 +76,13 @@ std::string PlainRecordText(std::string_view line) {
     std::string out;
     for (size_t i = 0; i < line.size(); ++i) {
         out += line[i];
-        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '\\') ++i;
+        if (line[i] == '\\' && i + 1 < line.size()) {
+            if (line[i + 1] == '/') {
+                ++i;  // a backslash as written
+            } else if (KeptEscape(line, i)) {
+                out += line[++i];  // a code: both characters
+            }
+        }
     }
     return out;
 }

@@ -23,20 +23,26 @@ int KeyOfLine(std::string_view line);
 // "00012" or, for verse notes, "00012-Ge 1.3" (the reference's ":" as ".").
 std::string MakeKeyLine(int key, const std::string& reference);
 
-// Backslash escapes: "\" followed by one of ^~@%\_ stays; "\" followed by
-// anything else (or at the end of the line) becomes "|".
+// The characters that make a two-character escape after "\": the display's
+// codes (Greek, Hebrew, italics, underline, highlight, found words) and "\/",
+// a backslash as written.
+constexpr char kRecordEscapes[] = "^~@%\\_/";
+
+// Backslash escapes: "\" followed by one of kRecordEscapes stays; "\"
+// followed by anything else (or at the end of the line) becomes "|".
 void NormaliseEscapes(std::string& line);
 
 // Text a person writes, made safe for a record file so that it reads back as
 // written: a line break inside a line (CR, LF, CR LF) splits it into lines,
 // the other characters a reader takes for structure (NUL, 0x1F the buffer
 // line separator, 0x1A end of file) become blanks, and every backslash that
-// NormaliseEscapes would turn into "|" is doubled ("C:\x" is stored as
-// "C:\\x"). Two-character escapes are kept, so the result of an earlier
-// call comes through unchanged.
+// NormaliseEscapes would turn into "|" is written "\/" ("C:\x" is stored as
+// "C:\/x"), which every view shows as one backslash. Two-character escapes
+// are kept, so the result of an earlier call comes through unchanged.
 std::vector<std::string> PersonTextLines(const std::vector<std::string>& text);
 
-// Record text for a plain-text view: "\\" becomes one backslash.
+// Record text as a person edits it (the editor, export files, plain-text
+// views): "\/" becomes one backslash; the display's codes stay.
 std::string PlainRecordText(std::string_view line);
 
 // Where a stored piece of `text` that starts at `pos` ends: at most

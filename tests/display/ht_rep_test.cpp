@@ -69,6 +69,9 @@ TEST_F(HTRepTest, DisplayCodesAreLoadedInTableOrder) {
         {0x08, "\\=", "\\f5 ", "\\f1 \\b0 "},
         {0x08, "\\-", "\\f4 ", "\\f4 "},
         {0x08, "\\+", "\\f1 \\b0 ", "\\f1 \\b0 "},
+        {0x20, "\\/", "\\\\", "\\\\"},
+        {0x04, "\\/", "\\", "\\"},
+        {0x08, "\\/", "\\\\", "\\\\"},
     };
     const int count = static_cast<int>(std::size(expected));
     ASSERT_EQ(rep.highestUsed(), count - 1);
@@ -133,6 +136,11 @@ TEST_F(HTRepTest, MarkersByOutputMode) {
         {kOutputWindow, "\\\\3\\\\", "\\cf2 3\\cf1 "},
         {kOutputRichText, "\\\\3\\\\", "\\ul1 3\\ul0 "},
         {kOutputPlain, "\\\\3\\\\", "'3'"},
+        // A backslash a person wrote, after a highlighted word.
+        {kOutputWindow, "\\\\C:\\\\\\/x", "\\cf2 C:\\cf1 \\\\x"},
+        {kOutputTopic, "C:\\/x", "C:\\\\x"},
+        {kOutputRichText, "C:\\/x", "C:\\\\x"},
+        {kOutputPlain, "C:\\/x", "C:\\x"},
         // Literal braces.
         {kOutputWindow, "{x}", "\\{x\\}"},
         {kOutputTopic, "{x}", "\\{x\\}"},
@@ -278,9 +286,9 @@ TEST_F(HTRepTest, GreekAndHebrewRunsTakeTheirFontsGlyphs) {
 TEST_F(HTRepTest, ClearCodesFreesOneGroupOrAll) {
     rep.ClearCodes(kGroupPlain);
     EXPECT_EQ(rep.mask(), kGroupPlain);
-    for (int i = 5; i <= 14; ++i) EXPECT_EQ(rep.entry(i).group, 0) << i;
+    for (int i : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 29}) EXPECT_EQ(rep.entry(i).group, 0) << i;
     EXPECT_EQ(rep.entry(4).group, kGroupTopicLayout);
-    EXPECT_EQ(rep.highestUsed(), 27);
+    EXPECT_EQ(rep.highestUsed(), 30);
     // New codes take the lowest free entries.
     rep.AddCode("<<", "a", "b");
     EXPECT_EQ(rep.entry(5).key, "<<");
@@ -300,7 +308,7 @@ TEST_F(HTRepTest, CodeTextsAreCutToTheirCapacity) {
     rep.SetCodeMask(kGroupPlain);
     const std::string longText(40, 'x');
     rep.AddCode(longText, longText, longText);
-    const CodeEntry& e = rep.entry(28);
+    const CodeEntry& e = rep.entry(31);
     EXPECT_EQ(e.key.size(), kCodeTextCapacity);
     EXPECT_EQ(e.onText.size(), kCodeTextCapacity);
     EXPECT_EQ(e.offText.size(), kCodeTextCapacity);
@@ -309,7 +317,7 @@ TEST_F(HTRepTest, CodeTextsAreCutToTheirCapacity) {
 TEST_F(HTRepTest, BadCodesAreFatal) {
     EXPECT_THROW(rep.AddCode("", "a", "b"), OperationAbort);
     EXPECT_EQ(tp.messages.LastText(), "HTRep - null input key");
-    for (int i = 28; i < kCodeEntries; ++i) rep.AddCode("k" + std::to_string(i), "", "");
+    for (int i = 31; i < kCodeEntries; ++i) rep.AddCode("k" + std::to_string(i), "", "");
     EXPECT_EQ(rep.highestUsed(), kCodeEntries - 1);
     EXPECT_THROW(rep.AddCode("one more", "", ""), OperationAbort);
     EXPECT_EQ(tp.messages.LastText(), "HTRep - Out of String Space");

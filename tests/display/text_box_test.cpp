@@ -18,6 +18,7 @@ TEST(TextBoxDisplayLength, CountsVisibleCharacters) {
         {"\\par ", 2},
         {"\\{", 1},
         {"\\}", 1},
+        {"C:\\\\notes x", 10},  // an escaped backslash is one character
         {"abc", 3},
         {"a b", 3},
         {"{\\i hidden}x", 1},

@@ -194,7 +194,8 @@ TEST_F(RecordWindowTest, TopicsFollowAndComeBackWithEscape) {
 TEST_F(RecordWindowTest, AVerseWithANoteIsMarkedAndItsNoteOpens) {
     const int gen13 = 3;
     ASSERT_EQ(
-        p.objects->notes.WriteRecordLines(kStoreNotes, 0, gen13, {"A note on the third."}, false),
+        p.objects->notes.WriteRecordLines(
+            kStoreNotes, 0, gen13, {"A note on the third.", "See C:\\notes\\psalm.txt"}, false),
         0);
     ASSERT_TRUE(p.ViewPassage("Gen 1:1"));
     TMdiChild* passage = p.Current();
@@ -220,6 +221,9 @@ TEST_F(RecordWindowTest, AVerseWithANoteIsMarkedAndItsNoteOpens) {
     TMdiChild* note = p.Current();
     EXPECT_EQ(Caption(note), "Genesis 1:3 (notes)");
     EXPECT_NE(Text(note).find("A note on the third."), std::string::npos);
+    // The person's backslashes show as written, not as the highlight code.
+    EXPECT_NE(Text(note).find("See C:\\notes\\psalm.txt"), std::string::npos) << Text(note);
+    EXPECT_EQ(note->textBox().source().find("\\cf2 notes"), std::string::npos);
     p.Key(note, Qt::Key_Right);  // the next verse with a note
     EXPECT_EQ(Caption(note), "Genesis 1:4 (notes)");
     note->RotateCarousel();  // Next Version: the same verse in the next note set

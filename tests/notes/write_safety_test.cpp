@@ -188,17 +188,25 @@ TEST_F(WriteSafety, APersonsTextNeverReadsAsStructure) {
                                       "See C:\\notes\\psalm.txt", "kept \\~greek\\~ \\\\"},
                                      false),
               kWriteOk);
+    // A backslash as written is stored "\/"; the display's codes stay codes.
     EXPECT_EQ(Lines(kStoreNotes, 0, gen18),
               (std::vector<std::string>{" before", " after", " 07966-Gen 1.9 key-like", " nul x y",
-                                        " See C:\\\\notes\\\\psalm.txt",
+                                        " See C:\\/notes\\/psalm.txt",
                                         " kept \\~greek\\~ \\\\"}));
     EXPECT_FALSE(store.HasNote(0, gen19));
-    EXPECT_EQ(PlainRecordText(" See C:\\\\notes\\\\psalm.txt"), " See C:\\notes\\psalm.txt");
-    // Written again as read, the text stays the same (no doubling twice).
+    EXPECT_EQ(PlainRecordText(" See C:\\/notes\\/psalm.txt \\\\x\\\\"),
+              " See C:\\notes\\psalm.txt \\\\x\\\\");
+
+    // Exported for the editor, the text reads as the person wrote it; saved
+    // again from there, it is stored as before.
+    const std::string working = tmp.File("GE1.8");
+    ASSERT_EQ(store.ExportRecord(kStoreNotes, 0, gen18, working, false), kExportOk);
+    EXPECT_NE(tmp.Read("GE1.8").find("See C:\\notes\\psalm.txt"), std::string::npos);
     std::vector<std::string> again;
-    for (const auto& l : Lines(kStoreNotes, 0, gen18)) again.push_back(l.substr(1));
+    for (const auto& l : Lines(kStoreNotes, 0, gen18)) again.push_back(PlainRecordText(l.substr(1)));
     ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, gen18, again, false), kWriteOk);
-    EXPECT_EQ(Lines(kStoreNotes, 0, gen18)[4], " See C:\\\\notes\\\\psalm.txt");
+    EXPECT_EQ(Lines(kStoreNotes, 0, gen18)[4], " See C:\\/notes\\/psalm.txt");
+    EXPECT_EQ(Lines(kStoreNotes, 0, gen18)[5], " kept \\~greek\\~ \\\\");
 }
 
 TEST_F(WriteSafety, LongLinesAreNeverCutInsideAnEscape) {
@@ -207,7 +215,7 @@ TEST_F(WriteSafety, LongLinesAreNeverCutInsideAnEscape) {
     const auto back = Lines(kStoreTopics, 0, 3);
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0], " " + std::string(253, 'a'));
-    EXPECT_EQ(back[1], " \\\\x" + std::string(10, 'b'));
+    EXPECT_EQ(back[1], " \\/x" + std::string(10, 'b'));
 }
 
 TEST_F(WriteSafety, TwoWritesInARowDoNotInterleave) {
