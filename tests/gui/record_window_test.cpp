@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +20,7 @@
 #include "notes/presence_map.h"
 #include "notes/store_keys.h"
 #include "tests/gui/program_fixture.h"
+#include "tests/support/run_command.h"
 #include "tests/support/store_fixture.h"
 
 namespace velmora {
@@ -224,6 +230,16 @@ TEST_F(RecordWindowTest, AVerseWithANoteIsMarkedAndItsNoteOpens) {
     // The person's backslashes show as written, not as the highlight code.
     EXPECT_NE(Text(note).find("See C:\\notes\\psalm.txt"), std::string::npos) << Text(note);
     EXPECT_EQ(note->textBox().source().find("\\cf2 notes"), std::string::npos);
+    // Copied, as text and as rich text that another reader takes in.
+    note->PreparePopup();
+    note->popupMenu()->findChild<QAction*>("PopMenuCopyRTF")->trigger();
+    const QMimeData& copied = *QGuiApplication::clipboard()->mimeData();
+    EXPECT_NE(copied.text().toStdString().find("See C:\\notes\\psalm.txt"), std::string::npos);
+    const std::string rtfFile = p.data.File("note.rtf");
+    const QByteArray rtf = copied.data("text/rtf");
+    std::ofstream(rtfFile, std::ios::binary).write(rtf.constData(), rtf.size());
+    const testing::CommandResult unrtf = testing::RunProgram("/usr/bin/unrtf", {"--text", rtfFile});
+    EXPECT_NE(unrtf.out.find("See C:\\notes\\psalm.txt"), std::string::npos) << unrtf.out;
     p.Key(note, Qt::Key_Right);  // the next verse with a note
     EXPECT_EQ(Caption(note), "Genesis 1:4 (notes)");
     note->RotateCarousel();  // Next Version: the same verse in the next note set
