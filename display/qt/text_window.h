@@ -126,6 +126,8 @@ class TMdiChild : public QMdiSubWindow {
     int UseVersion();
     // Prepares the pop-up menu again (captions, visibility, submenus).
     void PreparePopup();
+    // Ticks the note sets of the pop-up that have a note on the current verse.
+    void TickNotedSets();
     // The scroll position of a text that scrolls by itself (a record window),
     // as a desktop keeps it.
     int TextScroll() const;

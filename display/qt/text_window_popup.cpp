@@ -111,7 +111,13 @@ void TMdiChild::BuildPopup() {
             QMenu* sub = popup_->addMenu(QString());
             a = sub->menuAction();
             if (tag == kPopVersion) versionMenu_ = sub;
-            if (tag == kPopNote) noteMenu_ = sub;
+            if (tag == kPopNote) {
+                noteMenu_ = sub;
+                // Which sets note the verse is looked up when the list shows:
+                // a library of many sets reads none of their maps to open a
+                // window.
+                connect(sub, &QMenu::aboutToShow, this, [this] { TickNotedSets(); });
+            }
         } else {
             a = popup_->addAction(QString());
             connect(a, &QAction::triggered, this, [this, tag] { OnPopup(tag); });
@@ -180,9 +186,9 @@ void TMdiChild::PreparePopup() {
     }
     versionMenu_->menuAction()->setEnabled(shown[kPopVersion] && !versionMenu_->isEmpty());
 
-    // The note sets (tags 769 to 794), ticked where the verse has a note.
+    // The note sets (tags 769 to 794), ticked where the verse has a note
+    // when the list shows (TickNotedSets).
     noteMenu_->clear();
-    const int verse = CurrentVerse();
     const ModuleNameTable& names = services_.settings.modules;
     const int sets = std::min(names.Count(kNoteSet), kPopupSubmenuItems);
     for (int i = 0; i < sets; ++i) {
@@ -190,13 +196,20 @@ void TMdiChild::PreparePopup() {
         a->setObjectName(QString("PopMenuNoteList%1").arg(i));
         a->setData(769 + i);
         a->setCheckable(true);
-        bool noted = false;
-        Guarded([&] { noted = services_.notes.HasNote(i, verse); });
-        a->setChecked(noted);
         connect(a, &QAction::triggered, this,
                 [this, i] { Guarded([&] { host_.OpenNoteWindow(kNoteSet, i, CurrentVerse()); }); });
     }
     noteMenu_->menuAction()->setEnabled(shown[kPopNote] && !noteMenu_->isEmpty());
+}
+
+void TMdiChild::TickNotedSets() {
+    const int verse = CurrentVerse();
+    for (QAction* a : noteMenu_->actions()) {
+        const int set = a->data().toInt() - 769;
+        bool noted = false;
+        Guarded([&] { noted = services_.notes.HasNote(set, verse); });
+        a->setChecked(noted);
+    }
 }
 
 // The current verse in another version: a passage window, or for a list

@@ -223,6 +223,17 @@ TEST_F(RecordWindowTest, AVerseWithANoteIsMarkedAndItsNoteOpens) {
     p.Settle();
     EXPECT_NE(passage->textBox().source().find("\\cf2 4\\cf1 "), std::string::npos);
 
+    // The pop-up's note sets are ticked for the caret's verse when their list shows.
+    ASSERT_TRUE(p.ViewPassage("Gen 1:3"));
+    TMdiChild* third = p.Current();
+    third->PreparePopup();
+    QMenu* sets = third->popupMenu()->findChild<QAction*>("PopMenuNote")->menu();
+    ASSERT_TRUE(sets);
+    Q_EMIT sets->aboutToShow();
+    ASSERT_EQ(sets->actions().size(), 2);
+    EXPECT_TRUE(sets->actions()[0]->isChecked());   // notes
+    EXPECT_FALSE(sets->actions()[1]->isChecked());  // mine
+
     View(34, "Gen 1:3", true);
     TMdiChild* note = p.Current();
     EXPECT_EQ(Caption(note), "Genesis 1:3 (notes)");
