@@ -60,6 +60,11 @@ struct ProgramObjects {
           marker(notes) {
         ops.SetCodeTranslation(codes);
         ops.SetNoteMarker(&marker);
+        // A note's key line names the verse it was written on, in the
+        // writing version's abbreviation ("Re 1.1").
+        constexpr int kKeyLineNameForm = 1;
+        notes.SetReferenceFormatter(
+            [this](int verse) { return ops.ReferenceOfVerse(verse, kKeyLineNameForm); });
     }
     ProgramObjects(const ProgramObjects&) = delete;
     ProgramObjects& operator=(const ProgramObjects&) = delete;

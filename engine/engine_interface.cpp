@@ -46,6 +46,18 @@ const VerseMarks* EngineInterface::MarksOfCurrentVersion() {
     return libraryMarks_.loaded() ? &libraryMarks_ : nullptr;
 }
 
+VerseAligner EngineInterface::AlignerBetween(int fromSlot, int toSlot) {
+    if (fromSlot == toSlot) return {};
+    if (fromSlot < 0 || toSlot < 0 || fromSlot >= DisplaySlotCount() ||
+        toSlot >= DisplaySlotCount()) {
+        return {};
+    }
+    if (engine_.SetVOpt(fromSlot, false, false, false) != kUseOk) return {};
+    const VersionHeader from = engine_.header();
+    if (engine_.SetVOpt(toSlot, false, false, false) != kUseOk) return {};
+    return VerseAligner(from, engine_.header());
+}
+
 std::string EngineInterface::ReferenceOfVerse(int verse, int form) {
     return VerseToReference(engine_, verse, form);
 }

@@ -32,6 +32,7 @@
 #include "engine/index_access.h"
 #include "engine/range_parser.h"
 #include "engine/standard_verses.h"
+#include "engine/verse_alignment.h"
 #include "engine/verse_marks.h"
 #include "engine/verse_note_marker.h"
 
@@ -153,6 +154,15 @@ class EngineInterface {
 
     int SetVOpt(int displaySlot, bool variantsA, bool variantsB, bool strongs) {
         return engine_.SetVOpt(displaySlot, variantsA, variantsB, strongs);
+    }
+    // Verses of one display slot's version as verses of another's at the same
+    // reference (book, chapter, verse). Leaves `to`'s version current with
+    // its display options off; a slot that cannot be used passes verses as
+    // they are.
+    VerseAligner AlignerBetween(int fromSlot, int toSlot);
+    // The same for one verse.
+    int VerseInSlot(int fromSlot, int verse, int toSlot) {
+        return AlignerBetween(fromSlot, toSlot).Align(verse);
     }
     // The formatted reference of a verse in a name form (0..3); empty when
     // the verse is not in the version. Fills the current reference.

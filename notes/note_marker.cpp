@@ -1,6 +1,6 @@
 #include "notes/note_marker.h"
 
-#include "engine/standard_verses.h"
+#include "engine/verse_alignment.h"
 
 namespace velmora {
 void NoteMarker::MarkLabel(int verse, std::string& label) {
@@ -11,9 +11,7 @@ void NoteMarker::MarkLabel(int verse, std::string& label) {
 }
 
 int NoteMarker::StandardVerse(int verse) {
-    // Versions of the standard versification number their verses as it does.
-    if (store_.MaxVerse() != kStandardVerses) return 0;
-    return verse >= 1 && verse <= kStandardVerses ? verse : 0;
+    return ToStandardVerse(store_.ops().Header(), verse);
 }
 
 }  // namespace velmora

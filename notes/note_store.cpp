@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/verse_alignment.h"
 #include "notes/record_format.h"
 #include "notes/store_keys.h"
 #include "platform/path_util.h"
@@ -42,7 +43,20 @@ bool NoteStore::ValidKey(int kind, int index, int key) {
 
 int NoteStore::RecordOf(int kind, int index, int key) {
     if (!ValidKey(kind, index, key)) return -1;
-    return kind == kStoreNotes ? VerseToRecord(key, MaxVerse(), NtStart()) : key;
+    return kind == kStoreNotes ? NoteRecord(key) : key;
+}
+
+int NoteStore::NoteRecord(int verse) {
+    // A whole Bible keys its notes by the standard numbering of the verse's
+    // reference, so a note is found again from every version, however each
+    // numbers its verses.
+    const VersionHeader& h = ops_.Header();
+    if (h.BookCount() == kStandardBooks) {
+        if (const int standard = ToStandardVerse(h, verse)) {
+            return VerseToRecord(standard, kStandardVerses, kStandardNtStart);
+        }
+    }
+    return VerseToRecord(verse, MaxVerse(), NtStart());
 }
 
 bool NoteStore::PrepareGeometry(int kind, int index) {
@@ -487,7 +501,7 @@ PresenceMap* NoteStore::NoteMap(int index) {
 bool NoteStore::HasNote(int index, int verse) {
     if (verse < 1 || verse > MaxVerse()) return false;
     PresenceMap* map = NoteMap(index);
-    return map && map->Test(VerseToRecord(verse, MaxVerse(), NtStart()));
+    return map && map->Test(NoteRecord(verse));
 }
 
 }  // namespace velmora

@@ -86,6 +86,8 @@ class NoteStore {
     bool ValidKey(int kind, int index, int key);
     // The record number of a key (for kind 4 of a verse), -1 when invalid.
     int RecordOf(int kind, int index, int key);
+    // The record number of a verse note of the current version.
+    int NoteRecord(int verse);
     // The file that holds the key's record; false when the key is invalid.
     bool RecordFile(int kind, int index, int key, std::string& file);
     // Records per file of a module (for note sets from the presence map).

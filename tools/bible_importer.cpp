@@ -9,6 +9,7 @@
 #include "tools/bible_books.h"
 #include "tools/osis_scanner.h"
 #include "tools/osis_to_source.h"
+#include "tools/standard_mapping.h"
 #include "tools/version_source.h"
 
 namespace velmora {
@@ -147,12 +148,7 @@ BibleImportResult ImportBible(const ImpReadResult& imp, const BibleImportOptions
     std::array<BookState, kCanonBooks> books;
     std::set<std::string> leftOut;
     std::set<char32_t> reported;
-    struct Line {
-        int book, chapter, verse;
-        std::string text;
-        bool pilcrow, division;
-    };
-    std::vector<Line> lines;
+    std::vector<ExportVerse> lines;
     int lastBook = -1, lastChapter = 0, lastVerse = 0;
 
     for (const ImpEntry& e : imp.entries) {
@@ -226,6 +222,9 @@ BibleImportResult ImportBible(const ImpReadResult& imp, const BibleImportOptions
         result.error = "the export holds no verses of the 66 books";
         return result;
     }
+    StandardMapping mapped = MapOntoStandard(lines, options.lang == "eng");
+    lines = std::move(mapped.verses);
+    result.mapping = std::move(mapped.log);
 
     std::string& src = result.source;
     src += "# Imported from an IMP export by velmora-tool import-bible\n";

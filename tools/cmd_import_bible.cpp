@@ -32,6 +32,9 @@ int RunImportBibleCommand(ToolContext& ctx, const std::vector<std::string>& args
     for (const auto& w : r.warnings) {
         std::fprintf(ctx.err, "%s: warning: %s\n", a.positional[0].c_str(), w.c_str());
     }
+    for (const auto& m : r.mapping) {
+        std::fprintf(ctx.err, "%s: numbering: %s\n", a.positional[0].c_str(), m.c_str());
+    }
     if (!r.ok) {
         std::fprintf(ctx.err, "%s: %s\n", a.positional[0].c_str(), r.error.c_str());
         return 1;

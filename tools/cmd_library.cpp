@@ -8,6 +8,7 @@
 #include "config/install_source.h"
 #include "tools/commentary_library.h"
 #include "tools/library_builder.h"
+#include "tools/library_notes.h"
 #include "tools/picture_library.h"
 #include "tools/study_library.h"
 #include "tools/tool_commands.h"
@@ -121,6 +122,16 @@ int RunLibraryCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         mapOptions.placesFile = DefaultSourcePath(ctx.platform.fs) + "BiblePlaces.txt";
         std::string error;
         if (!BuildPictureLibrary(ctx.platform, mapOptions, progress, error)) {
+            std::fprintf(ctx.err, "%s\n", error.c_str());
+            ++failures;
+        }
+    }
+    // Notes that an earlier, differently numbered version filed under the
+    // wrong verse go back to the verse they were written on.
+    {
+        std::string error;
+        if (!RenumberLibraryNotes(ctx, [&](const std::string& line) { PrintLine(ctx.out, line); },
+                                  error)) {
             std::fprintf(ctx.err, "%s\n", error.c_str());
             ++failures;
         }

@@ -25,7 +25,7 @@ namespace {
 
 // Raised when the importer or compiler changes what they write, so that
 // "library --quiet-if-current" rebuilds.
-constexpr int kLibraryFormat = 5;
+constexpr int kLibraryFormat = 6;
 
 std::string Stamp(const LibraryBible& bible, const std::string& swordPath) {
     return "velmora-library " + std::to_string(kLibraryFormat) + "\n" + bible.swordModule + " " +
@@ -134,6 +134,14 @@ bool BuildLibraryBible(Platform& platform, const LibraryBible& bible, const Libr
     // Every warning goes to the import log; the first few are shown.
     std::string log;
     for (const auto& w : imported.warnings) log += w + "\n";
+    if (!imported.mapping.empty()) {
+        log += "Numbered as the standard numbers its verses (" +
+               std::to_string(imported.mapping.size()) + " changes):\n";
+        for (const auto& m : imported.mapping) log += "  " + m + "\n";
+        progress("  " + std::to_string(imported.mapping.size()) +
+                 " verses mapped onto the standard numbering (listed in " +
+                 JoinPath(dir, "import.log") + ")");
+    }
     for (size_t i = 0; i < imported.warnings.size() && i < 3; ++i) {
         progress("  warning: " + imported.warnings[i]);
     }

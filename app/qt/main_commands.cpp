@@ -123,7 +123,9 @@ class FrameVersionHost : public VersionSelectionHost {
         if (c && c->kind() == kPassageWindow && c->state().versionId != defaultVersion) {
             const MainWindowSettings& w = frame_.services().settings.window;
             c->SetDisplayFlags({w.DefaultStrongs, w.DefaultFootNotes, w.DefaultVariants});
-            c->ShowVersionAt(defaultVersion, c->CurrentVerse());
+            const int verse =
+                frame_.services().ops.VerseInSlot(c->state().versionId, c->CurrentVerse(), defaultVersion);
+            c->ShowVersionAt(defaultVersion, verse);
         }
         frame_.RefreshNamedRanges();
         frame_.RefreshStatus();

@@ -75,7 +75,9 @@ void TMDIForm::EditCommand(int code) {
     std::string keyText;
     // A note starts from the verse under the caret of the current Bible window.
     if (TMdiChild* c = CurrentChild(); c && t.kind == 4 && c->kind() == kPassageWindow) {
-        keyText = services_.ops.ShownText(services_.ops.ReferenceOfVerse(c->CaretVerse(), 3));
+        if (c->UseVersion() == kUseOk) {
+            keyText = services_.ops.ShownText(services_.ops.ReferenceOfVerse(c->CaretVerse(), 3));
+        }
     }
     keyText = Cp1252ToUtf8(keyText);
     if (!AskText(t.captions, keyText)) return;
@@ -89,6 +91,12 @@ void TMDIForm::EditCommand(int code) {
     if (services_.notes.ReadOnly(kind, set)) {
         services_.messages.ShowNumberedMessage(kReadOnlySetMessage, typed);
         return;
+    }
+    // The key is read as the editor's window will hold it: a verse of the
+    // current Bible version.
+    const int version = services_.settings.modules.Range(kBibleVersion).current;
+    if (version >= 0 && version < services_.ops.DisplaySlotCount()) {
+        services_.ops.SetVOpt(version, false, false, false);
     }
     const EditorFile f = ExportForEditing(services_.notes, kind, set, typed, services_.state.hdPath);
     if (f.message != 0) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ class TMDIForm : public QMainWindow,
     // TextWindowHost.
     void RefreshStatus() override;
     void SyncWindows(TMdiChild* source, int verse) override;
+    bool FirstToldOfNumbering(int version) override { return toldNumbering_.insert(version).second; }
     void ShowHelp(int helpId) override;
     // Keeps the help window off the menu bar.
     void PlaceHelp();
@@ -294,6 +296,7 @@ class TMDIForm : public QMainWindow,
     bool started_ = false;  // the start ran to its end
     bool buttonDialogOpen_ = false;
     std::string verseListPath_;
+    std::set<int> toldNumbering_;  // versions already named as numbered otherwise
     std::array<std::string, 3> transferRanges_;  // the last range of notes, topics, definitions
 };
 

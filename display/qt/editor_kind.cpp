@@ -155,6 +155,8 @@ bool EditorKind::Report(const EditorSave& result, const std::string& file) {
 // ---------------------------------------------------------------- saving
 
 bool EditorKind::Save() {
+    // A note's key is a verse of this window's version.
+    window_.UseVersion();
     memo().setReadOnly(true);
     const EditorSave r = document_.Save(doc_, Lines(), true);
     memo().setReadOnly(false);
@@ -184,6 +186,7 @@ void EditorKind::SaveAs(int type) {
     if (!host().AskText(captions, keyText)) return;
     const int storeKind = type == 0 && !keyText.empty() && keyText[0] == '0' ? 1 : type;
     const int set = storeKind == doc_.type ? doc_.set : 0;
+    window_.UseVersion();
     const int key = ParseRecordKey(services_.notes, storeKind, keyText);
     if (key < 0 || !services_.notes.ValidKey(storeKind, set, key)) {
         Show(RangeErrorMessage(storeKind), keyText);

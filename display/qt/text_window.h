@@ -62,6 +62,13 @@ class TMdiChild : public QMdiSubWindow {
     void GoToVerse(int verse);
     // Shows the verse in another version (or moves, when it is the same).
     void ShowVersionAt(int version, int verse);
+    // Opens the current verse (a list window: its verses) in another version.
+    void OpenInVersion(int version);
+    // A verse of another version (display slot) as this window's version
+    // numbers the same reference.
+    int VerseFrom(int version, int verse);
+    // A verse of this window as the current Bible version numbers it.
+    int VerseInCurrentBible(int verse);
     // The version-dependent state (flags the version lacks, the pop-up) again.
     void VersionStateChanged();
     // The verse (or item) at the top of the window.
@@ -148,13 +155,13 @@ class TMdiChild : public QMdiSubWindow {
     void OnPopup(int tag);
     // The pop-up's copy commands (Copy, Append, Copy Window, Copy as Rich Text).
     void CopyCommand(int tag);
-    void OpenInVersion(int version);
     void OnScrollChanged(int value);
     void OnSliderMoved(int value);
     void OnWheel(int steps);
     void OnDisplayTimer();
     void ClearUnsupportedFlags();
     void RedrawAtSameVerse();
+    void TellOtherNumbering();
     // Flips a display flag, stores it as the default of new windows, shows again.
     void ToggleFlag(bool& flag, bool& newWindowDefault);
 

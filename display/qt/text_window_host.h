@@ -76,6 +76,9 @@ class TextWindowHost {
     // it is at the page's top left corner (the pop-up's Print and Print As Is).
     virtual void PrintPicture(const QImage& /*picture*/, const std::string& /*title*/,
                               bool /*asIs*/) {}
+    // True the first time it is asked about a version (display slot): a
+    // version that numbers its verses otherwise is told once a session.
+    virtual bool FirstToldOfNumbering(int /*version*/) { return false; }
     // The data directory, where a picture is prepared before it is shown.
     virtual std::string DataDirectory() const { return {}; }
 };

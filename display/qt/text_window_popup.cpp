@@ -197,7 +197,7 @@ void TMdiChild::PreparePopup() {
         a->setData(769 + i);
         a->setCheckable(true);
         connect(a, &QAction::triggered, this,
-                [this, i] { Guarded([&] { host_.OpenNoteWindow(kNoteSet, i, CurrentVerse()); }); });
+                [this, i] { Guarded([&] { host_.OpenNoteWindow(kNoteSet, i, VerseInCurrentBible(CurrentVerse())); }); });
     }
     noteMenu_->menuAction()->setEnabled(shown[kPopNote] && !noteMenu_->isEmpty());
 }
@@ -215,15 +215,25 @@ void TMdiChild::TickNotedSets() {
 // The current verse in another version: a passage window, or for a list
 // window a list window on the same verses.
 void TMdiChild::OpenInVersion(int version) {
+    const int verse = CurrentVerse();
+    const VerseAligner align = services_.ops.AlignerBetween(state_.versionId, version);
     if (kind() == kVerseListWindow || kind() == kSearchWindow) {
-        VerseNumbers list = state_.verseList;
-        const int count = ListCount(list);
-        list.resize(static_cast<size_t>(count) + 1);  // a search's descriptors stay behind
-        list[0] = static_cast<int16_t>(count);
-        host_.OpenListWindow(list, version, CurrentVerse(), displayFlags(), state_.xrefVerseNo);
+        // The same references, as the other version numbers them (a verse
+        // whose book it lacks is left out); a search's descriptors stay behind.
+        const VerseNumbers& mine = state_.verseList;
+        const int count = ListCount(mine);
+        VerseNumbers list{0};
+        for (int i = 1; i <= count; ++i) {
+            const int v = align.Align(mine[i]);
+            const bool joined = !align.identity() && list.size() > 1 && list.back() == v;
+            if (v > 0 && !joined) list.push_back(static_cast<int16_t>(v));
+        }
+        list[0] = static_cast<int16_t>(list.size() - 1);
+        host_.OpenListWindow(list, version, align.Align(verse), displayFlags(),
+                             align.Align(state_.xrefVerseNo));
         return;
     }
-    host_.OpenPassageWindow(version, CurrentVerse(), displayFlags());
+    host_.OpenPassageWindow(version, align.Align(verse), displayFlags());
 }
 
 void TMdiChild::OnPopup(int tag) {

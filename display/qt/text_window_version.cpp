@@ -21,10 +21,28 @@ int TMdiChild::UseVersion() {
 
 void TMdiChild::ClearUnsupportedFlags() {
     if (UseVersion() != kUseOk) return;
+    TellOtherNumbering();
     uint8_t caps = services_.ops.Capabilities();
     if (!(caps & kCapStrongs)) state_.strongs = false;
     if (!(caps & kCapVariantsA)) state_.footNotes = false;
     if (!(caps & kCapVariantsB)) state_.variants = false;
+}
+
+// A version beside others that numbers its verses otherwise than the
+// standard (one compiled elsewhere) is named to the person once.
+void TMdiChild::TellOtherNumbering() {
+    EngineInterface& ops = services_.ops;
+    const VersionHeader& h = ops.Header();
+    if (ops.DisplaySlotCount() < 2 || h.BookCount() == 0 || StandardNumbered(h)) return;
+    if (!host_.FirstToldOfNumbering(state_.versionId)) return;
+    const std::string name = h.ShortName();
+    services_.platform.messages.Show(
+        MessageKind::Information, "Verse numbering",
+        name + " numbers its verses otherwise than the other versions (" +
+            std::to_string(h.verseCount()) + " verses where they have " +
+            std::to_string(kStandardVerses) +
+            "). Notes, verse lists and linked windows go by book, chapter and verse, so they "
+            "stay on the same verse; a verse the others lack is shown with the verse before it.");
 }
 
 void TMdiChild::ShowVersionAt(int version, int verse) {
@@ -105,7 +123,7 @@ void TMdiChild::RotateCarousel() {
     const auto& versions = services_.settings.options.Versions;
     const int start = state_.versionId;
     if (UseVersion() != kUseOk) return;
-    const int verses = services_.ops.Header().verseCount();
+    const int verse = CurrentVerse();
     int index = 0;
     for (int i = 1; i <= 25; ++i) {
         if (versions[i] == start) {
@@ -114,6 +132,10 @@ void TMdiChild::RotateCarousel() {
         }
     }
     EngineInterface& ops = services_.ops;
+    // A passage goes to the same reference in the next version; a list holds
+    // verses as its own version numbers them, so it moves only to a version
+    // that numbers them alike.
+    const bool passage = kind() == kPassageWindow;
     for (int step = 0; step < static_cast<int>(versions.size()); ++step) {
         index = index >= 25 ? 0 : index + 1;
         int candidate = versions[index];
@@ -121,14 +143,28 @@ void TMdiChild::RotateCarousel() {
         if (candidate == start) return;  // round the carousel: nothing else fits
         if (candidate >= ops.DisplaySlotCount()) continue;
         if (services_.ops.SetVOpt(candidate, false, false, false) != kUseOk) continue;
-        if (ops.Header().verseCount() != verses) continue;
+        const VerseAligner align = ops.AlignerBetween(start, candidate);
+        const int target = align.Align(verse);
+        if (passage ? verse > 0 && target <= 0 : !align.identity()) continue;
         state_.versionId = candidate;
         ClearUnsupportedFlags();
         PreparePopup();
         host_.DisplayFlagsChanged(this);
-        RedrawAtSameVerse();
+        kind_->Clear();
+        Refresh(passage ? target : verse);
         return;
     }
+}
+
+int TMdiChild::VerseInCurrentBible(int verse) {
+    // Record windows open on the current Bible version (WindowRegistry::OpenItemWindow).
+    const int current = services_.settings.modules.Range(kBibleVersion).current;
+    return services_.ops.VerseInSlot(state_.versionId, verse, current);
+}
+
+int TMdiChild::VerseFrom(int version, int verse) {
+    if (version == state_.versionId || verse <= 0) return verse;
+    return services_.ops.VerseInSlot(version, verse, state_.versionId);
 }
 
 }  // namespace velmora

@@ -211,8 +211,10 @@ void WindowRegistry::SyncWindows(TMdiChild* source, int verse) {
         for (TMdiChild* w : Children()) {
             if (w == source) continue;
             // Each window follows as its kind does (a passage: passage_kind.cpp);
-            // pictures and the editor do not follow.
-            if (!w->FollowVerse(verse)) continue;
+            // pictures and the editor do not follow. It follows
+            // by reference: its version may number the verse otherwise.
+            const int own = source ? w->VerseFrom(source->state().versionId, verse) : verse;
+            if (own <= 0 || !w->FollowVerse(own)) continue;
             w->StopDisplayTimer();
         }
     } catch (...) {

@@ -93,7 +93,8 @@ TEST(BibleImport, WritesBooksVersesAndMarks) {
     EXPECT_NE(r.source.find("\nGen 1:1 EN el principio\nGen 1:2\nGen 1:3 y la tierra\n"),
               std::string::npos);
     EXPECT_NE(r.source.find("\nGen 2:1 Árbol\nGen 2:2 ALEPH\n"), std::string::npos);
-    EXPECT_EQ(r.verses, 6);
+    // Genesis and Matthew, numbered as the standard numbers them.
+    EXPECT_EQ(r.verses, 1533 + 1071);
     EXPECT_EQ(r.marked, std::vector<int>{1});
     ASSERT_FALSE(r.warnings.empty());
     // The Hebrew letter has no place in the DOS character set.

@@ -11,7 +11,9 @@
 //   forms, and letters outside the Latin character set (Hebrew and Greek
 //   words in footnotes and acrostic headings) are left out: the versions are
 //   stored in the DOS character set;
-// - headings, psalm titles and other text outside the verse are not verse text.
+// - headings, psalm titles and other text outside the verse are not verse text;
+// - the WEB leaves Romans 16:25-27 empty (the words stand after 14:23), and
+//   our 16:25 says so.
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,8 @@ TEST_P(PeerComparison, EveryVerseReadsAsDiathekeRendersIt) {
         }
         ++compared;
         std::string x = Normalise(it->second), y = Normalise(text);
+        // A verse the export leaves empty, where we say where its words stand.
+        if (y.empty() && x.rfind("(Verses25-27standafter", 0) == 0) continue;
         if (x != y) {
             ++differing;
             if (differing <= 5) examples += "ours:   " + x + "\ntheirs: " + y + "\n";
