@@ -6,6 +6,7 @@
 #include "engine/engine_interface.h"
 #include "notes/note_renumbering.h"
 #include "platform/path_util.h"
+#include "tools/study_stores.h"
 #include "tools/version_lookup.h"
 
 namespace velmora {
@@ -23,9 +24,7 @@ bool RenumberLibraryNotes(ToolContext& ctx, const std::function<void(const std::
     std::sort(sets.begin(), sets.end());
     // The notes are read through a version in the standard numbering.
     Engine engine(ctx.platform);
-    const std::string kjv = ResolveVersionDir(ctx, "KJV");
-    if (kjv.empty() || engine.registry().Register(kjv) < 0 ||
-        engine.registry().AddDisplaySlot(0, 0) < 0 || engine.SetVOpt(0, false, false, false) != 0 ||
+    if (ResolveVersionDir(ctx, "KJV").empty() || !OpenDefaultVersion(ctx, engine, "KJV") ||
         !StandardNumbered(engine.header())) {
         return true;  // nothing to read them with: they stay as they are
     }

@@ -102,6 +102,28 @@ TEST_F(LibraryTest, ThreeVersionsSideBySide) {
     SaveScreenshot(*p.window, "library_three_versions");
 }
 
+// The WEB and the RV1909 number Revelation alike: synchronised, each shows
+// the verse the other does (the WEB's export has a 3 John 1:15 of its own).
+TEST_F(LibraryTest, SynchronisedWebAndRv1909AtRevelation) {
+    const int web = p.VersionId("WEB"), rv = p.VersionId("RV1909");
+    ASSERT_GE(web, 0);
+    ASSERT_GE(rv, 0);
+    EngineInterface& ops = p.objects->ops;
+    ASSERT_EQ(ops.SetVOpt(web, false, false, false), kUseOk);
+    const int verse = ops.ReferenceToVerse("Re 1:1");
+    TMdiChild* a = p.window->OpenPassageWindow(rv, verse, {});
+    TMdiChild* b = p.window->OpenPassageWindow(web, verse, {});
+    p.window->RunCommand(61);  // side by side
+    p.window->RunCommand(64);  // and together
+    p.Settle();
+    p.Key(a, Qt::Key_Down);
+    p.Key(a, Qt::Key_Up);
+    EXPECT_EQ(a->windowTitle().toStdString(), "<Apocalipsis 1:1> (RV1909)");
+    EXPECT_EQ(b->windowTitle().toStdString(), "<Revelation 1:1> (WEB)");
+    EXPECT_NE(Text(b).find("This is the Revelation of Jesus Christ"), std::string::npos);
+    SaveScreenshot(*p.window, "library_web_rv1909_revelation");
+}
+
 // A dialog that offers the reference of an RV1909 window shows its book as
 // the window's caption does, and reads it back.
 TEST_F(LibraryTest, ADialogOffersAReferenceInTheVersionsLetters) {
