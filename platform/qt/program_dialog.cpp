@@ -1,5 +1,9 @@
 #include "platform/qt/program_dialog.h"
 
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -63,6 +67,14 @@ void ProgramDialog::ApplyLook() {
 void ProgramDialog::showEvent(QShowEvent* event) {
     ApplyLook();
     QDialog::showEvent(event);
+    // What a person types is what is taken: remembered entries are offered in
+    // a list under the line, never written into it, and a suggested text is
+    // selected, so that typing replaces it.
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        if (!box->isEditable() || !box->lineEdit()) continue;
+        if (QCompleter* c = box->completer()) c->setCompletionMode(QCompleter::PopupCompletion);
+        box->lineEdit()->selectAll();
+    }
 }
 
 void ProgramDialog::keyPressEvent(QKeyEvent* event) {
