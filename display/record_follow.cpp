@@ -6,6 +6,7 @@
 #include "engine/charset_maps.h"
 #include "notes/note_store.h"
 #include "notes/store_keys.h"
+#include "notes/topic_names.h"
 #include "platform/path_util.h"
 #include "platform/string_util.h"
 #include "search/reference_list_reader.h"
@@ -27,35 +28,6 @@ bool ContinuesLists(std::string_view shortName) {
     return upper.find("TSK") != std::string::npos || upper.find("TOPIC") != std::string::npos;
 }
 
-// A name looked up in the "KEY NAME" lines of a topic index.
-struct IndexLookup {
-    std::string wanted;       // in capitals
-    std::string beforeComma;  // its part before a comma
-    int byFirstPart = -1;     // the first topic named by that part
-
-    // The topic of the name, -1 when the lines lack it; parts collects the
-    // records of one-letter entries with the name's initial (a split index).
-    int In(const std::vector<std::string>& lines, std::vector<int>* parts) {
-        for (const std::string& entry : lines) {
-            const std::string_view e = Trim(entry, kSpace);
-            const size_t blank = e.find(' ');
-            int32_t key = 0;
-            if (blank == std::string_view::npos ||
-                !ParseInteger(e.substr(0, blank), key, 0, 32767)) {
-                continue;
-            }
-            const std::string name = AsciiUpper(Trim(e.substr(blank + 1), kSpace));
-            if (name == wanted) return key;
-            if (byFirstPart < 0 && !beforeComma.empty() && name == beforeComma) byFirstPart = key;
-            if (parts && !name.empty() && name[0] == wanted[0] &&
-                (name.size() == 1 || name[1] == ' ')) {
-                parts->push_back(key);
-            }
-        }
-        return -1;
-    }
-};
-
 }  // namespace
 
 FollowOutcome FollowReference(EngineInterface& ops, const std::function<std::string(int)>& piece,
@@ -73,6 +45,9 @@ FollowOutcome FollowReference(EngineInterface& ops, const std::function<std::str
             if (n == 0) return out;  // nothing at the chosen place
             break;
         }
+        // The run goes on only through lines of references of their own: a
+        // line with words before its "#" is the next item.
+        if (n > 0 && TrimLeft(next, kSpace).substr(0, 1) != "#") break;
         text = translated ? WindowsToDos(next) : next;
         r = ReadEntryReference(ops, text, storeKind, last, list);
         if (!r.ok || r.kind != kEntryVerseList) break;
@@ -133,17 +108,7 @@ int TopicOfLine(NoteStore& store, int module, std::string_view line) {
         text = Trim(text.substr(see + 4), " ,.;");
     }
     if (text.empty()) return -1;
-    std::vector<std::string> index;
-    if (!store.ReadRecord(kStoreTopics, module, 0, index)) return -1;
-    IndexLookup look{AsciiUpper(text), AsciiUpper(Trim(text.substr(0, text.find(','))))};
-    std::vector<int> parts;
-    int found = look.In(index, &parts);
-    // A split index: the record of the name's initial.
-    for (size_t i = 0; found < 0 && i < parts.size(); ++i) {
-        std::vector<std::string> part;
-        if (store.ReadRecord(kStoreTopics, module, parts[i], part)) found = look.In(part, nullptr);
-    }
-    return found >= 0 ? found : look.byFirstPart;
+    return TopicByName(TopicIndex(store, module), text);
 }
 
 }  // namespace velmora

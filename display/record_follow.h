@@ -4,7 +4,8 @@
 // next ones the lines after it), read piece by piece into what it names: a
 // lexicon entry, a topic, a picture, a verse note, a verse, or a list of
 // verses. In a topic module a line of references goes on into the lines
-// after it, so that a topic's whole run of references becomes one list.
+// after it that hold nothing but references ("#" first), so that an item's
+// whole run of references becomes one list, and stops at the next item.
 
 #include <functional>
 #include <string>

@@ -157,6 +157,7 @@ bool EntryDialogModel::Ok(const std::string& typed, bool newWindow) {
         default:
             break;  // the editor's texts are taken by the dialog's caller
     }
+    if (!closes && !topicChoiceNames_.empty()) return false;  // the dialog offers the list
     if (!closes) {
         error_ = true;
         messages_.ShowNumberedMessage(info_.badEntryMessage, entry);

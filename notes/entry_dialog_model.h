@@ -24,6 +24,8 @@ constexpr int kEntryDefinition = 260;
 constexpr int kEntryTopic = 270;
 constexpr int kEntryFindText = 312;
 constexpr int kEntryReplaceText = 314;
+// The captions of the list of topics whose names look like a typed one.
+constexpr int kTopicChoiceCaptions = 285;
 
 constexpr size_t kEntryCapacity = 80;
 // Items Entry0 to Entry25 of the module pop-up.
@@ -97,6 +99,16 @@ class EntryDialogModel {
     // error flag is set and its message shown).
     bool Ok(const std::string& entry, bool newWindow);
     bool error() const { return error_; }
+
+    // Mode 270: the topics whose names look like a name that was typed and
+    // matched none exactly (left by the Ok that refused it without a
+    // message; empty otherwise), in display characters.
+    const std::vector<std::string>& topicChoices() const { return topicChoiceNames_; }
+    // The look-alike list's caption lines: 0 the caption (naming the typed
+    // name), 1 its prompt, 2..4 OK, Cancel, Help.
+    std::string TopicChoiceCaption(int line) const;
+    // Opens topic choice i as OK opens a topic; false when there is no such choice.
+    bool ChooseTopic(int i, bool newWindow);
     // DLWindow starts checked when the new-window preference is on.
     bool NewWindowPreference() const;
 
@@ -113,6 +125,9 @@ class EntryDialogModel {
     bool OkNote(const std::string& entry, bool newWindow);
     bool OkDefinition(const std::string& entry, bool newWindow);
     bool OkTopic(const std::string& entry, bool newWindow);
+    // The topic a typed name names in the module: exactly, or as the only
+    // name it begins; -1 with the look-alike choices set otherwise.
+    int TopicOfName(int module, const std::string& name);
     // The active record window of the type moves to the entry in the
     // dialog's module, or a new one opens there.
     void ShowRecord(int type, int entry, bool newWindow);
@@ -130,6 +145,9 @@ class EntryDialogModel {
     // Mode 260: the checked item of the lexicon list (Greek, then Hebrew names).
     int lexiconItem_ = -1;
     bool error_ = false;
+    std::string typedName_;
+    std::vector<int> topicChoiceKeys_;
+    std::vector<std::string> topicChoiceNames_;
 };
 
 }  // namespace velmora

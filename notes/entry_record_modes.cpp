@@ -9,7 +9,10 @@
 
 #include "config/settings_module_names.h"
 #include "config/settings_program.h"
+#include "engine/charset_maps.h"
 #include "notes/entry_dialog_model.h"
+#include "notes/note_store.h"
+#include "notes/topic_names.h"
 #include "platform/path_util.h"
 #include "platform/string_util.h"
 
@@ -22,6 +25,8 @@ constexpr int kMaxNoteSetItems = 25;
 // the hundred thousands (1 for the first).
 constexpr int kTopicModuleStep = 100000;
 constexpr int kTopicModulesByNumber = 4;
+// Names the look-alike list of a typed topic name offers at most.
+constexpr size_t kTopicChoices = 200;
 
 // The record type whose modules a mode lists, -1 for the other modes.
 int ListedType(int mode) {
@@ -129,8 +134,13 @@ bool EntryDialogModel::OkTopic(const std::string& entry, bool newWindow) {
     std::string typed(Trim(entry));
     int module = records_[kTopics];
     int topic = 0;
+    topicChoiceKeys_.clear();
+    topicChoiceNames_.clear();
     if (EqualsNoCase(typed, "INDEX")) {
         module = 0;
+    } else if (!typed.empty() && (typed[0] < '0' || typed[0] > '9')) {
+        topic = TopicOfName(module, typed);
+        if (topic < 0) return false;
     } else {
         const int32_t m = IntegerValue(typed);
         const int32_t inHundredThousands = m / kTopicModuleStep;
@@ -144,6 +154,39 @@ bool EntryDialogModel::OkTopic(const std::string& entry, bool newWindow) {
     }
     records_[kTopics] = module;
     ShowRecord(kTopics, topic, newWindow);
+    return true;
+}
+
+// A name: the topic of that name, else the only one whose name begins
+// with it; else the names that look like it, for the person to choose from.
+int EntryDialogModel::TopicOfName(int module, const std::string& name) {
+    NoteStore store(ops_);
+    const std::vector<TopicName> index = TopicIndex(store, module);
+    const std::string dos = WindowsToDos(name);
+    int topic = TopicByName(index, dos);
+    if (topic < 0) topic = OnlyTopicBeginning(index, dos);
+    if (topic >= 0) return topic;
+    typedName_ = name;
+    for (const TopicName& t : TopicsLike(index, dos, ops_.CharacterTables(), kTopicChoices)) {
+        topicChoiceKeys_.push_back(t.key);
+        topicChoiceNames_.push_back(DosToWindows(t.name));
+    }
+    return -1;
+}
+
+std::string EntryDialogModel::TopicChoiceCaption(int line) const {
+    std::string text = messages_.GetMessageLine(kTopicChoiceCaptions, line);
+    return line == 0 ? text + " <" + typedName_ + ">" : text;
+}
+
+bool EntryDialogModel::ChooseTopic(int i, bool newWindow) {
+    if (i < 0 || i >= static_cast<int>(topicChoiceKeys_.size())) return false;
+    const int topic = topicChoiceKeys_[static_cast<size_t>(i)];
+    const std::string name = topicChoiceNames_[static_cast<size_t>(i)];
+    topicChoiceKeys_.clear();
+    topicChoiceNames_.clear();
+    ShowRecord(kTopics, topic, newWindow);
+    history_.Remember(name, mode_ + 1);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "notes/note_rich_text.h"
 #include "notes/note_store.h"
 #include "notes/store_keys.h"
+#include "notes/topic_names.h"
 
 namespace velmora {
 namespace {
@@ -100,10 +101,12 @@ bool RecordShownTranslated(int kind, int index, bool translateNotes) {
 }
 
 std::string RecordCaption(int kind, int key, const std::string& referenceText,
-                          const std::string& shortName) {
+                          const std::string& shortName, const std::string& topicName) {
     std::string caption;
     if (kind == kStoreNotes) {
         caption = referenceText;
+    } else if (kind == kStoreTopics && !topicName.empty()) {
+        caption = topicName;
     } else {
         caption = kind == kStoreHebrew ? "0" : "";  // Hebrew numbers are written "0..."
         caption += std::to_string(key);
@@ -121,7 +124,8 @@ RecordText ShowRecord(NoteStore& store, int kind, int index, int key, bool forma
     out.key = key;
     const StoreSlot* slot = store.Module(kind, index);
     std::string name = slot ? slot->shortName : std::string();
-    std::string caption = RecordCaption(kind, key, referenceText, name);
+    const std::string title = kind == kStoreTopics ? TopicTitle(store, index, key) : std::string();
+    std::string caption = RecordCaption(kind, key, referenceText, name, title);
     store.ToDisplay(caption);
     out.caption = caption;
     out.exists = store.RecordPosition(kind, index, key);

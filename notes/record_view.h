@@ -40,9 +40,10 @@ RecordText ShowRecord(NoteStore& store, int kind, int index, int key, bool forma
 // second topics module when the TranslateNotes setting is off.
 bool RecordShownTranslated(int kind, int index, bool translateNotes);
 
-// The caption: the key (a "0" in front for the Hebrew lexicon) or, for
-// verse notes, the reference; then " (" short name ")".
+// The caption: the key (a "0" in front for the Hebrew lexicon), for verse
+// notes the reference, for a topic its name (TopicTitle) when it has one;
+// then " (" short name ")".
 std::string RecordCaption(int kind, int key, const std::string& referenceText,
-                          const std::string& shortName);
+                          const std::string& shortName, const std::string& topicName = {});
 
 }  // namespace velmora

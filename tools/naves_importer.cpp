@@ -15,6 +15,11 @@ namespace {
 
 constexpr size_t kReferenceWidth = 200;
 constexpr size_t kProseWidth = 76;
+// A sub-entry's line: its prose and references.
+constexpr size_t kItemWidth = 200;
+// References go on a line of their own when less room than this is left.
+constexpr size_t kLeastReferenceRoom = 24;
+constexpr const char* kItemIndent = "  ";
 
 int OsisBook(const std::string& code) {
     for (int b = 0; b < kCanonBooks; ++b) {
@@ -115,8 +120,10 @@ std::vector<NaveTopic> ReadNaveTopics(const ImpReadResult& imp) {
         };
         for (const MarkupPiece& p : SplitMarkup(e.body)) {
             if (p.isTag) {
-                if (p.name == "lb") {
+                // A line break, a list and each of its items begin a sub-entry.
+                if (p.name == "lb" || p.name == "list" || p.name == "item") {
                     flush();
+                    current.listItem = p.name == "item" && !p.closing;
                 } else if (p.name == "ref" && !p.closing) {
                     // A verse reference becomes a unit; a reference to another
                     // topic ("See NEBO") keeps its text.
@@ -142,14 +149,16 @@ std::vector<NaveTopic> ReadNaveTopics(const ImpReadResult& imp) {
     return topics;
 }
 
-std::vector<std::string> ReferenceLines(const std::vector<NaveUnit>& units, size_t width) {
+std::vector<std::string> ReferenceLines(const std::vector<NaveUnit>& units, size_t width,
+                                        size_t firstWidth) {
     std::vector<std::string> lines;
     std::string line;
     int book = -1;
     for (const NaveUnit& u : units) {
         bool withBook = line.empty() || u.book != book || u.verse == 0;
         std::string piece = UnitText(u, withBook);
-        if (!line.empty() && line.size() + 2 + piece.size() > width) {
+        const size_t limit = lines.empty() && firstWidth > 0 ? firstWidth : width;
+        if (!line.empty() && line.size() + 2 + piece.size() > limit) {
             lines.push_back(line);
             line.clear();
             piece = UnitText(u, true);
@@ -161,27 +170,65 @@ std::vector<std::string> ReferenceLines(const std::vector<NaveUnit>& units, size
     return lines;
 }
 
-std::map<int, std::vector<std::string>> NaveTopicRecords(const std::vector<NaveTopic>& topics) {
-    std::map<int, std::vector<std::string>> records;
-    std::vector<std::string> index;
-    for (size_t t = 0; t < topics.size(); ++t) {
-        int key = static_cast<int>(t) + 1;
-        index.push_back(std::to_string(key) + " " + topics[t].name);
-        std::vector<std::string>& lines = records[key];
-        lines.push_back(topics[t].name);
-        for (const NaveSubEntry& e : topics[t].entries) {
-            for (std::string& l : WrapWords(e.prose, kProseWidth)) lines.push_back(std::move(l));
-            for (std::string& l : ReferenceLines(e.units, kReferenceWidth))
-                lines.push_back(std::move(l));
+std::vector<std::string> SubEntryLines(const NaveSubEntry& entry) {
+    const std::string indent = entry.listItem ? kItemIndent : "";
+    const size_t width = kItemWidth - indent.size();
+    std::vector<std::string> lines;
+    for (std::string& l : WrapWords(entry.prose, width)) lines.push_back(indent + l);
+    if (entry.units.empty()) return lines;
+    // The references follow the prose on its last line when there is room.
+    const size_t used = lines.empty() ? 0 : lines.back().size() - indent.size() + 1;
+    const bool sameLine = used > 0 && used + kLeastReferenceRoom <= width;
+    std::vector<std::string> refs =
+        ReferenceLines(entry.units, width, sameLine ? width - used : width);
+    for (size_t i = 0; i < refs.size(); ++i) {
+        if (i == 0 && sameLine) {
+            lines.back() += ' ' + refs[0];
+        } else {
+            lines.push_back(indent + refs[i]);
         }
     }
+    return lines;
+}
+
+namespace {
+
+bool IsReferenceLine(const std::string& line) {
+    const size_t first = line.find_first_not_of(' ');
+    return first != std::string::npos && line[first] == '#';
+}
+
+// Cuts a topic's lines into records of at most a window's lines, each but the
+// last ending in the line that names the next ("continued in T5400"), which
+// begins with the topic's name; the cuts fall between sub-entries.
+void SplitLongTopic(std::map<int, std::vector<std::string>>& records, int key, int& nextKey) {
+    std::vector<std::string> lines = std::move(records[key]);
+    const std::string name = lines.empty() ? std::string() : lines.front();
+    while (lines.size() > kRecordWindowLines) {
+        size_t cut = kRecordWindowLines - 1;
+        while (cut > 2 && IsReferenceLine(lines[cut])) --cut;
+        std::vector<std::string> rest{name + " (continued)"};
+        rest.insert(rest.end(), lines.begin() + static_cast<ptrdiff_t>(cut), lines.end());
+        lines.resize(cut);
+        lines.push_back("continued in T" + std::to_string(nextKey));
+        records[key] = std::move(lines);
+        key = nextKey++;
+        lines = std::move(rest);
+    }
+    records[key] = std::move(lines);
+}
+
+// The index in record 0, or, when it is too long for one window, split by
+// initial letters into records from firstKey on.
+void SplitIndex(std::map<int, std::vector<std::string>>& records, std::vector<std::string> index,
+                int firstKey) {
     if (index.size() <= kRecordWindowLines) {
         records[0] = std::move(index);
-        return records;
+        return;
     }
     // Too long for one window: record 0 lists the initial letters, each with
     // the index record of its topics after the last topic ("5323 A").
-    int key = static_cast<int>(topics.size()) + 1;
+    int key = firstKey;
     size_t from = 0;
     while (from < index.size()) {
         const char letter = InitialOf(index[from]);
@@ -203,6 +250,27 @@ std::map<int, std::vector<std::string>> NaveTopicRecords(const std::vector<NaveT
         }
         from = to;
     }
+}
+
+}  // namespace
+
+std::map<int, std::vector<std::string>> NaveTopicRecords(const std::vector<NaveTopic>& topics) {
+    std::map<int, std::vector<std::string>> records;
+    std::vector<std::string> index;
+    std::vector<int> longTopics;
+    for (size_t t = 0; t < topics.size(); ++t) {
+        int key = static_cast<int>(t) + 1;
+        index.push_back(std::to_string(key) + " " + topics[t].name);
+        std::vector<std::string>& lines = records[key];
+        lines.push_back(topics[t].name);
+        for (const NaveSubEntry& e : topics[t].entries) {
+            for (std::string& l : SubEntryLines(e)) lines.push_back(std::move(l));
+        }
+        if (lines.size() > kRecordWindowLines) longTopics.push_back(key);
+    }
+    SplitIndex(records, std::move(index), static_cast<int>(topics.size()) + 1);
+    int nextKey = records.rbegin()->first + 1;
+    for (int key : longTopics) SplitLongTopic(records, key, nextKey);
     return records;
 }
 

@@ -105,6 +105,49 @@ std::string CollapseBlanks(const std::string& s) {
     return out;
 }
 
+// A blank between a closing quotation mark and the punctuation after it
+// ("walk' ?" where the markup reads "walk’</q> ?") is left out: no English
+// or Spanish text sets one there.
+std::string CloseUpAfterQuotes(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const bool closing = i >= 1 && (s[i - 1] == '"' || s[i - 1] == '\'') && i >= 2 &&
+                             s[i - 2] != ' ';
+        if (s[i] == ' ' && closing && i + 1 < s.size() &&
+            std::string_view(",.;:?!").find(s[i + 1]) != std::string_view::npos) {
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+// Letters and digits, accented ones too; not the marks of the Latin-1 and
+// general punctuation blocks (quotation marks, dashes, the inverted "¿").
+bool IsWordCharacter(char32_t c) {
+    if (c < 0x80) return std::isalnum(static_cast<int>(c)) != 0;
+    if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;
+    return !(c >= 0x2000 && c <= 0x206F);
+}
+
+// How much of text, after a word's element has ended, still belongs to the
+// word: its letters, and an apostrophe between letters ("Lord’s").
+size_t WordTail(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t next = i;
+        const char32_t c = NextUtf8(text, next);
+        if (c == '\'' || c == 0x2019) {
+            size_t after = next;
+            if (after >= text.size() || !IsWordCharacter(NextUtf8(text, after))) break;
+        } else if (!IsWordCharacter(c)) {
+            break;
+        }
+        i = next;
+    }
+    return i;
+}
+
 // " <H7225> <H0430>" for lemma="strong:H7225 strong:H0430"; a further number
 // without the prefix ("strong:H5315 H2416") belongs to the same list.
 std::string StrongsTags(const std::string& lemma, std::vector<std::string>& warnings) {
@@ -234,12 +277,7 @@ ConvertedVerse ConvertOsisVerse(std::string_view markup, const OsisConvertOption
             }
             if (text.find_first_not_of(" \t\r\n") != std::string::npos) wordsSeen = true;
             if (!pendingStrongs.empty()) {
-                size_t tail = 0;
-                while (tail < text.size() &&
-                       (std::isalnum(static_cast<unsigned char>(text[tail])) ||
-                        static_cast<unsigned char>(text[tail]) >= 0x80)) {
-                    ++tail;
-                }
+                const size_t tail = WordTail(text);
                 AppendEscaped(out, text.substr(0, tail), upperDepth > 0);
                 text = text.substr(tail);
                 flushStrongs();
@@ -347,7 +385,7 @@ ConvertedVerse ConvertOsisVerse(std::string_view markup, const OsisConvertOption
     if (dropDepth > 0 || footDepth > 0) result.warnings.push_back("unclosed heading or note");
     for (const auto& u : unknown)
         result.warnings.push_back("unknown element <" + u + "> (text kept)");
-    result.text = CollapseBlanks(out);
+    result.text = CloseUpAfterQuotes(CollapseBlanks(out));
     size_t b = result.text.find_first_not_of(' ');
     result.text = b == std::string::npos ? std::string() : result.text.substr(b);
     return result;

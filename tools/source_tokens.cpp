@@ -1,5 +1,7 @@
 #include "tools/source_tokens.h"
 
+#include <cstddef>
+
 namespace velmora {
 namespace {
 
@@ -25,7 +27,7 @@ class Tokenizer {
         std::vector<Piece> pieces = Split(f);
         const bool punctOnly = pieces.size() == 1 && !pieces[0].word;
         if (punctOnly && tagBefore) {
-            Trailing(f);
+            AfterTag(f);
             return true;
         }
         if (punctOnly && tagAfter) {
@@ -37,6 +39,7 @@ class Tokenizer {
             Joiner("  ");
             return true;
         }
+        bool joined = false;  // the first word continues the word before the tag
         for (size_t i = 0; i < pieces.size(); ++i) {
             const Piece& p = pieces[i];
             if (p.word) {
@@ -44,9 +47,15 @@ class Tokenizer {
                     error = "word longer than 31 characters: " + p.text;
                     return false;
                 }
-                out_.push_back({Kind::Word, p.text, 0, shown_, i > 1});
+                out_.push_back({Kind::Word, p.text, 0, shown_, i > 1 || joined});
             } else if (i == 0) {
-                Joiners('-', p.text);
+                // Directly between a word's Strong's number and the next
+                // word ("day <G4521>'s", "him <H>\"--that"), an apostrophe or
+                // a dash joins the two words.
+                const bool linking = p.text.find('-') != std::string::npos ||
+                                     p.text.find_first_not_of('\'') == std::string::npos;
+                joined = tagBefore && linking && AfterStrongsOfWord();
+                Joiners(joined ? '+' : '-', p.text);
             } else if (i + 1 == pieces.size()) {
                 Trailing(p.text);
             } else {
@@ -96,10 +105,50 @@ class Tokenizer {
 
     // Appends to the word and ends it: " +x" ... "  z".
     void Trailing(const std::string& p) {
+        for (auto& j : TrailingJoiners(p)) out_.push_back(std::move(j));
+    }
+
+    std::vector<LogicalToken> TrailingJoiners(const std::string& p) const {
+        std::vector<LogicalToken> joiners;
         for (size_t at = 0; at < p.size(); at += kMaxJoinerChars) {
             const bool last = at + kMaxJoinerChars >= p.size();
-            Joiner(std::string(" ") + (last ? ' ' : '+') + p.substr(at, kMaxJoinerChars));
+            joiners.push_back(
+                {Kind::Joiner,
+                 std::string(" ") + (last ? ' ' : '+') + p.substr(at, kMaxJoinerChars), 0, shown_,
+                 false});
         }
+        return joiners;
+    }
+
+    // The tokens end in Strong's numbers that follow a word without
+    // punctuation of its own.
+    bool AfterStrongsOfWord() const {
+        size_t end = out_.size();
+        while (end > 0 && out_[end - 1].kind == Kind::Strongs) --end;
+        return end < out_.size() && end > 0 && out_[end - 1].kind == Kind::Word;
+    }
+
+    // Punctuation written directly after a tag belongs to the word before the
+    // tag. When that word already ends in punctuation of its own ("day\"" in
+    // `"day" <H3117>,`), the two runs are one: its ending joiner goes on
+    // into this one, which comes before the word's Strong's numbers, so that
+    // no blank shows between them.
+    void AfterTag(const std::string& p) {
+        size_t end = out_.size();
+        while (end > 0 && out_[end - 1].kind == Kind::Strongs) --end;
+        if (end == out_.size() || end == 0) {
+            Trailing(p);
+            return;
+        }
+        LogicalToken& before = out_[end - 1];
+        if (before.kind != Kind::Joiner || before.text.size() < 2 || before.text[1] != ' ' ||
+            before.shown != shown_) {
+            Trailing(p);
+            return;
+        }
+        before.text[1] = '+';
+        std::vector<LogicalToken> joiners = TrailingJoiners(p);
+        out_.insert(out_.begin() + static_cast<ptrdiff_t>(end), joiners.begin(), joiners.end());
     }
 
     const WordCharacters& wordChars_;

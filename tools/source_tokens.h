@@ -9,7 +9,11 @@
 // words W: P0 W1 P1 W2 ... Wk Pk -> " -P0" W1 " +P1" W2 ... Wk "  Pk".
 // Punctuation standing alone becomes " -P" followed by the empty ending joiner
 // "  "; punctuation written directly after a tag attaches to the word before
-// ("  P"), directly before a tag to the word after (" -P").
+// ("  P"; after the word's own closing punctuation, which then goes on into
+// it, and before the word's Strong's numbers), directly before a tag to the
+// word after (" -P"); an apostrophe, or marks with a dash, between a word's
+// Strong's numbers and the next word, with no blank on either side, join the
+// two (" +P").
 
 #include <cstdint>
 #include <string>

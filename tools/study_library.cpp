@@ -22,7 +22,7 @@ namespace velmora {
 namespace {
 
 // Raised when the importers change what they write.
-constexpr int kStudyFormat = 3;
+constexpr int kStudyFormat = 4;
 
 class StudyBuilder {
   public:

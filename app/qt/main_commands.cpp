@@ -344,6 +344,7 @@ void TMDIForm::EntryDialog(int mode) {
                            windows, mode);
     TDialogBox dialog(this, Look(), model);
     dialog.onHelp = [this, &model] { ShowHelp(model.info().helpContext); };
+    dialog.runDialog = [this](QDialog& d) { return dialogs_->Run(d); };
     dialogs_->Run(dialog);
 }
 

@@ -19,6 +19,7 @@
 #include "display/qt/window_registry.h"
 #include "engine/guarded.h"
 #include "engine/store_modules.h"
+#include "notes/topic_names.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -309,16 +310,8 @@ std::string TMDIForm::DataDirectory() const {
     return services_.state.hdPath;
 }
 
-// The maps topic's number: the first five characters of the third line of
-// message 1 (22019 when they are not a number).
 void TMDIForm::ViewMaps() {
-    constexpr int kMapsTopic = 22019;
-    const std::string line = services_.messages.GetMessageLine(1, 2).substr(0, 5);
-    int topic = kMapsTopic;
-    if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) {
-        topic = std::stoi(line);
-    }
-    OpenNoteWindow(kStoreTopics, 0, topic);
+    OpenNoteWindow(kStoreTopics, 0, MapsTopicNumber(services_.messages));
 }
 
 TMdiChild* TMDIForm::OpenSearchWindow(const std::vector<int16_t>& saved, const std::string& query,

@@ -20,8 +20,10 @@
 
 #include "display/picture_file.h"
 #include "display/qt/mwp_box.h"
+#include "engine/charset_maps.h"
 #include "engine/store_modules.h"
 #include "notes/store_keys.h"
+#include "notes/topic_names.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -126,8 +128,12 @@ void PictureKind::Refresh(int item) {
     if (name.empty()) return;
     state_.notePtr = module;
     state_.noteNmbr = static_cast<int16_t>(item);
-    SetCaptionText(std::to_string(item) + " (" + slot->shortName.substr(0, kShortNameLength) +
-                   ")");
+    // Named as the maps topic lists it, else by its number.
+    std::string title =
+        PictureTitle(services_.notes, MapsTopicNumber(services_.messages), module, item);
+    title = DosToWindows(title);
+    if (title.empty()) title = std::to_string(item);
+    SetCaptionText(title + " (" + slot->shortName.substr(0, kShortNameLength) + ")");
 
     auto decoder = std::make_unique<BlockDecoder>();
     const PreparedPicture prepared =

@@ -97,7 +97,9 @@ void RecordKind::Show(int key) {
     lines_ = static_cast<int>(record.lines.size());
     ShowText(source);
     window_.mwpBox()->verticalScrollBar()->setValue(0);
-    SetCaptionText(record.caption);
+    // A topic's name comes from its record, in the record's characters.
+    const bool named = storeKind() == kStoreTopics && translated;
+    SetCaptionText(named ? DosToWindows(record.caption) : record.caption);
     host().RefreshStatus();
 }
 

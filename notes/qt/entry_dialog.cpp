@@ -12,6 +12,7 @@
 
 #include "config/settings_program.h"
 #include "platform/qt/entry_controls.h"
+#include "platform/qt/look_alike_dialog.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
@@ -24,7 +25,7 @@ QString Line(const EntryDialogModel& m, int line, const char* placeholder) {
 }  // namespace
 
 TDialogBox::TDialogBox(QWidget* parent, const DialogLook& look, EntryDialogModel& model)
-    : ProgramDialog(parent, look), model_(model) {
+    : ProgramDialog(parent, look), model_(model), look_(look) {
     setObjectName("DialogBox");
     setWindowTitle(Line(model, 0, "Entry*"));
     prompt_ = new QLabel(Line(model, 1, "Entry*"), this);
@@ -72,10 +73,28 @@ void TDialogBox::PressOk() {
         accept();
         return;
     }
+    if (!model_.topicChoices().empty() && ChooseTopic()) {
+        accept();
+        return;
+    }
     // Refused: the entry stays for correction.
     text_->setEditText(ToQt(entry));
     text_->lineEdit()->selectAll();
     text_->setFocus();
+}
+
+bool TDialogBox::ChooseTopic() {
+    auto line = [this](int n, const char* placeholder) {
+        return CaptionLine(model_.TopicChoiceCaption(n), placeholder);
+    };
+    const LookAlikeDialog::Texts texts{line(0, "Topics*"), line(1, "Topics*"), line(2, "OK*"),
+                                       line(3, "Cancel*"), line(4, "Help*")};
+    LookAlikeDialog list(this, look_, texts, model_.topicChoices(), {});
+    list.setObjectName("TopicWheel");
+    list.onHelp = onHelp;
+    list.Pick(0);
+    const int shown = runDialog ? runDialog(list) : list.exec();
+    return shown == QDialog::Accepted && model_.ChooseTopic(list.chosenRow(), window_->isChecked());
 }
 
 bool TDialogBox::eventFilter(QObject* watched, QEvent* event) {

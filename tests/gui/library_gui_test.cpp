@@ -10,14 +10,17 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
+#include <algorithm>
 #include "app/qt/select_version_dialog.h"
 #include "display/qt/list_kind.h"
 #include "display/qt/passage_kind.h"
+#include "display/qt/record_kind.h"
 #include "notes/qt/entry_dialog.h"
 #include "output/qt/export_dialog.h"
+#include "platform/qt/look_alike_dialog.h"
 #include "search/qt/search_dialog.h"
 #include "search/qt/word_wheel_dialog.h"
 #include "tests/gui/program_fixture.h"
@@ -40,6 +43,45 @@ class LibraryTest : public ::testing::Test {
         ASSERT_TRUE(p.Start());
     }
     std::string Text(TMdiChild* w) { return w->mwpBox()->document()->toPlainText().toStdString(); }
+    // Starts again with the library's modules of these names beside the versions.
+    void RestartWithModules(std::initializer_list<const char*> stems) {
+        p.Stop();
+        for (const auto& entry : std::filesystem::directory_iterator(library)) {
+            const std::string name = entry.path().filename().string();
+            for (const char* stem : stems) {
+                if (name.rfind(stem, 0) == 0) p.LinkModule(entry.path().string());
+            }
+        }
+        std::filesystem::remove(p.data.File("Davuv.Ira"));  // the modules are looked for again
+        ASSERT_TRUE(p.Start());
+    }
+    // The entry dialog of a View command, with this entry, in a new window.
+    TMdiChild* View(int command, const std::string& entry) {
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            auto& box = static_cast<TDialogBox&>(d);
+            box.text()->setEditText(QString::fromStdString(entry));
+            box.newWindow()->setChecked(true);
+            box.PressOk();
+        });
+        p.window->RunCommand(command);
+        p.Settle();
+        return p.Current();
+    }
+    static std::string Caption(TMdiChild* w) { return w->windowTitle().toStdString(); }
+    // The names a look-alike list offers; `name` picked, the list
+    // photographed, OK pressed.
+    static std::vector<std::string> PickLookAlike(LookAlikeDialog& list, const QString& name,
+                                                  const char* screenshot) {
+        std::vector<std::string> offered;
+        for (int i = 0; i < list.list()->count(); ++i) {
+            offered.push_back(list.list()->item(i)->text().toStdString());
+        }
+        const auto found = list.list()->findItems(name, Qt::MatchExactly);
+        if (!found.empty()) list.Pick(list.list()->row(found[0]));
+        SaveScreenshot(list, screenshot);
+        list.PressOk();
+        return offered;
+    }
     std::string library;
     GuiProgram p;
 };
@@ -178,14 +220,7 @@ TEST_F(LibraryTest, AMisspeltWordOfTheKjvThroughTheWordWheel) {
         dialog.PressOk();
     });
     p.window->dialogs().QueueScript([&](QDialog& d) {
-        auto& wheel = static_cast<TWordWheel&>(d);
-        for (int i = 0; i < wheel.list()->count(); ++i) {
-            offered.push_back(wheel.list()->item(i)->text().toStdString());
-        }
-        const auto believe = wheel.list()->findItems("Believe", Qt::MatchExactly);
-        if (!believe.empty()) wheel.Pick(wheel.list()->row(believe[0]));
-        SaveScreenshot(wheel, "word_wheel_kjv");
-        wheel.PressOk();
+        offered = PickLookAlike(static_cast<TWordWheel&>(d), "Believe", "word_wheel_kjv");
     });
     SearchDialogResult r = p.window->SearchDialog(false, search);
     // The words of the letter B that sound alike.
@@ -198,15 +233,7 @@ TEST_F(LibraryTest, AMisspeltWordOfTheKjvThroughTheWordWheel) {
 // The lexicons and Nave's topics of the library, reached from a KJV passage
 // with Strong's numbers, from the View menu and through the topic index.
 TEST_F(LibraryTest, LexiconEntriesAndTopics) {
-    p.Stop();
-    for (const auto& entry : std::filesystem::directory_iterator(library)) {
-        const std::string name = entry.path().filename().string();
-        for (const char* stem : {"greek", "hebrew", "topics"}) {
-            if (name.rfind(stem, 0) == 0) p.LinkModule(entry.path().string());
-        }
-    }
-    std::filesystem::remove(p.data.File("Davuv.Ira"));  // the modules are looked for again
-    ASSERT_TRUE(p.Start());
+    RestartWithModules({"greek", "hebrew", "topics"});
     auto followAt = [](TMdiChild* w, const QString& text) {
         QTextCursor c = w->mwpBox()->document()->find(text);
         if (c.isNull()) return false;
@@ -214,18 +241,8 @@ TEST_F(LibraryTest, LexiconEntriesAndTopics) {
         w->mwpBox()->setTextCursor(c);
         return w->behaviour().Activate();
     };
-    auto view = [&](int command, const std::string& entry) {
-        p.window->dialogs().QueueScript([&](QDialog& d) {
-            auto& box = static_cast<TDialogBox&>(d);
-            box.text()->setEditText(QString::fromStdString(entry));
-            box.newWindow()->setChecked(true);
-            box.PressOk();
-        });
-        p.window->RunCommand(command);
-        p.Settle();
-        return p.Current();
-    };
-    auto caption = [](TMdiChild* w) { return w->windowTitle().toStdString(); };
+    auto view = [&](int command, const std::string& entry) { return View(command, entry); };
+    auto caption = [](TMdiChild* w) { return Caption(w); };
 
     const int kjv = p.VersionId("KJV");
     p.objects->settings.modules.Range(kBibleVersion).current = kjv;
@@ -245,11 +262,11 @@ TEST_F(LibraryTest, LexiconEntriesAndTopics) {
 
     // The index lists the initials; S lists the topics of S.
     TMdiChild* topics = view(36, "INDEX");
-    EXPECT_EQ(caption(topics), "0 (topics)");
+    EXPECT_EQ(caption(topics), "INDEX (topics)");
     ASSERT_TRUE(followAt(topics, "5341 S"));
-    EXPECT_EQ(caption(topics), "5341 (topics)");
+    EXPECT_EQ(caption(topics), "INDEX S (topics)");
     ASSERT_TRUE(followAt(topics, "SABBATIC YEAR"));
-    EXPECT_EQ(caption(topics), "4205 (topics)");
+    EXPECT_EQ(caption(topics), "SABBATIC YEAR (topics)");
     SaveScreenshot(*p.window, "library_topic");
     ASSERT_TRUE(followAt(topics, "# "));
     p.Settle();
@@ -260,7 +277,80 @@ TEST_F(LibraryTest, LexiconEntriesAndTopics) {
     p.Settle();
     p.Key(topics, Qt::Key_Escape);
     p.Key(topics, Qt::Key_Escape);
-    EXPECT_EQ(caption(topics), "0 (topics)");
+    EXPECT_EQ(caption(topics), "INDEX (topics)");
+}
+
+// Nave's GALILEE, asked for by a part of its name: the caption names it,
+// each item stands on its line under its heading with its own references,
+// and a double click on an item's reference opens that item's verses alone;
+// its map opens under the map's name.
+TEST_F(LibraryTest, TheGalileeTopicItemByItem) {
+    RestartWithModules({"topics", "image"});
+    const int kjv = p.VersionId("KJV");
+    p.objects->settings.modules.Range(kBibleVersion).current = kjv;
+    TMdiChild* topic = View(36, "galil");
+    ASSERT_NE(topic, nullptr);
+    EXPECT_EQ(Caption(topic), "GALILEE (topics)");
+    const std::string text = Text(topic);
+    // Each line with the blank the record store keeps before it.
+    for (const char* line :
+         {"\n 1. The northern district of Palestine\n   A city of refuge in # Jos 20:7; 21:32; "
+          "1Ch 6:76\n   Cities in, given to Hiram # 1Ki 9:11; 9:12\n",
+          "\n 2. Sea (Lake) of Galilee\n   Called SEA OF TIBERIAS # Joh 21:1\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << text.substr(0, 600);
+    }
+    p.window->showMaximized();
+    p.Settle();
+    SaveScreenshot(*p.window, "library_topic_galilee");
+
+    // A double click on "9:12" of Hiram's line.
+    QTextCursor c = topic->mwpBox()->document()->find("given to Hiram # 1Ki 9:11; 9:12");
+    ASSERT_FALSE(c.isNull());
+    c.setPosition(c.selectionEnd() - 2);
+    const size_t before = p.Windows().size();
+    QTest::mouseDClick(topic->mwpBox()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       topic->mwpBox()->cursorRect(c).center());
+    p.Settle();
+    ASSERT_EQ(p.Windows().size(), before + 1);
+    TMdiChild* list = p.Current();
+    ASSERT_EQ(list->kind(), kVerseListWindow);
+    ASSERT_EQ(ListOf(list)->count(), 2);
+    EXPECT_EQ(ListOf(list)->VerseAt(1), p.objects->ops.ReferenceToVerse("1Ki 9:11"));
+    EXPECT_EQ(ListOf(list)->VerseAt(2), p.objects->ops.ReferenceToVerse("1Ki 9:12"));
+    list->close();
+    p.Settle();
+
+    // The map the topic names, by the map's name.
+    QTextCursor map = topic->mwpBox()->document()->find("I00004");
+    ASSERT_FALSE(map.isNull());
+    map.setPosition(map.selectionStart() + 1);
+    topic->mwpBox()->setTextCursor(map);
+    ASSERT_TRUE(RecordOf(topic)->Follow());
+    p.Settle();
+    ASSERT_EQ(p.Current()->kind(), kPictureWindow);
+    EXPECT_EQ(Caption(p.Current()), "Galilee in the Time of Jesus (image)");
+}
+
+// A name that is no topic's brings up the topics whose names look like it;
+// the one picked opens.
+TEST_F(LibraryTest, ATopicNameLikeNoneOffersThoseThatLookLikeIt) {
+    RestartWithModules({"topics"});
+    std::vector<std::string> offered;
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& box = static_cast<TDialogBox&>(d);
+        box.text()->setEditText("Galilea");
+        box.newWindow()->setChecked(true);
+        box.PressOk();
+    });
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        ASSERT_EQ(d.objectName(), "TopicWheel");
+        offered = PickLookAlike(static_cast<LookAlikeDialog&>(d), "GALILEE", "topic_wheel_galilea");
+    });
+    p.window->RunCommand(36);
+    p.Settle();
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "GALILEE"), offered.end());
+    ASSERT_NE(p.Current(), nullptr);
+    EXPECT_EQ(Caption(p.Current()), "GALILEE (topics)");
 }
 
 }  // namespace

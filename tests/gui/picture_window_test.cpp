@@ -110,7 +110,7 @@ TEST_F(PictureWindowTest, ViewMapsListsTheMapsAndAMapNumberOpensIt) {
     p.Settle();
     ASSERT_EQ(Pictures().size(), 1u);
     TMdiChild* w = Pictures()[0];
-    EXPECT_EQ(w->caption().toStdString(), "1 (image)");
+    EXPECT_EQ(w->caption().toStdString(), "The small map (image)");
     EXPECT_EQ(w->state().helpId, 99);
     EXPECT_EQ(w->state().noteType, 3);
     EXPECT_EQ(PictureOf(w)->picture().size(), QSize(200, 120));
@@ -128,7 +128,7 @@ TEST_F(PictureWindowTest, ABigMapIsFittedAndPannedToBothEdges) {
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->picture().size(), QSize(kBigWidth, kBigHeight));
     EXPECT_FALSE(TempLeft());  // expanded into TMP.BMP, loaded, removed
-    EXPECT_EQ(w->caption().toStdString(), "0 (image)");
+    EXPECT_EQ(w->caption().toStdString(), "The big map (image)");
     // Larger than the window area both ways: the window fills the area, the
     // scroll ranges are the picture's.
     const QSize client = k->clientSize();

@@ -159,15 +159,15 @@ TEST_F(RecordWindowTest, TopicsFollowAndComeBackWithEscape) {
     View(36, "INDEX");
     TMdiChild* w = p.Current();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Caption(w), "0 (topics)");
+    EXPECT_EQ(Caption(w), "INDEX (topics)");
     SaveScreenshot(*p.window, "record_window_topic_index");
 
     ASSERT_TRUE(FollowAt(w, "FAITH"));  // the name of an index line
-    EXPECT_EQ(Caption(w), "1 (topics)");
+    EXPECT_EQ(Caption(w), "FAITH (topics)");
     EXPECT_EQ(w->state().noteStack, 1);
     SaveScreenshot(*p.window, "record_window_topic");
     ASSERT_TRUE(FollowAt(w, "See WORKS"));
-    EXPECT_EQ(Caption(w), "2 (topics)");
+    EXPECT_EQ(Caption(w), "WORKS (topics)");
     EXPECT_EQ(w->state().noteStack, 2);
 
     // A reference line that cannot be read: message 947 with the word.
@@ -178,7 +178,7 @@ TEST_F(RecordWindowTest, TopicsFollowAndComeBackWithEscape) {
     EXPECT_EQ(p.Windows().size(), 1u);
 
     p.Key(w, Qt::Key_Escape);
-    EXPECT_EQ(Caption(w), "1 (topics)");
+    EXPECT_EQ(Caption(w), "FAITH (topics)");
     // A reference line goes on into the next one: one list of three verses.
     ASSERT_TRUE(FollowAt(w, "Gen 1:1"));
     p.Settle();
@@ -191,7 +191,7 @@ TEST_F(RecordWindowTest, TopicsFollowAndComeBackWithEscape) {
     p.Settle();
 
     p.Key(w, Qt::Key_Escape);
-    EXPECT_EQ(Caption(w), "0 (topics)");
+    EXPECT_EQ(Caption(w), "INDEX (topics)");
     EXPECT_EQ(w->state().noteStack, 0);
     p.Key(w, Qt::Key_Escape);  // an empty stack: the window closes
     EXPECT_TRUE(p.Windows().empty());
@@ -263,7 +263,7 @@ TEST_F(RecordWindowTest, RecordWindowsComeBackAfterARestart) {
     View(36, "INDEX", true);
     TMdiChild* topics = p.Current();
     ASSERT_TRUE(FollowAt(topics, "WORKS"));
-    ASSERT_EQ(Caption(topics), "2 (topics)");
+    ASSERT_EQ(Caption(topics), "WORKS (topics)");
     p.Stop();
 
     ASSERT_TRUE(p.Start());
@@ -271,10 +271,10 @@ TEST_F(RecordWindowTest, RecordWindowsComeBackAfterARestart) {
     const std::vector<TMdiChild*> windows = p.Windows();
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_EQ(Caption(windows[0]), "2316 (greek)");
-    EXPECT_EQ(Caption(windows[1]), "2 (topics)");
+    EXPECT_EQ(Caption(windows[1]), "WORKS (topics)");
     EXPECT_EQ(windows[1]->state().noteStack, 1);
     p.Key(windows[1], Qt::Key_Escape);
-    EXPECT_EQ(Caption(windows[1]), "0 (topics)");
+    EXPECT_EQ(Caption(windows[1]), "INDEX (topics)");
 }
 
 // Damaged record files: what can be read is shown, and nothing crashes.

@@ -7,6 +7,7 @@
 #include "config/message_file.h"
 #include "config/settings_program.h"
 #include "display/ht_rep.h"
+#include "notes/note_store.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/version_fixture.h"
 
@@ -245,6 +246,54 @@ TEST_F(EntryDialogModelTest, ChosenModulesAreOpened) {
     topic.ChooseModule(2);
     EXPECT_TRUE(topic.Ok("7", false));
     EXPECT_EQ(windows.records, (std::vector<RecordWindow>{{1, 1, 8}, {4, 0, 1}, {2, 2, 7}}));
+}
+
+// A topic typed by name: the topic of that name, or the only one whose name
+// begins with it, opens; otherwise the dialog is left the topics whose names
+// look like it, to choose from, and nothing is said; a name like none is refused.
+TEST_F(EntryDialogModelTest, TopicsAreOpenedByName) {
+    ops.RecordStores().Register(kStoreTopics, tmp.File("topics"));
+    ASSERT_EQ(ops.RecordStores().Register(kStoreTopics, tmp.File("nave")), 1);
+    NoteStore store(ops);
+    ASSERT_EQ(
+        store.WriteRecordLines(kStoreTopics, 1, 0, {"1 ABEL", "2 ABIJAH", "3 GALILEE"}, false),
+        kWriteOk);
+    struct Case {
+        const char* typed;
+        std::vector<RecordWindow> opened;
+        std::vector<std::string> choices;
+        int message;
+    } cases[] = {
+        {"GALILEE", {{2, 1, 3}}, {}, 0},
+        {"galil", {{2, 1, 3}}, {}, 0},
+        {"AB", {}, {"ABEL", "ABIJAH"}, 0},
+        {"Abyl", {}, {"ABEL"}, 0},
+        {"Xyzzy", {}, {}, 919},
+        {"3", {{2, 1, 3}}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        windows = RecordingWindows{};
+        history = EntryHistory{};
+        tp.messages.shown.clear();
+        EntryDialogModel m = Model(270);
+        const bool opens = !c.opened.empty();
+        EXPECT_EQ(m.Ok(c.typed, false), opens);
+        EXPECT_EQ(windows.records, c.opened);
+        EXPECT_EQ(m.topicChoices(), c.choices);
+        EXPECT_EQ(m.error(), c.message != 0);
+        EXPECT_EQ(tp.messages.shown.size(), c.message != 0 ? 1u : 0u);
+    }
+    windows = RecordingWindows{};
+    history = EntryHistory{};
+    EntryDialogModel m = Model(270);
+    EXPECT_FALSE(m.Ok("ab", true));
+    EXPECT_EQ(m.TopicChoiceCaption(0), "Topic Not Found <ab>");
+    EXPECT_FALSE(m.ChooseTopic(2, true));
+    EXPECT_TRUE(m.ChooseTopic(1, true));
+    EXPECT_EQ(windows.records, (std::vector<RecordWindow>{{2, 1, 2}}));
+    EXPECT_EQ(m.HistoryEntries(), std::vector<std::string>{"ABIJAH"});
+    EXPECT_TRUE(m.topicChoices().empty());
 }
 
 TEST_F(EntryDialogModelTest, LexiconItemsFollowTheGreekCount) {

@@ -77,7 +77,7 @@ TEST_F(RecordView, ATopicWindowMovesToTheRecordItsNextLineNames) {
     ASSERT_EQ(store.WriteRecordLines(kStoreTopics, 0, 120, {"Abraham"}, false), kWriteOk);
     RecordText t = ShowRecord(store, kStoreTopics, 0, 5, false, "");
     EXPECT_EQ(t.key, 120);
-    EXPECT_EQ(t.caption, "120 (topics)");
+    EXPECT_EQ(t.caption, "Abraham (topics)");
     EXPECT_EQ(t.lines, std::vector<std::string>{"|| Abraham||"});
 }
 

@@ -44,6 +44,15 @@ TEST(OsisVerse, MarkupBecomesSourceText) {
          "name Jah, LORD's"},
         {"name’s sake — selah…", "name's sake -- selah..."},
         {R"(<speaker>Friends</speaker> Return, <speaker>Lover</speaker> Why)", "Return, Lover Why"},
+        // A closing quotation mark after the word's element is not part of the word.
+        {R"(light “<w lemma="strong:H3117">day</w>”, and)", "light \"day <H3117>\", and"},
+        {R"(“<w lemma="strong:H3915">night</w>”. There)", "\"night <H3915>\". There"},
+        {R"(<w lemma="strong:H1">say</w>’?” and)", "say <H1>'?\" and"},
+        {R"(<q marker="">‘Take up your mat and walk’</q> ?”)", "'Take up your mat and walk'?\""},
+        {R"(he said, ‘Go’, and ‘ ,’)", "he said, 'Go', and ' ,'"},
+        // Letters (accented too) and an apostrophe before a letter are.
+        {R"(<w lemma="strong:H3068">Lord</w>’s sake)", "Lord's <H3068> sake"},
+        {R"(<w lemma="strong:H3820">coraz</w>ón, y)", "corazón <H3820>, y"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.osis);

@@ -52,6 +52,12 @@ TEST_F(StudyCommands, LexiconAndTopicPrintTheRecordLines) {
     EXPECT_EQ(r.out, "agape\n\xCE\xB1\xCE\xB3\xCE\xB1\xCF\x80\xCE\xB7 love, see G25\n");
     r = Tool({"topic", "1"});
     EXPECT_EQ(r.out, "Light\n# Gen 1:3\n");
+    // A topic by its name, or the beginning of its name.
+    EXPECT_EQ(Tool({"topic", "LIGHT"}).out, "Light\n# Gen 1:3\n");
+    EXPECT_EQ(Tool({"topic", "lig"}).out, "Light\n# Gen 1:3\n");
+    r = Tool({"topic", "Darkness"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "no topic is called Darkness\n");
     EXPECT_EQ(Tool({"lexicon", "g", "27"}).exitCode, 1);
     EXPECT_EQ(Tool({"lexicon", "h", "1"}).exitCode, 2);  // no Hebrew lexicon here
     EXPECT_EQ(Tool({"lexicon", "g", "2717"}).exitCode, 2);

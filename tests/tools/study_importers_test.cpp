@@ -131,9 +131,67 @@ TEST_F(NaveTopics, TopicsAndTheirIndex) {
     auto records = NaveTopicRecords(topics);
     EXPECT_EQ(records[0], (std::vector<std::string>{"1 AARON", "2 ABEL"}));
     EXPECT_EQ(records[1],
-              (std::vector<std::string>{"AARON", "Lineage of", "# Ex 6:16-20; Jos 21:4; 21:10",
-                                        "Marriage of", "# Ex 6:23"}));
-    EXPECT_EQ(records[2], (std::vector<std::string>{"ABEL", "Son of Adam", "# Ge 4:2; Heb 11:4"}));
+              (std::vector<std::string>{"AARON", "Lineage of # Ex 6:16-20; Jos 21:4; 21:10",
+                                        "Marriage of # Ex 6:23"}));
+    EXPECT_EQ(records[2], (std::vector<std::string>{"ABEL", "Son of Adam # Ge 4:2; Heb 11:4"}));
+}
+
+// The items of a sub-heading's list stand each on its line, indented under
+// it, with their own references (GALILEE in the real export).
+TEST_F(NaveTopics, EachListItemKeepsItsOwnReferences) {
+    ImpReadResult imp = ParseImpText(
+        "$$$GALILEE\n<entryFree n=\"GALILEE\"> <def> <lb/>1. The northern district <list> "
+        "<item>A city of refuge in <ref osisRef=\"Josh.20.7\">Jos 20:7</ref>; <ref "
+        "osisRef=\"Josh.21.32\">21:32</ref></item> <item>Cities in, given to Hiram <ref "
+        "osisRef=\"1Kgs.9.11\">1Ki 9:11</ref>,<ref osisRef=\"1Kgs.9.12\">12</ref></item> "
+        "</list> <lb/>2. Sea of Galilee <list> <item>Called SEA OF TIBERIAS <ref "
+        "osisRef=\"John.21.1\">Joh 21:1</ref></item> </list> <lb/>→ See <ref "
+        "target=\"Nave:GENNESARET\">GENNESARET</ref> </def> </entryFree>\n");
+    std::vector<NaveTopic> read = ReadNaveTopics(imp);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(NaveTopicRecords(read)[1],
+              (std::vector<std::string>{
+                  "GALILEE", "1. The northern district", "  A city of refuge in # Jos 20:7; 21:32",
+                  "  Cities in, given to Hiram # 1Ki 9:11; 9:12", "2. Sea of Galilee",
+                  "  Called SEA OF TIBERIAS # Joh 21:1", "See GENNESARET"}));
+}
+
+// References that do not fit a line go on in lines of their own; prose too
+// long for the references beside it has them on the next line.
+TEST(NavesImporter, SubEntryLinesWrapTheirReferences) {
+    NaveSubEntry e{"Called", {}, true};
+    for (int v = 1; v <= 40; ++v) e.units.push_back({0, 1, v, 1, v});
+    std::vector<std::string> lines = SubEntryLines(e);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("  Called # Ge 1:1; 1:2; ", 0), 0u);
+    EXPECT_EQ(lines[1].rfind("  # Ge 1:", 0), 0u);
+    for (const std::string& l : lines) EXPECT_LE(l.size(), 200u) << l;
+    NaveSubEntry wordy{std::string(190, 'x'), {{0, 1, 1, 1, 1}}, false};
+    EXPECT_EQ(SubEntryLines(wordy), (std::vector<std::string>{std::string(190, 'x'), "# Ge 1:1"}));
+}
+
+// A topic longer than a window shows goes on in a record after the index,
+// named by its last line; no record is cut inside a sub-entry's references.
+TEST(NavesImporter, ALongTopicGoesOnInAnotherRecord) {
+    NaveTopic big{"BIG", {}};
+    for (int i = 0; i < 1600; ++i) {
+        NaveSubEntry e{"item " + std::to_string(i), {}, true};
+        // Every hundredth item has references on a second line.
+        const int units = i % 100 == 0 ? 60 : 1;
+        for (int v = 1; v <= units; ++v) e.units.push_back({0, 1, v, 1, v});
+        big.entries.push_back(std::move(e));
+    }
+    auto records = NaveTopicRecords({big, {"SMALL", {}}});
+    EXPECT_EQ(records[0], (std::vector<std::string>{"1 BIG", "2 SMALL"}));
+    const std::vector<std::string>& first = records[1];
+    ASSERT_EQ(first.size(), 1500u);
+    EXPECT_EQ(first.back(), "continued in T3");
+    const std::vector<std::string>& rest = records[3];
+    EXPECT_EQ(rest.front(), "BIG (continued)");
+    EXPECT_EQ(rest[1].rfind("  item ", 0), 0u);
+    size_t lines = first.size() - 2 + rest.size() - 1;  // without the name lines and the link
+    EXPECT_EQ(lines, 1600u + 16u);
+    EXPECT_EQ(records[2], std::vector<std::string>{"SMALL"});
 }
 
 TEST_F(NaveTopics, AReferenceToAnotherTopicKeepsItsName) {

@@ -1,0 +1,60 @@
+#include "platform/qt/look_alike_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/qt_text.h"
+
+namespace velmora {
+
+LookAlikeDialog::LookAlikeDialog(QWidget* parent, const DialogLook& look, const Texts& texts,
+                                 const std::vector<std::string>& names, const std::string& initial)
+    : ProgramDialog(parent, look) {
+    setWindowTitle(texts.caption);
+    prompt_ = new QLabel(texts.prompt, this);
+    prompt_->setObjectName("WWPrompt");
+    text_ = new QLineEdit(this);
+    text_->setObjectName("WWText");
+    list_ = new QListWidget(this);
+    list_->setObjectName("WWList");
+    list_->setMinimumSize(260, 160);
+    QHBoxLayout* buttons = MakeButtons(texts.ok, texts.cancel, texts.help);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt_);
+    layout->addWidget(text_);
+    layout->addWidget(list_);
+    layout->addLayout(buttons);
+    connect(okButton(), &QPushButton::clicked, this, [this] { PressOk(); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { text_->setText(item->text()); });
+
+    for (const std::string& n : names) list_->addItem(ToQt(n));
+    list_->setEnabled(!names.empty());
+    text_->setText(ToQt(names.empty() ? initial : std::string()));
+}
+
+void LookAlikeDialog::Pick(int row) {
+    if (QListWidgetItem* item = list_->item(row)) {
+        list_->setCurrentItem(item);
+        text_->setText(item->text());
+    }
+}
+
+void LookAlikeDialog::PressOk() {
+    accept();
+}
+
+int LookAlikeDialog::chosenRow() const {
+    const QString typed = text_->text().trimmed();
+    for (int row = 0; row < list_->count(); ++row) {
+        if (list_->item(row)->text().compare(typed, Qt::CaseInsensitive) == 0) return row;
+    }
+    return -1;
+}
+
+}  // namespace velmora
