@@ -405,7 +405,7 @@ void EditorKind::BuildMenu() {
     item(saveAs, "PopEditTopic", "&Topic", nullptr, [this] { SaveAs(2); });
     item(saveAs, "PopEditDefinition", "&Definition", nullptr, [this] { SaveAs(0); });
     item(saveAs, "PopEditFile", "&File", nullptr, [this] { SaveAs(kEditPlainFile); });
-    item(menu_, "PopEditSaveExit", "Save and E&xit", "Ctrl+Z", [this] { SaveAndExit(); });
+    item(menu_, "PopEditSaveExit", "Save and E&xit", "Ctrl+Shift+U", [this] { SaveAndExit(); });
     item(menu_, "PopEditCancel", "Ca&ncel", nullptr, [this] { CancelEditing(); });
     item(menu_, "PopEditClose", "C&lose", nullptr, [this] { window_.close(); });
     item(menu_, "PopEditClear", "Cl&ear", nullptr, [this] { Clear(); });
@@ -413,6 +413,8 @@ void EditorKind::BuildMenu() {
     item(menu_, "PopEditLoad", "L&oad File", "Ctrl+L", [this] { LoadFile(false); });
     item(menu_, "PopEditOpen", "O&pen File", nullptr, [this] { LoadFile(true); });
     menu_->addSeparator();
+    item(menu_, "PopEditUndo", "&Undo", "Ctrl+Z", [this] { memo().undo(); });
+    item(menu_, "PopEditRedo", "&Redo", "Ctrl+Shift+Z", [this] { memo().redo(); });
     item(menu_, "PopEditCopy", "&Copy", nullptr, [this] { memo().copy(); });
     item(menu_, "PopEditCut", "Cu&t", nullptr, [this] { memo().cut(); });
     item(menu_, "PopEditPaste", "Pas&te", nullptr, [this] { memo().paste(); });
@@ -438,10 +440,12 @@ bool EditorKind::Key(int key, Qt::KeyboardModifiers modifiers) {
     if (!ctrl) return false;
     switch (key) {
         case Qt::Key_U:
-            Save();
-            return true;
-        case Qt::Key_Z:
-            SaveAndExit();
+            // Ctrl+Z and Ctrl+Y stay the text's own Undo and Redo.
+            if (modifiers & Qt::ShiftModifier) {
+                SaveAndExit();
+            } else {
+                Save();
+            }
             return true;
         case Qt::Key_L:
             LoadFile(false);

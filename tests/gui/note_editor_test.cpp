@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
 #include <fstream>
 #include <sstream>
 
@@ -95,6 +97,29 @@ TEST_F(NoteEditorTest, AWrittenNoteIsSavedAndMarkedAndReopens) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "In the beginning: light.");
     EXPECT_EQ(lines[1], "Second line, at the café.");
+}
+
+// Ctrl+Z undoes a typing slip and keeps the editor open, the note unsaved;
+// Save and Exit is Ctrl+Shift+U.
+TEST_F(NoteEditorTest, CtrlZUndoesAndCtrlShiftUSavesAndCloses) {
+    ASSERT_TRUE(p.ViewPassage("Gen 1:1"));
+    EditorKind* e = Edit(kEditNoteCommand, "Gen 1:4");
+    ASSERT_NE(e, nullptr);
+    TMdiChild* editor = p.Current();
+    QPlainTextEdit& memo = Memo(e, p);
+    memo.setFocus();
+    QTest::keyClicks(&memo, "Light");
+    QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+    p.Settle();
+    EXPECT_EQ(p.Current(), editor);
+    EXPECT_TRUE(NoteLines(4).empty());
+    EXPECT_EQ(memo.toPlainText().toStdString().find("Light"), std::string::npos);
+    QTest::keyClicks(&memo, "Lamp");
+    QTest::keyClick(&memo, Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    p.Settle();
+    EXPECT_NE(p.Current(), editor);
+    EXPECT_EQ(NoteLines(4), std::vector<std::string>{" Lamp"});
 }
 
 TEST_F(NoteEditorTest, SaveAsATopicWritesTheTopicRecord) {
