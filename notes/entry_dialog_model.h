@@ -130,6 +130,8 @@ class EntryDialogModel {
     // Mode 260: the checked item of the lexicon list (Greek, then Hebrew names).
     int lexiconItem_ = -1;
     bool error_ = false;
+    // What is wrong with a refused reference, shown with its message.
+    std::string reason_;
 };
 
 }  // namespace velmora
