@@ -173,11 +173,17 @@ std::string MessageFile::MessageText(int number) const {
 }
 
 void MessageFile::ShowNumberedMessage(int number, const std::string& detail) {
+    ShowRefusedEntry(number, detail, std::string());
+}
+
+void MessageFile::ShowRefusedEntry(int number, const std::string& detail,
+                                   const std::string& reason) {
     int which = number < 0 ? (number == INT32_MIN ? INT32_MAX : -number) : number;
     if (which == 5) message5Read_ = true;
     std::string title = MessageTitle(which);
     std::string text = MessageText(which);
     if (!detail.empty() && detail != " ") text += " ->" + detail + "<-";
+    if (!reason.empty()) text += " (" + reason + ")";
     platform_.messages.Show(number < 0 ? MessageKind::Information : MessageKind::Warning, title,
                             text);
 }

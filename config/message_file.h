@@ -65,6 +65,10 @@ class MessageFile : public MessageService {
     // negative number, a warning box otherwise. A detail other than "" or " "
     // is appended to the text as " ->detail<-".
     void ShowNumberedMessage(int number, const std::string& detail) override;
+    // The same with the reason after the detail, in brackets: " ->Gen 50:27<-
+    // (Genesis 50 has 26 verses)".
+    void ShowRefusedEntry(int number, const std::string& detail,
+                          const std::string& reason) override;
 
   private:
     struct Entry {

@@ -82,6 +82,26 @@ RangeResult EngineInterface::ParseRange(std::string_view text, int mode) {
     return velmora::ParseRange(engine_, text, mode);
 }
 
+ReferenceProblem EngineInterface::ExplainReference(std::string_view text) {
+    return velmora::ExplainReference(engine_, text);
+}
+
+std::string EngineInterface::ReferenceReason(const ReferenceProblem& problem) {
+    std::vector<std::string> names;
+    const VersionHeader& h = Header();
+    if (problem.book >= 0 && problem.book < h.BookCount()) {
+        names.push_back(ShownText(FullBookName(h, problem.book)));
+    }
+    if (problem.fault == ReferenceFault::Reversed) {
+        const ReferenceRecord kept = engine_.reference();
+        for (int verse : {problem.from, problem.to}) {
+            names.push_back(ShownText(VerseToReference(engine_, verse, kNameFull)));
+        }
+        engine_.reference() = kept;
+    }
+    return ReferenceProblemText(problem, names, engine_.messages());
+}
+
 bool ShowsThroughMap0(int charset) {
     return charset != 1 && charset != 4 && charset != 5;
 }

@@ -178,6 +178,12 @@ class EngineInterface {
     int LookupBook(std::string_view name);
     int VerseInBook(int book, int chapter, int verse);
     RangeResult ParseRange(std::string_view text, int mode);
+    // What is wrong with a text ReferenceToVerse found no verse in, and a
+    // problem of a reference in words for a message ("Genesis 50 has 26
+    // verses"), in display characters; empty for no problem. Neither
+    // changes the current reference.
+    ReferenceProblem ExplainReference(std::string_view text);
+    std::string ReferenceReason(const ReferenceProblem& problem);
     // The Strong's numbers met while decoding (clear, mark, next).
     StrongsSets& StrongsNumbers() { return engine_.decoder().strongs; }
 

@@ -24,9 +24,10 @@ void SplitRange(std::string_view text, std::string& from, std::string& to, bool&
     to = TrimBlanks(b.substr(0, std::min(b.size(), kMaxRangePart)));
 }
 
-RangeResult Fail(int step) {
+RangeResult Fail(int step, ReferenceProblem problem = {}) {
     RangeResult r;
     r.step = step;
+    r.problem = std::move(problem);
     return r;
 }
 
@@ -58,23 +59,28 @@ int ResolveWithBook(Engine& engine, std::string part, Level& level) {
 
 // Resolves an end part without a book inside the book of the start: "c:v" is
 // a chapter and verse, a single number a verse when the start named a verse
-// and a chapter otherwise.
+// and a chapter otherwise. What is wrong with it goes to problem.
 int ResolveInBook(Engine& engine, const std::string& part, const ReferenceRecord& start,
-                  Level startLevel, Level& level) {
+                  Level startLevel, Level& level, ReferenceProblem& problem) {
     std::string token = Token(engine.platform(), part, 1);
     size_t colon = token.find(':');
+    int chapter = 0, verse = 0;
     if (colon != std::string::npos) {
         level = Level::Verse;
-        return VerseInBook(engine, start.book, IntegerValue(token.substr(0, colon)),
-                           IntegerValue(token.substr(colon + 1)));
-    }
-    int n = IntegerValue(token);
-    if (startLevel == Level::Verse) {
+        chapter = IntegerValue(token.substr(0, colon));
+        verse = IntegerValue(token.substr(colon + 1));
+    } else if (startLevel == Level::Verse) {
         level = Level::Verse;
-        return VerseInBook(engine, start.book, start.chapter, n);
+        chapter = start.chapter;
+        verse = IntegerValue(token);
+    } else {
+        level = Level::Chapter;
+        chapter = IntegerValue(token);
+        verse = 1;
     }
-    level = Level::Chapter;
-    return VerseInBook(engine, start.book, n, 1);
+    const int n = VerseInBook(engine, start.book, chapter, verse);
+    if (n <= 0) problem = ChapterVerseProblem(engine.header(), start.book, chapter, verse);
+    return n;
 }
 
 // The last verse of what the end part named: the whole book or chapter.
@@ -102,26 +108,30 @@ RangeResult ParseReferences(Engine& engine, std::string_view text) {
     SplitRange(text, fromPart, toPart, hasDash);
     std::replace(fromPart.begin(), fromPart.end(), '.', ':');
     std::replace(toPart.begin(), toPart.end(), '.', ':');
-    fromPart = JoinBookWords(engine, fromPart);
-    toPart = JoinBookWords(engine, toPart);
+    const std::string fromTyped = SeparateChapter(fromPart);
+    const std::string toTyped = SeparateChapter(toPart);
+    fromPart = JoinBookWords(engine, fromTyped);
+    toPart = JoinBookWords(engine, toTyped);
 
     Level fromLevel;
     int from = ResolveWithBook(engine, fromPart, fromLevel);
-    if (from <= 0) return Fail(kRangeBadFrom);
+    if (from <= 0) return Fail(kRangeBadFrom, ExplainReference(engine, fromTyped));
     const ReferenceRecord start = engine.reference();
 
     Level toLevel;
     int to;
+    ReferenceProblem problem;
     if (hasDash && NamesNoBook(engine.platform(), toPart)) {
-        to = ResolveInBook(engine, toPart, start, fromLevel, toLevel);
+        to = ResolveInBook(engine, toPart, start, fromLevel, toLevel, problem);
     } else {
         to = ResolveWithBook(engine, toPart, toLevel);
+        if (to <= 0) problem = ExplainReference(engine, toTyped);
     }
-    if (to <= 0) return Fail(kRangeBadTo);
+    if (to <= 0) return Fail(kRangeBadTo, problem);
     // Tables that claim more verses for a book than the version holds end
     // the range at the version's last verse.
     to = std::min<int>(ExtendEnd(engine, to, toLevel), engine.header().verseCount());
-    if (to < from) return Fail(kRangeReversed);
+    if (to < from) return Fail(kRangeReversed, ReversedProblem(from, to));
     RangeResult r;
     r.from = from;
     r.to = to;

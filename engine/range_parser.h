@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/reference_problem.h"
 
 namespace velmora {
 
@@ -38,6 +39,8 @@ struct RangeResult {
     // Mode 0: the range was written with a leading "0" (Hebrew numbers);
     // from and to then come back negative.
     bool zeroPrefixed = false;
+    // References: what is wrong with the part that failed (steps 1, 2, 4).
+    ReferenceProblem problem;
 
     bool ok() const { return step == 0; }
 };

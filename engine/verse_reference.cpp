@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/case_routines.h"
+#include "engine/english_book_names.h"
+#include "engine/reference_problem.h"
 #include "engine/text_utils.h"
 
 namespace velmora {
@@ -96,6 +98,10 @@ int ChaptersInBook(const VersionHeader& h, int book) {
     return k > 0 ? k : 0;
 }
 
+std::string FullBookName(const VersionHeader& header, int book) {
+    return FullFormName(header.BookName(book));
+}
+
 std::string FormatReference(Engine& engine, int form, std::string_view givenName) {
     const VersionHeader& h = engine.header();
     ReferenceRecord& r = engine.reference();
@@ -108,7 +114,7 @@ std::string FormatReference(Engine& engine, int form, std::string_view givenName
             name = SecondFormAbbreviation(h, r.book);
             break;
         case kNameFull:
-            name = FullFormName(h.BookName(r.book));
+            name = FullBookName(h, r.book);
             break;
         default:
             name = std::string(givenName);
@@ -181,7 +187,38 @@ int BookIndex(Engine& engine, std::string_view nameIn) {
     for (int b = 0; b < books; ++b) {
         if (StartsWith(Squeezed(t, h.BookName(b)), squeezed)) return b;
     }
+    // The English names, after the version's own: a version of the 66 books
+    // in another language still reads "John 3:16".
+    if (h.storedBookCount() == kStandardBookCount) {
+        const int english = EnglishBookIndex(squeezed);
+        if (english >= 0 && english < books) return english;
+    }
     return -1;
+}
+
+std::string SeparateChapter(std::string_view text) {
+    // A character of a name: not a digit, a blank or a reference's punctuation.
+    auto nameChar = [](char c) {
+        return !IsDigit(c) && std::string_view(" :.#-,;/").find(c) == std::string_view::npos;
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        size_t j = i;
+        while (j < text.size() && IsDigit(text[j])) ++j;  // "1jn": the book's number
+        if (j < text.size() && text[j] != ' ' && !nameChar(text[j])) break;  // "3:16"
+        const size_t name = j;
+        while (j < text.size() && nameChar(text[j])) ++j;
+        if (j < text.size() && IsDigit(text[j]) && j > name) {
+            std::string out(text.substr(0, j));
+            out += ' ';
+            out.append(text.substr(j));
+            return out;
+        }
+        while (j < text.size() && text[j] != ' ') ++j;
+        i = j;
+    }
+    return std::string(text);
 }
 
 std::string JoinBookWords(Engine& engine, std::string_view text) {
@@ -246,7 +283,7 @@ int VerseInBook(Engine& engine, int book, int chapter, int verse) {
 
 int ReferenceToVerse(Engine& engine, std::string_view textIn) {
     Platform& p = engine.platform();
-    std::string text(textIn.substr(0, std::min(textIn.size(), kMaxText)));
+    std::string text = SeparateChapter(textIn.substr(0, std::min(textIn.size(), kMaxText)));
     for (char& c : text) {
         if (c == ':' || c == '.' || c == '#') c = ' ';
     }
@@ -255,6 +292,35 @@ int ReferenceToVerse(Engine& engine, std::string_view textIn) {
     int chapter = IntegerValue(Token(p, text, 2));
     int verse = IntegerValue(Token(p, text, 3));
     return VerseInBook(engine, book, chapter, verse);
+}
+
+ReferenceProblem ExplainReference(Engine& engine, std::string_view textIn) {
+    Platform& p = engine.platform();
+    std::string text = SeparateChapter(textIn.substr(0, std::min(textIn.size(), kMaxText)));
+    for (char& c : text) {
+        if (c == ':' || c == '.' || c == '#') c = ' ';
+    }
+    // The name as typed: the words up to the first after it that begins
+    // with a digit ("1 Kings 3 4": "1 Kings").
+    std::string typed;
+    size_t i = 0;
+    for (int word = 0; i < text.size(); ++word) {
+        while (i < text.size() && text[i] == ' ') ++i;
+        if (i >= text.size() || (word > 0 && IsDigit(text[i]))) break;
+        size_t j = text.find(' ', i);
+        if (j == std::string::npos) j = text.size();
+        if (!typed.empty()) typed += ' ';
+        typed.append(text, i, j - i);
+        i = j;
+    }
+    const std::string joined = JoinBookWords(engine, LowerString(engine.ctx().tables, text));
+    const int book = LookupBook(engine, Token(p, joined, 1));
+    if (book < 0) return NoBookProblem(typed);
+    ReferenceProblem problem =
+        ChapterVerseProblem(engine.header(), book, IntegerValue(Token(p, joined, 2)),
+                            IntegerValue(Token(p, joined, 3)));
+    if (!problem.any()) problem = UnreadableProblem(std::string(textIn));
+    return problem;
 }
 
 }  // namespace velmora

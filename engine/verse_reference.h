@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/reference_problem.h"
 
 namespace velmora {
 
@@ -24,6 +25,9 @@ std::string_view StandardAbbreviation(int book);
 // The book of one of the extra names accepted when parsing ("jn", "mk", ...;
 // lower case), from 0; -1 when the name is not one of them.
 int ExtraBookName(std::string_view name);
+
+// The full name of a book as name form 3 writes it ("1 Kings").
+std::string FullBookName(const VersionHeader& header, int book);
 
 // Chapters of a book of the current header (0 for a book outside the version).
 int ChaptersInBook(const VersionHeader& header, int book);
@@ -48,11 +52,19 @@ int LookupBook(Engine& engine, std::string_view name);
 // when they name a book; otherwise the text as it is.
 std::string JoinBookWords(Engine& engine, std::string_view text);
 
+// "jn3:16" -> "jn 3:16", "1jn3" -> "1jn 3": a blank put between a book name
+// and the chapter written against it (the digits a name begins with stay
+// with it). The text as it is when its book name has no number against it.
+std::string SeparateChapter(std::string_view text);
+
 // The absolute verse of "book chapter:verse" typed as text, or 0 when it does
 // not exist in the version. Fills the current reference.
 int ReferenceToVerse(Engine& engine, std::string_view text);
 // The same for a book already looked up (chapter and verse as typed, 0 for a
 // missing verse: a one-chapter book given as "book n" means verse n).
 int VerseInBook(Engine& engine, int book, int chapter, int verse);
+// What is wrong with a text that ReferenceToVerse finds no verse in. The
+// current reference is left alone.
+ReferenceProblem ExplainReference(Engine& engine, std::string_view text);
 
 }  // namespace velmora

@@ -137,6 +137,7 @@ bool EntryDialogModel::Ok(const std::string& typed, bool newWindow) {
     const std::string entry = typed.substr(0, std::min(typed.size(), kEntryCapacity));
     if (Trim(entry).empty()) return true;
     error_ = false;
+    reason_.clear();
     bool closes = true;
     switch (mode_) {
         case kEntrySearchRange:
@@ -160,7 +161,7 @@ bool EntryDialogModel::Ok(const std::string& typed, bool newWindow) {
     if (!closes && !topicChoiceNames_.empty()) return false;  // the dialog offers the list
     if (!closes) {
         error_ = true;
-        messages_.ShowNumberedMessage(info_.badEntryMessage, entry);
+        messages_.ShowRefusedEntry(info_.badEntryMessage, entry, reason_);
         return false;
     }
     history_.Remember(entry, mode_ + 1);
@@ -177,6 +178,7 @@ bool EntryDialogModel::UseDialogVersion() {
 bool EntryDialogModel::OkPassage(const std::string& entry, bool newWindow) {
     if (!UseDialogVersion()) return false;
     RangeResult r = ops_.ParseRange(entry, kRangeVerses);
+    if (!r.ok()) reason_ = ops_.ReferenceReason(r.problem);
     if (!r.ok() || !ops_.VerseValid(r.from)) return false;
     if (!newWindow && windows_.OpenWindowCount() > 0 &&
         windows_.ActiveWindowMatches(5, kBibleVersion)) {
@@ -216,7 +218,10 @@ bool EntryDialogModel::OkRange(const std::string& entry) {
         to = last;
     } else {
         RangeResult r = ops_.ParseRange(typed, kRangeVerses);
-        if (!r.ok()) return false;
+        if (!r.ok()) {
+            reason_ = ops_.ReferenceReason(r.problem);
+            return false;
+        }
         from = r.from;
         to = r.to;
     }

@@ -148,6 +148,8 @@ class EntryDialogModel {
     std::string typedName_;
     std::vector<int> topicChoiceKeys_;
     std::vector<std::string> topicChoiceNames_;
+    // What is wrong with a refused reference, shown with its message.
+    std::string reason_;
 };
 
 }  // namespace velmora

@@ -109,6 +109,7 @@ void EntryDialogModel::ShowRecord(int type, int entry, bool newWindow) {
 bool EntryDialogModel::OkNote(const std::string& entry, bool newWindow) {
     if (!UseDialogVersion()) return false;
     const RangeResult r = ops_.ParseRange(entry, kRangeVerses);
+    if (!r.ok()) reason_ = ops_.ReferenceReason(r.problem);
     if (!r.ok() || !ops_.VerseValid(r.from)) return false;
     ShowRecord(kNoteSet, r.from, newWindow);
     return true;

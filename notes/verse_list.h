@@ -12,11 +12,13 @@
 namespace velmora {
 
 // Reads typed references into verses (the reference list reader does it in
-// the program); false with the word it could not read.
+// the program); false with the word it could not read. Reason says what is
+// wrong with it ("Genesis 50 has 26 verses"; empty when it cannot tell).
 class VerseTextParser {
   public:
     virtual ~VerseTextParser() = default;
     virtual bool Parse(std::string_view text, std::vector<int>& verses, std::string* failing) = 0;
+    virtual std::string Reason() { return {}; }
 };
 
 struct VerseListButtons {

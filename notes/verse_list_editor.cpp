@@ -6,7 +6,7 @@ namespace velmora {
 
 VerseListEditor::VerseListEditor(EngineInterface& ops, VerseTextParser& parser,
                                  std::function<bool()> useVersion)
-    : ops_(ops), useVersion_(std::move(useVersion)), model_(parser) {}
+    : ops_(ops), useVersion_(std::move(useVersion)), parser_(parser), model_(parser) {}
 
 void VerseListEditor::Open(std::vector<int> saved, std::vector<int> current) {
     model_.SetVerses(std::move(saved));
@@ -15,17 +15,23 @@ void VerseListEditor::Open(std::vector<int> saved, std::vector<int> current) {
     current_ = std::move(current);
 }
 
-bool VerseListEditor::Apply(Edit edit, std::string_view text, std::string* failing) {
+bool VerseListEditor::Apply(Edit edit, std::string_view text, std::string* failing,
+                            std::string* reason) {
     if (!useVersion_()) return false;
+    bool done = false;
     switch (edit) {
         case Edit::Add:
-            return model_.Add(text, failing);
+            done = model_.Add(text, failing);
+            break;
         case Edit::Insert:
-            return model_.Insert(text, failing);
+            done = model_.Insert(text, failing);
+            break;
         case Edit::Change:
-            return model_.Change(text, failing);
+            done = model_.Change(text, failing);
+            break;
     }
-    return false;
+    if (!done && reason) *reason = parser_.Reason();
+    return done;
 }
 
 std::vector<std::string> VerseListEditor::Entries() {

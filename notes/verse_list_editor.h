@@ -29,8 +29,10 @@ class VerseListEditor {
     void Open(std::vector<int> saved, std::vector<int> current);
 
     // CmdAdd, CmdInsert, CmdChange on the typed text; false (with the word
-    // that could not be read) leaves the list as it was.
-    bool Apply(Edit edit, std::string_view text, std::string* failing);
+    // that could not be read, and in *reason what is wrong with it) leaves
+    // the list as it was.
+    bool Apply(Edit edit, std::string_view text, std::string* failing,
+               std::string* reason = nullptr);
     bool Delete() { return model_.Delete(); }
     void Sort() { model_.Sort(); }
     // Appends the current list up to a whole version's verses.
@@ -54,6 +56,7 @@ class VerseListEditor {
   private:
     EngineInterface& ops_;
     std::function<bool()> useVersion_;
+    VerseTextParser& parser_;
     VerseListModel model_;
     std::vector<int> current_;
 };

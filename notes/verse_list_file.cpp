@@ -66,7 +66,7 @@ int ExportVerseList(EngineInterface& ops, const std::string& path, const std::ve
     int code = kVerseListWritten;
     for (size_t i = 0; i < lines.size() && code == kVerseListWritten; ++i) {
         if (!files.VBPrint(lines[i], out)) {
-            code = i < header                  ? kVerseListHeaderFailed
+            code = i < header              ? kVerseListHeaderFailed
                    : i + 1 == lines.size() ? kVerseListLastLineFailed
                                            : kVerseListLineFailed;
         }
@@ -99,7 +99,10 @@ VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
         std::vector<int> parsed;
         std::string failing;
         if (!parser.Parse(line, parsed, &failing)) {
-            if (result.failedLines++ == 0) result.firstFailure = failing;
+            if (result.failedLines++ == 0) {
+                result.firstFailure = failing;
+                result.firstReason = parser.Reason();
+            }
         }
         for (int v : parsed) {
             if (verses.size() >= kStandardVerses) break;

@@ -42,6 +42,7 @@ struct VerseListImport {
     bool readFailed = false;  // the file could not be read to its end
     int failedLines = 0;
     std::string firstFailure;  // the word the parser could not read in the first bad line
+    std::string firstReason;   // what is wrong with it (the parser's Reason)
 };
 
 // Reads a verse list file, appending the verses of every line (comments and

@@ -14,6 +14,7 @@ VerseListLoad LoadVerseList(EngineInterface& ops, const std::string& path, Verse
     const VerseListImport r = ImportVerseList(ops, path, parser, load.verses);
     load.failedLines = r.failedLines;
     load.firstFailure = r.firstFailure;
+    load.firstReason = r.firstReason;
     load.ok = r.opened && !r.readFailed;
     if (!load.ok) load.verses.clear();
     return load;

@@ -103,9 +103,11 @@ bool ExportDialogModel::ReadList(const std::string& reference, bool userList,
     std::string error;
     ReferenceListOptions options;
     options.rangesAsTriples = true;
-    const bool read = ReadReferenceLine(s_.ops, line, list, &error, options);
+    ReferenceProblem problem;
+    const bool read = ReadReferenceLine(s_.ops, line, list, &error, options, &problem);
     if (read && !list.empty()) return true;
-    s_.messages.ShowNumberedMessage(kExportBadReference, read ? reference : error);
+    s_.messages.ShowRefusedEntry(kExportBadReference, read ? reference : error,
+                                 read ? std::string() : s_.ops.ReferenceReason(problem));
     return false;
 }
 

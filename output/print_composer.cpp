@@ -88,10 +88,11 @@ std::string RtfFileName(const std::string& output) {
     return output.substr(0, dot + 1) + "RTF";
 }
 
-std::vector<int> RangeVerses(EngineInterface& ops, const std::string& range) {
+std::vector<int> RangeVerses(EngineInterface& ops, const std::string& range, std::string* reason) {
     std::vector<int> verses;
     if (range.empty()) return verses;
     const RangeResult r = ops.ParseRange(range, kRangeVerses);
+    if (!r.ok() && reason) *reason = ops.ReferenceReason(r.problem);
     if (!r.ok() || r.from < 1 || r.to < r.from) return verses;
     for (int v = r.from; v <= r.to; ++v) verses.push_back(v);
     return verses;

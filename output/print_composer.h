@@ -70,8 +70,9 @@ struct PrintSources {
 std::string RtfFileName(const std::string& output);
 
 // The verses of a reference range in the current version; empty when the
-// text is not a range of it.
-std::vector<int> RangeVerses(EngineInterface& ops, const std::string& range);
+// text is not a range of it (with what is wrong with it in *reason).
+std::vector<int> RangeVerses(EngineInterface& ops, const std::string& range,
+                             std::string* reason = nullptr);
 
 // The rich-text header from the printer font settings (current version).
 std::string PrinterHeader(PrintSources& sources);

@@ -63,21 +63,7 @@ class LineReader {
             }
             while (!w.empty() && w[0] == '/') w.remove_prefix(1);  // the "/" start mark
             if (w.empty() || w == "|") continue;
-            if (w == "-") {
-                dash_ = true;
-                continue;
-            }
-            bool ok;
-            if (w[0] == '-' && w.size() > 1) {
-                dash_ = true;
-                ok = Numeric(w.substr(1));
-            } else if (IsNumericWord(w)) {
-                while (w.size() > 1 && w.back() == ':') w.remove_suffix(1);  // a closing "."
-                ok = Numeric(w);
-            } else {
-                ok = Book(w);
-            }
-            if (!ok) {
+            if (!Word(w)) {
                 if (error) *error = std::string(w);
                 return false;
             }
@@ -85,14 +71,63 @@ class LineReader {
         return true;
     }
 
+    const ReferenceProblem& problem() const { return problem_; }
+
   private:
+    // One word: a dash, numbers, a book, or a book with its chapter written
+    // against it ("Jn3:16"). A word that runs into another book ("1:1-Rev")
+    // is read in its parts, the dash leading on to the book.
+    bool Word(std::string_view w) {
+        if (w == "-") {
+            dash_ = true;
+            return true;
+        }
+        if (w[0] == '-') {
+            dash_ = true;
+            return Word(w.substr(1));
+        }
+        if (IsNumericWord(w)) {
+            const bool open = w.back() == '-';  // "1:1- Rev 22:21"
+            while (w.size() > 1 && (w.back() == ':' || w.back() == '-')) {
+                w.remove_suffix(1);  // a closing "." or the open dash
+            }
+            if (!Numeric(w)) return false;
+            if (open) dash_ = true;
+            return true;
+        }
+        const size_t dash = w.find('-');
+        if (dash != std::string_view::npos) {
+            if (!Word(w.substr(0, dash))) return false;
+            dash_ = true;
+            return dash + 1 == w.size() || Word(w.substr(dash + 1));
+        }
+        if (Book(w)) return true;
+        const std::string apart = SeparateChapter(w);
+        const size_t blank = apart.find(' ');
+        if (blank == std::string::npos) return false;
+        return Book(std::string_view(apart).substr(0, blank)) &&
+               Numeric(std::string_view(apart).substr(blank + 1));
+    }
+
     bool Book(std::string_view w) {
         int book = ops_.LookupBook(w);
-        if (book < 0) return false;
+        if (book < 0) {
+            problem_ = NoBookProblem(std::string(w));
+            return false;
+        }
         book_ = book;
         chapter_ = 0;
-        dash_ = false;
+        // A dash before the book: the range goes on into it ("Ge 1:1 - Re 22:21").
+        dash_ = dash_ && last_ > 0;
         return true;
+    }
+
+    bool Fails(ReferenceProblem problem) {
+        problem_ = std::move(problem);
+        return false;
+    }
+    bool FailsAt(int chapter, int verse) {
+        return Fails(ChapterVerseProblem(ops_.Header(), book_, chapter, verse));
     }
 
     int ChapterEnd(int chapter) {
@@ -108,36 +143,38 @@ class LineReader {
         if (colon != std::string_view::npos) {
             int c = Number(s.substr(0, colon));
             int v = Number(s.substr(colon + 1));
-            if (c < 1 || v < 1) return false;
-            from = to = ops_.VerseInBook(book_, c, v);
-            if (from == 0) return false;
+            if (c < 0 || v < 0) return Fails(UnreadableProblem(std::string(s)));
+            from = to = c < 1 || v < 1 ? 0 : ops_.VerseInBook(book_, c, v);
+            if (from == 0) return FailsAt(c, v);
             chapter_ = c;
             return true;
         }
         int n = Number(s);
-        if (n < 1) return false;
+        if (n < 1) return Fails(UnreadableProblem(std::string(s)));
         if (chapterMode) {
             if (ChaptersInBook(ops_.Header(), book_) == 1) {
                 from = to = ops_.VerseInBook(book_, 1, n);
-                if (from == 0) return false;
+                if (from == 0) return FailsAt(1, n);
                 chapter_ = 1;
                 return true;
             }
             from = ops_.VerseInBook(book_, n, 1);
             to = ChapterEnd(n);
-            return from != 0;
+            return from != 0 || FailsAt(n, 1);
         }
         from = to = ops_.VerseInBook(book_, chapter_, n);
-        return from != 0;
+        return from != 0 || FailsAt(chapter_, n);
     }
 
     bool Numeric(std::string_view w) {
-        if (book_ < 0) return false;
+        if (book_ < 0) return Fails(UnreadableProblem(std::string(w)));
         size_t dash = w.find('-');
         std::string_view left = w.substr(0, dash);
         std::string_view right =
             dash == std::string_view::npos ? std::string_view() : w.substr(dash + 1);
-        if (right.find('-') != std::string_view::npos) return false;
+        if (right.find('-') != std::string_view::npos) {
+            return Fails(UnreadableProblem(std::string(w)));
+        }
         int from = 0, to = 0;
         bool continuing = dash_ && last_ > 0;
         dash_ = false;
@@ -152,14 +189,14 @@ class LineReader {
             to = t2;
         }
         if (continuing) {
-            if (to <= last_) return false;
+            if (to <= last_) return Fails(ReversedProblem(last_, to));
             return Range(last_ + 1, to, true);
         }
         return Range(from, to, false);
     }
 
     bool Range(int from, int to, bool extendsLast) {
-        if (to < from) return false;
+        if (to < from) return Fails(ReversedProblem(from, to));
         if (options_.rangesAsTriples && (to > from || extendsLast)) {
             if (!extendsLast) Push(from);
             Push(0);
@@ -182,6 +219,7 @@ class LineReader {
     int chapter_ = 0;  // 0: no chapter since the book
     int last_ = 0;     // the last verse read
     bool dash_ = false;
+    ReferenceProblem problem_;
 };
 
 std::string Upper(std::string_view s) {
@@ -223,19 +261,23 @@ std::string PrepareReferenceLine(std::string_view line) {
 }
 
 bool ReadReferences(EngineInterface& ops, std::string_view text, std::vector<int>& list,
-                    std::string* error, ReferenceListOptions options) {
+                    std::string* error, ReferenceListOptions options, ReferenceProblem* problem) {
     LineReader reader(ops, list, options);
-    return reader.Read(text, error);
+    const bool read = reader.Read(text, error);
+    if (!read && problem) *problem = reader.problem();
+    return read;
 }
 
 bool ReadReferenceLine(EngineInterface& ops, std::string_view line, std::vector<int>& list,
-                       std::string* error, ReferenceListOptions options) {
+                       std::string* error, ReferenceListOptions options,
+                       ReferenceProblem* problem) {
     std::string text = PrepareReferenceLine(line);
     if (text.empty()) {
         if (error) *error = std::string(line.substr(0, 80));
+        if (problem) *problem = UnreadableProblem(std::string(line.substr(0, 80)));
         return false;
     }
-    return ReadReferences(ops, text, list, error, options);
+    return ReadReferences(ops, text, list, error, options, problem);
 }
 
 EntryReference ReadEntryReference(EngineInterface& ops, std::string_view pieceIn, int windowKind,

@@ -8,8 +8,12 @@
 // blanks ("." becomes ":") and "\" becomes "|". Then, word by word:
 //   - a word that is not a number names a book (version abbreviation, full
 //     name, standard abbreviation or one of the extra names);
+//   - a book with its chapter written against it ("Jn3:16") is read as the
+//     book and the chapter;
 //   - "c:v" is chapter c, verse v of the current book; "c:v-w" and
 //     "c:v-c2:w" are ranges; "-w" or "- w" extends the last verse to w;
+//     a dash before a book ("1:1-Rev 22:21", "1:1 - Rev 22:21") extends it
+//     into that book;
 //   - a number alone is a further verse of the current chapter, or, when no
 //     chapter was given since the book, a whole chapter (the verse itself in
 //     a one-chapter book); "a-b" likewise a range of verses or of chapters;
@@ -52,13 +56,16 @@ std::string PrepareReferenceLine(std::string_view line);
 
 // Reads the references of an already prepared text (see above) and appends
 // their verses to list (at most 31102 entries). False, with the word that
-// could not be read in *error, when a word is not a reference.
+// could not be read in *error and what is wrong with it in *problem, when a
+// word is not a reference.
 bool ReadReferences(EngineInterface& ops, std::string_view text, std::vector<int>& list,
-                    std::string* error = nullptr, ReferenceListOptions options = {});
+                    std::string* error = nullptr, ReferenceListOptions options = {},
+                    ReferenceProblem* problem = nullptr);
 
 // PrepareReferenceLine and ReadReferences.
 bool ReadReferenceLine(EngineInterface& ops, std::string_view line, std::vector<int>& list,
-                       std::string* error = nullptr, ReferenceListOptions options = {});
+                       std::string* error = nullptr, ReferenceListOptions options = {},
+                       ReferenceProblem* problem = nullptr);
 
 // Typed references and verse list file lines read as a reference line.
 class ReferenceLineParser : public VerseTextParser {
@@ -67,11 +74,14 @@ class ReferenceLineParser : public VerseTextParser {
     bool Parse(std::string_view text, std::vector<int>& verses, std::string* failing) override {
         std::string line(1, '#');
         line += text;
-        return ReadReferenceLine(ops_, line, verses, failing);
+        problem_ = {};
+        return ReadReferenceLine(ops_, line, verses, failing, {}, &problem_);
     }
+    std::string Reason() override { return ops_.ReferenceReason(problem_); }
 
   private:
     EngineInterface& ops_;
+    ReferenceProblem problem_;
 };
 
 // Entry reference kinds beyond the store kinds 0..4.

@@ -153,6 +153,11 @@ class SearchEngine {
     void DiscardDescriptors();
     // verse_verify.cpp
     void Mark(int position);
+    // Marks the word a Strong's number at position belongs to.
+    void MarkCarrier(int position);
+    // The marks of a verse decoded with its Strong's numbers, as positions
+    // of the verse decoded without them, into positions_ (movedMarks_ of them).
+    void MovedMarksWithoutNumbers();
     // Clears the marks made since the last clearing.
     void ClearMarks();
     const ModuleLimits& Limits();
@@ -186,6 +191,8 @@ class SearchEngine {
     std::string word_;
     std::string scratch_;
     std::string pattern_;
+    // The dictionary words a word typed without accents finds beside itself.
+    std::vector<int> accented_;
     bool havePrevious_ = false;
     bool operatorUsed_ = false;
     int groupFirstDescriptor_ = 0;  // first descriptor of the current group, 0: none yet
@@ -197,6 +204,7 @@ class SearchEngine {
     // per term of a group its first descriptor.
     std::array<uint16_t, kMaxVerseTokens> positions_;  // filled before each use
     int wordPositions_ = 0;
+    int movedMarks_ = 0;
     std::array<int, search_layout::kWords / search_layout::kDescriptorWords + 2> groupDescs_;
     std::array<int, 257> termStarts_{};
     std::array<uint16_t, 257> marked_{};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/accent_folding.h"
 #include "engine/case_routines.h"
 #include "engine/strongs_kind.h"
 #include "engine/text_utils.h"
@@ -241,6 +242,9 @@ int SearchEngine::TermSearch(std::string& word, int term) {
     const bool caseSensitive = h.caseRule() != 0;
     const CharTables& tables = index_.Tables();
 
+    // A word typed without accents finds the words written with them as
+    // well ("corazon" finds "corazón"); one with accents finds itself.
+    const uint8_t charset = h.charset();
     if (word[0] == '*') {
         ws_.ClearBitmap();
         // Words ending in the text (or containing it, with a trailing star).
@@ -252,11 +256,16 @@ int SearchEngine::TermSearch(std::string& word, int term) {
         if (!caseSensitive) {
             for (char& c : pattern) c = static_cast<char>(tables.lower[static_cast<uint8_t>(c)]);
         }
+        const bool plain = !HasAccents(charset, pattern);
         for (int p = 0; p <= lastWord; ++p) {
             scratch_ = WordAt(index_, p);
             if (!caseSensitive) {
                 for (char& c : scratch_)
                     c = static_cast<char>(tables.lower[static_cast<uint8_t>(c)]);
+            }
+            if (plain) {
+                for (char& c : scratch_)
+                    c = static_cast<char>(FoldAccent(charset, static_cast<uint8_t>(c)));
             }
             const bool match = many ? scratch_.find(pattern) != std::string::npos
                                     : scratch_.size() >= pattern.size() &&
@@ -269,7 +278,8 @@ int SearchEngine::TermSearch(std::string& word, int term) {
             }
         }
     } else {
-        if (word[0] == '#') {
+        const bool literal = word[0] == '#';
+        if (literal) {
             word.erase(0, 1);
         } else {
             NormaliseWord(index_, word);
@@ -277,10 +287,33 @@ int SearchEngine::TermSearch(std::string& word, int term) {
         if (word.empty()) return kSearchNotFound;
         bool found = false;
         const int token = FindWord(index_, word, found);
+        accented_.clear();
+        if (!literal && !HasAccents(charset, word)) AccentedForms(index_, word, many, accented_);
+        auto takeAccented = [&]() {
+            for (int p : accented_) {
+                WordAt(index_, p);
+                const ListLocation where = WordListLocation(index_);
+                if (int r = TakeMatch(p + kFirstWordToken, term, where, first, last);
+                    r != kSearchOk) {
+                    return r;
+                }
+            }
+            return static_cast<int>(kSearchOk);
+        };
         if (!many) {
-            if (!found) return kSearchNotFound;
-            WordAt(index_, token - kFirstWordToken);
-            return TakeOnlyMatch(token, term, WordListLocation(index_), first, last);
+            if (accented_.empty()) {
+                if (!found) return kSearchNotFound;
+                WordAt(index_, token - kFirstWordToken);
+                return TakeOnlyMatch(token, term, WordListLocation(index_), first, last);
+            }
+            // The word and its accented forms, in dictionary order.
+            ws_.ClearBitmap();
+            if (found) {
+                WordAt(index_, token - kFirstWordToken);
+                const ListLocation where = WordListLocation(index_);
+                if (int r = TakeMatch(token, term, where, first, last); r != kSearchOk) return r;
+            }
+            if (int r = takeAccented(); r != kSearchOk) return r;
         } else {
             ws_.ClearBitmap();
             for (int p = token - kFirstWordToken; p <= lastWord; ++p) {
@@ -296,6 +329,7 @@ int SearchEngine::TermSearch(std::string& word, int term) {
                     return r;
                 }
             }
+            if (int r = takeAccented(); r != kSearchOk) return r;
         }
     }
     if (!termMatched_) return kSearchNotFound;

@@ -90,6 +90,37 @@ void SearchEngine::Mark(int position) {
     ws_.state.highlightsDirty = true;
 }
 
+void SearchEngine::MarkCarrier(int position) {
+    // The number follows its word, after the word's other numbers and any
+    // punctuation: the first word before it.
+    const VerseBuffer& vb = index_.Verse();
+    const int firstStrongs = index_.Header().firstStrongs();
+    for (int p = position - 1; p >= 0; --p) {
+        const uint16_t token = vb.tokens[static_cast<size_t>(p)];
+        if (token >= firstStrongs || token < kFirstWordToken) continue;
+        Mark(p);
+        return;
+    }
+}
+
+void SearchEngine::MovedMarksWithoutNumbers() {
+    // Decoded without the numbers, a token stands as many places earlier as
+    // there were numbers before it.
+    const VerseBuffer& vb = index_.Verse();
+    const int firstStrongs = index_.Header().firstStrongs();
+    int kept = 0;
+    int moved = 0;
+    const int end = std::min<int>(vb.count, markedExtent_);
+    for (int p = 0; p < end; ++p) {
+        const uint16_t token = vb.tokens[static_cast<size_t>(p)];
+        if (token >= firstStrongs) continue;
+        if (vb.Highlighted(p))
+            positions_[static_cast<size_t>(moved++)] = static_cast<uint16_t>(kept);
+        ++kept;
+    }
+    movedMarks_ = moved;
+}
+
 void SearchEngine::ClearMarks() {
     if (ws_.state.highlightsDirty || markedExtent_ > 0) {
         auto& marks = index_.Verse().highlight;
@@ -203,7 +234,7 @@ int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {
     ClearMarks();
     // A Strong's search needs the numbers in the decoded text. Shown without
     // them, the verse is decoded again afterwards as its display has it, and
-    // the marks (made on other token positions) are dropped.
+    // the marks of the words move to their places there.
     const uint8_t strongsOption = index_.StrongsOption();
     const bool withNumbers = s.strongsSearch && strongsOption != 1 && firstDescriptor != 0;
     struct Restore {
@@ -216,9 +247,15 @@ int SearchEngine::VerifyFrom(int verse, int firstDescriptor) {
     if (firstDescriptor == 0) return 0;
     const int result = VerifyDecoded(firstDescriptor);
     if (withNumbers && marksWanted_) {
+        // The words that carry the numbers stay marked.
+        MovedMarksWithoutNumbers();
         index_.SetStrongsOption(strongsOption);
         ClearMarks();
         index_.Decode(verse);
+        for (int i = 0; i < movedMarks_; ++i) {
+            const int p = positions_[static_cast<size_t>(i)];
+            if (p < index_.Verse().count) Mark(p);
+        }
     }
     return result;
 }
@@ -351,6 +388,7 @@ bool SearchEngine::VerifyGroup(int terms) {
                 found = true;
                 if (!marksWanted_) break;
                 Mark(p);
+                if (strongsVersion && token >= h.firstStrongs()) MarkCarrier(p);
             }
             if (!found) {
                 all = false;

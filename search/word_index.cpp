@@ -1,5 +1,8 @@
 #include "search/word_index.h"
 
+#include <algorithm>
+
+#include "engine/accent_folding.h"
 #include "engine/case_routines.h"
 #include "engine/soundex.h"
 
@@ -73,6 +76,51 @@ int FindWord(IndexAccess index, const std::string& key, bool& found) {
         return hi + kFirstWordToken;
     }
     return at + kFirstWordToken;
+}
+
+namespace {
+
+// The first position whose word sorts at or after key (last + 1 when none does).
+int FirstAtOrAfter(IndexAccess index, std::string_view key) {
+    int lo = 0;
+    int hi = LastWordPosition(index) + 1;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (std::string_view(WordAt(index, mid, false)) < key) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
+}
+
+}  // namespace
+
+void AccentedForms(IndexAccess index, const std::string& key, bool prefix, std::vector<int>& out) {
+    const uint8_t charset = index.Header().charset();
+    const int last = LastWordPosition(index);
+    if (last < 0 || key.empty() || !FoldsAccents(charset)) return;
+    const size_t before = out.size();
+    // A word whose first accented letter stands at k begins with the first
+    // k letters of key and then a character from 128 up: it lies after
+    // every word that begins with those k letters and then a plain letter.
+    std::string from, word;
+    for (size_t k = 0; k < key.size(); ++k) {
+        from.assign(key, 0, k);
+        from += '\x80';
+        for (int p = FirstAtOrAfter(index, from); p <= last; ++p) {
+            word = WordAt(index, p);
+            if (word.size() <= k || word.compare(0, k, key, 0, k) != 0 ||
+                static_cast<uint8_t>(word[k]) < 0x80) {
+                break;
+            }
+            NormaliseWord(index, word);
+            const std::string plain = FoldAccents(charset, word);
+            if (prefix ? plain.compare(0, key.size(), key) == 0 : plain == key) out.push_back(p);
+        }
+    }
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
 }
 
 int WordWheel::Step(IndexAccess index, std::string& word, bool first) {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/index_access.h"
 #include "search/occurrence_list.h"
@@ -44,6 +45,14 @@ void NormaliseWord(IndexAccess index, std::string& word);
 // where the search ended with found = false (257 when there is no
 // dictionary at all).
 int FindWord(IndexAccess index, const std::string& key, bool& found);
+
+// The dictionary words that differ from key only by accents (key itself
+// left out): words that read as key (or, with prefix, begin with it) once
+// their accented letters are made plain (accent_folding.h). key is
+// normalised and without accents. Their positions are appended to out in
+// dictionary order; they all sort after key and after every word that
+// begins with it.
+void AccentedForms(IndexAccess index, const std::string& key, bool prefix, std::vector<int>& out);
 
 // Results of WordWheel::Step.
 constexpr int kWheelDelivered = 0;

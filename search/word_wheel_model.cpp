@@ -1,5 +1,8 @@
 #include "search/word_wheel_model.h"
 
+#include <algorithm>
+
+#include "engine/accent_folding.h"
 #include "engine/text_utils.h"
 #include "search/query_text.h"
 #include "search/word_index.h"
@@ -12,10 +15,30 @@ WordWheelModel::WordWheelModel(EngineInterface& ops, MessageService& messages, S
     if (term_.empty()) return;
     word_ = ops_.TranslateCharacters(term_, kTranslateMap0);
     if (term_[0] == '*') return;
+    // First the words that differ from it only by accents ("corazón" for
+    // "corazon", or for "córazon"), then those that sound like it.
+    IndexAccess index = ops_.Index();
+    std::string normal = term_;
+    NormaliseWord(index, normal);
+    std::string plain = FoldAccents(ops_.CharsetCode(), normal);
+    std::vector<int> forms;
+    bool exact = false;
+    const int token = FindWord(index, plain, exact);
+    if (exact) forms.push_back(token - kFirstWordToken);
+    AccentedForms(index, plain, false, forms);
+    std::vector<std::string> listed;
+    for (int p : forms) {
+        std::string w = WordAt(index, p);
+        NormaliseWord(index, w);
+        if (w == normal) continue;
+        listed.push_back(w);
+        words_.push_back(ops_.TranslateCharacters(w, kTranslateMap0));
+    }
     WordWheel wheel;
     std::string found = term_;
-    if (wheel.Step(ops_.Index(), found, true) != kWheelDelivered) return;
-    while (wheel.Step(ops_.Index(), found, false) == kWheelDelivered) {
+    if (wheel.Step(index, found, true) != kWheelDelivered) return;
+    while (wheel.Step(index, found, false) == kWheelDelivered) {
+        if (std::find(listed.begin(), listed.end(), found) != listed.end()) continue;
         words_.push_back(ops_.TranslateCharacters(found, kTranslateMap0));
     }
 }

@@ -29,7 +29,7 @@ int OpenNote(ToolContext& ctx, Engine& engine, const ToolArgs& a, size_t refFirs
     std::string text = JoinedArgument(refArgs, 0);
     int verse = ReferenceToVerse(engine, text);
     if (verse <= 0) {
-        std::fprintf(ctx.err, "not a verse: %s\n", text.c_str());
+        ReportNotAVerse(ctx, engine, text);
         return -1;
     }
     return verse;

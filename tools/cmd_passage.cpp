@@ -62,7 +62,8 @@ int RunPassageCommand(ToolContext& ctx, const std::vector<std::string>& args) {
 
     RangeResult range = ops.ParseRange(JoinedArgument(a.positional, 1), kRangeVerses);
     if (!range.ok()) {
-        std::fprintf(ctx.err, "step %d\n", range.step);
+        PrintLine(ctx.err,
+                  "step " + std::to_string(range.step) + ": " + ops.ReferenceReason(range.problem));
         return 2;
     }
     std::string line;

@@ -20,7 +20,9 @@ int RunRefCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     if (!OpenToolVersion(ctx, engine, a.positional[0], {})) return 2;
     RangeResult r = ParseRange(engine, JoinedArgument(a.positional, 1), kRangeVerses);
     if (!r.ok()) {
-        std::fprintf(ctx.err, "step %d\n", r.step);
+        EngineInterface ops(engine);
+        PrintLine(ctx.err,
+                  "step " + std::to_string(r.step) + ": " + ops.ReferenceReason(r.problem));
         return 2;
     }
     auto shown = [&](int verse) {

@@ -35,7 +35,8 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args) 
             std::string failing;
             std::string text = JoinedArgument({a.positional[i]}, 0);
             if (!model.Add(text, &failing)) {
-                std::fprintf(ctx.err, "cannot read \"%s\" in %s\n", failing.c_str(), text.c_str());
+                PrintLine(ctx.err,
+                          "cannot read \"" + failing + "\" in " + text + ": " + parser.Reason());
                 return 2;
             }
         }
@@ -55,8 +56,9 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args) 
         return 1;
     }
     if (r.failedLines > 0) {
-        std::fprintf(ctx.err, "%d line(s) not read; first: %s\n", r.failedLines,
-                     r.firstFailure.c_str());
+        std::string first = r.firstFailure;
+        if (!r.firstReason.empty()) first += " (" + r.firstReason + ")";
+        PrintLine(ctx.err, std::to_string(r.failedLines) + " line(s) not read; first: " + first);
     }
     if (r.readFailed) std::fprintf(ctx.err, "%s could not be read to its end\n", file.c_str());
     PrintLine(ctx.out, std::to_string(verses.size()));

@@ -28,7 +28,7 @@ int RunXrefCommand(ToolContext& ctx, const std::vector<std::string>& args) {
     std::string text = JoinedArgument(a.positional, 1);
     int verse = ReferenceToVerse(engine, text);
     if (verse <= 0) {
-        std::fprintf(ctx.err, "not a verse: %s\n", text.c_str());
+        ReportNotAVerse(ctx, engine, text);
         return 2;
     }
     EngineInterface ops(engine);

@@ -34,6 +34,12 @@ std::string JoinedArgument(const std::vector<std::string>& args, size_t first) {
     return Utf8ToCp1252(text);
 }
 
+void ReportNotAVerse(ToolContext& ctx, Engine& engine, const std::string& text) {
+    EngineInterface ops(engine);
+    PrintLine(ctx.err,
+              "not a verse: " + text + ": " + ops.ReferenceReason(ops.ExplainReference(text)));
+}
+
 std::string PrintableVerseLine(EngineInterface& ops, std::string line, int outputMode) {
     std::string flat;
     flat.reserve(line.size());

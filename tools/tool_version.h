@@ -26,6 +26,10 @@ bool OpenToolVersion(ToolContext& ctx, Engine& engine, const std::string& arg,
 // 8-bit text.
 std::string JoinedArgument(const std::vector<std::string>& args, size_t first);
 
+// Reports a reference that names no verse of the current version, with what
+// is wrong with it: "not a verse: gen 50:27: Genesis 50 has 26 verses".
+void ReportNotAVerse(ToolContext& ctx, Engine& engine, const std::string& text);
+
 // A line of the current version as printed: line breaks become blanks; the
 // characters are shown through the version's map (character set 1: the
 // conversion of its window lines unless the line is already a window line;

@@ -122,7 +122,8 @@ void TMDIForm::LoadVerseListFile() {
     w.UserVerseList = ToListForm(load.verses);
     ShowVerseList(version);
     if (load.failedLines > 0) {
-        services_.messages.ShowNumberedMessage(kInvalidReferenceMessage, load.firstFailure);
+        services_.messages.ShowRefusedEntry(kInvalidReferenceMessage, load.firstFailure,
+                                            load.firstReason);
     }
 }
 

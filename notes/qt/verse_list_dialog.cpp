@@ -142,9 +142,9 @@ QPushButton* TVerseLst::button(const char* name) const {
 
 void TVerseLst::Edit(VerseListEditor::Edit edit) {
     const std::string text = FromQt(txtBox_->text());
-    std::string failing;
-    if (!editor_.Apply(edit, text, &failing)) {
-        if (!failing.empty()) messages_.ShowNumberedMessage(kInvalidReferenceMessage, failing);
+    std::string failing, reason;
+    if (!editor_.Apply(edit, text, &failing, &reason)) {
+        if (!failing.empty()) messages_.ShowRefusedEntry(kInvalidReferenceMessage, failing, reason);
         txtBox_->selectAll();
         txtBox_->setFocus();
         return;

@@ -66,11 +66,17 @@ bool Compose(PrintCommandServices& s, const PrintRequest& r, const PrintContext&
              PrintSink& sink) {
     EngineInterface& ops = s.sources.ops;
     if (context.version >= 0) ops.SetVOpt(context.version, false, false, false);
+    // "Gen 50:27" is not a passage of this version: Genesis 50 has 26 verses.
+    auto notPassage = [&](const std::string& reason) {
+        Error(s, "\"" + r.range + "\" is not a passage of this version" +
+                     (reason.empty() ? "." : ": " + reason + "."));
+    };
+    std::string reason;
     if (r.what == kPrintPassage || r.what == kPrintVerseList) {
         std::vector<int> verses =
-            r.what == kPrintVerseList ? context.verses : RangeVerses(ops, r.range);
+            r.what == kPrintVerseList ? context.verses : RangeVerses(ops, r.range, &reason);
         if (verses.empty()) {
-            Error(s, "\"" + r.range + "\" is not a passage of this version.");
+            notPassage(reason);
             return false;
         }
         if (!ComposeVerses(s.sources, verses, r, sink)) Error(s, "A verse could not be read.");
@@ -78,9 +84,9 @@ bool Compose(PrintCommandServices& s, const PrintRequest& r, const PrintContext&
     }
     if (r.what == kPrintNotes) {
         // Notes are kept by verse: the range is a passage.
-        const std::vector<int> verses = RangeVerses(ops, r.range);
+        const std::vector<int> verses = RangeVerses(ops, r.range, &reason);
         if (verses.empty()) {
-            Error(s, "\"" + r.range + "\" is not a passage of this version.");
+            notPassage(reason);
             return false;
         }
         const int set = s.settings.modules.Range(kStoreNotes).current;

@@ -121,6 +121,36 @@ TEST_F(EntryDialogModelTest, BadPassageSetsTheErrorFlag) {
     EXPECT_EQ(history.Cell(0, 3), "");
 }
 
+TEST_F(EntryDialogModelTest, BadReferencesSayWhatIsWrong) {
+    struct Case {
+        int mode;
+        const char* entry;
+        const char* ending;  // of the message's text
+    } cases[] = {
+        {240, "Gen 1:5", " ->Gen 1:5<- (Genesis 1 has 2 verses)"},
+        {240, "Gen 3:1", " ->Gen 3:1<- (Genesis has one chapter)"},
+        {240, "Xyzzy 1:1", " ->Xyzzy 1:1<- (no book is called Xyzzy)"},
+        {250, "Matt 1:9", " ->Matt 1:9<- (Matthew 1 has one verse)"},
+        {230, "Gen 1:1-Xyzzy", " ->Gen 1:1-Xyzzy<- (no book is called Xyzzy)"},
+        {230, "Matt 1:1-Gen 1:2",
+         " ->Matt 1:1-Gen 1:2<- (the end Genesis 1:2 comes before the start Matthew 1:1)"},
+    };
+    for (const Case& c : cases) {
+        EntryDialogModel m = Model(c.mode);
+        EXPECT_FALSE(m.Ok(c.entry, false)) << c.entry;
+        ASSERT_FALSE(tp.messages.shown.empty());
+        const std::string& text = tp.messages.shown.back().text;
+        ASSERT_GE(text.size(), std::string(c.ending).size()) << text;
+        EXPECT_EQ(text.substr(text.size() - std::string(c.ending).size()), c.ending) << text;
+    }
+    // The entry dialog's own example, in its own words.
+    EntryDialogModel m = Model(240);
+    EXPECT_FALSE(m.Ok("John 3:16", false));
+    EXPECT_EQ(tp.messages.shown.back().text,
+              "Type a book, chapter and verse of the version, for example John 3:16. This was "
+              "typed: ->John 3:16<- (no book is called John)");
+}
+
 TEST_F(EntryDialogModelTest, SearchRangeWords) {
     EntryDialogModel m = Model(230);
     EXPECT_TRUE(m.Ok("nt", false));

@@ -95,6 +95,17 @@ TEST_F(VerseListEditorTest, EditsAtTheSelectedEntry) {
             EXPECT_EQ(failing, "Nowhere");
         }
     }
+    // What is wrong with the text is told with the word.
+    editor.Open({1}, {});
+    std::string failing, reason;
+    EXPECT_FALSE(editor.Apply(E::Add, "Gen 50:27", &failing, &reason));
+    EXPECT_EQ(failing, "50:27");
+    EXPECT_EQ(reason, "Genesis 50 has 26 verses");
+    EXPECT_FALSE(editor.Apply(E::Add, "Xyzzy 1:1", &failing, &reason));
+    EXPECT_EQ(reason, "no book is called Xyzzy");
+    // A range into another book, with blanks.
+    EXPECT_TRUE(editor.Apply(E::Add, "Mal 4:6 - Mt 1:1", &failing, &reason));
+    EXPECT_EQ(editor.verses(), (std::vector<int>{1, Verse("Mal 4:6"), Verse("Mt 1:1")}));
     // A version that cannot be used reads nothing.
     usable = false;
     editor.Open({1}, {});
@@ -166,6 +177,7 @@ TEST_F(VerseListLoadTest, BadLinesAreCountedAndTheGoodOnesKept) {
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.failedLines, 2);
     EXPECT_EQ(r.firstFailure, "Nowhere");
+    EXPECT_EQ(r.firstReason, "no book is called Nowhere");
     EXPECT_EQ(r.verses, (std::vector<int>{1, 2}));
 }
 

@@ -62,6 +62,68 @@ TEST_F(ReferenceReader, FailuresNameTheWordAndKeepWhatWasRead) {
     }
 }
 
+TEST_F(ReferenceReader, RangesIntoAnotherBookAndChaptersAgainstTheBook) {
+    struct Case {
+        const char* line;
+        const char* from;
+        const char* to;
+        size_t count;
+    } cases[] = {
+        {"# gen 1:1-rev 22:21", "Ge 1:1", "Re 22:21", 31102},
+        {"# gen 1:1 - rev 22:21", "Ge 1:1", "Re 22:21", 31102},
+        {"# Mal 4:5 -Mt 1:2", "Mal 4:5", "Mt 1:2", 4},
+        {"# Mal 4:6- Mt 1:1", "Mal 4:6", "Mt 1:1", 2},
+        {"# Mal 4 - Mt 1", "Mal 4:1", "Mt 1:25", 31},
+        {"# Jn3:16", "Joh 3:16", "Joh 3:16", 1},
+        {"# Jn3:16-18", "Joh 3:16", "Joh 3:18", 3},
+        {"# 1jn3:16", "1Jo 3:16", "1Jo 3:16", 1},
+        {"# Mal4:6-Mt1:1", "Mal 4:6", "Mt 1:1", 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> list;
+        std::string error;
+        ASSERT_TRUE(ReadReferenceLine(ops, c.line, list, &error)) << c.line << ": " << error;
+        ASSERT_EQ(list.size(), c.count) << c.line;
+        EXPECT_EQ(list.front(), Verse(c.from)) << c.line;
+        EXPECT_EQ(list.back(), Verse(c.to)) << c.line;
+    }
+    std::vector<int> list;
+    ASSERT_TRUE(ReadReferenceLine(ops, "# Ge 1:1 - Ex 1:1", list, nullptr, {true}));
+    EXPECT_EQ(list, (std::vector<int>{1, 0, Verse("Ex 1:1")}));
+}
+
+TEST_F(ReferenceReader, FailuresSayWhatIsWrong) {
+    struct Case {
+        const char* line;
+        const char* word;
+        const char* reason;
+    } cases[] = {
+        {"# Ge 1:1 Xyzzy 2:3", "Xyzzy", "no book is called Xyzzy"},
+        {"# Ge 50:27", "50:27", "Genesis 50 has 26 verses"},
+        {"# Mal 5:1", "5:1", "Malachi has 4 chapters"},
+        {"# Mal 7", "7", "Malachi has 4 chapters"},
+        {"# Jude 2:1", "2:1", "Jude has one chapter"},
+        {"# Ge 1:5-3", "1:5-3", "the end Genesis 1:3 comes before the start Genesis 1:5"},
+        {"# Ex 1:1 - Ge 1:2", "1:2", "the end Genesis 1:2 comes before the start Exodus 1:1"},
+        {"# Ge 1:1-2-3", "1:1-2-3", "1:1-2-3 is not a reference"},
+        {"# 3:4", "3:4", "3:4 is not a reference"},
+        {"# Xyzzy3:16", "Xyzzy3:16", "no book is called Xyzzy"},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> list;
+        std::string error;
+        ReferenceProblem problem;
+        EXPECT_FALSE(ReadReferenceLine(ops, c.line, list, &error, {}, &problem)) << c.line;
+        EXPECT_EQ(error, c.word) << c.line;
+        EXPECT_EQ(ops.ReferenceReason(problem), c.reason) << c.line;
+    }
+    ReferenceLineParser parser(ops);
+    std::vector<int> verses;
+    std::string failing;
+    EXPECT_FALSE(parser.Parse("Ge 50:27", verses, &failing));
+    EXPECT_EQ(parser.Reason(), "Genesis 50 has 26 verses");
+}
+
 TEST_F(ReferenceReader, RangesAsTriples) {
     std::vector<int> list;
     ASSERT_TRUE(ReadReferenceLine(ops, "# Ge 1:1-3 2:1 - 2", list, nullptr, {true}));

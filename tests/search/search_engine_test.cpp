@@ -210,16 +210,22 @@ TEST_F(SearchTest, VerificationMarksTheMatchedWords) {
 }
 
 TEST_F(SearchTest, StrongsMatchesNeedTheNumbersInTheText) {
+    using S = std::vector<std::string>;
     Find("03068");
-    // Shown without Strong's numbers the verse still verifies, with nothing
-    // to mark; shown with them, the number is marked.
+    // Shown without Strong's numbers the verse still verifies, the word that
+    // carries the number marked; shown with them, the word and the number.
     EXPECT_EQ(search_->VerifyVerse(8), 0);
-    EXPECT_EQ(Marked(8), std::vector<std::string>{});
+    EXPECT_EQ(Marked(8), S{"LORD"});
     EXPECT_EQ(IndexAccess(*engine_).StrongsOption(), 0);
-    ASSERT_GE(UseBuiltVersion(*engine_, dir_, 1, false, false, true), 0);
-    EXPECT_EQ(Marked(8), std::vector<std::string>{"<03068>"});
+    Find("2316");
+    EXPECT_EQ(Marked(9), S{"God"});
     Find("03068 | faith");
-    EXPECT_EQ(Marked(2), (std::vector<std::string>{"<03068>", "faith"}));
+    EXPECT_EQ(Marked(2), (S{"LORD", "faith"}));
+    ASSERT_GE(UseBuiltVersion(*engine_, dir_, 1, false, false, true), 0);
+    Find("03068");
+    EXPECT_EQ(Marked(8), (S{"LORD", "<03068>"}));
+    Find("03068 | faith");
+    EXPECT_EQ(Marked(2), (S{"LORD", "<03068>", "faith"}));
 }
 
 TEST_F(SearchTest, SearchRangeByKeywordOrRange) {

@@ -66,10 +66,12 @@ TEST_F(PassageCommand, BadRangePrintsTheFailingStep) {
     struct Case {
         const char* range;
         const char* err;
-    } cases[] = {{"nowhere 1:1", "step 1\n"},
-                 {"gen 1:1-nowhere", "step 2\n"},
-                 {"gen 2:1-1:5", "step 4\n"},
-                 {"gen 51:1", "step 1\n"}};
+    } cases[] = {
+        {"nowhere 1:1", "step 1: no book is called nowhere\n"},
+        {"gen 1:1-nowhere", "step 2: no book is called nowhere\n"},
+        {"gen 2:1-1:5", "step 4: the end Genesis 1:5 comes before the start Genesis 2:1\n"},
+        {"gen 51:1", "step 1: Genesis has 50 chapters\n"},
+        {"Gen 50:27", "step 1: Genesis 50 has 26 verses\n"}};
     for (const Case& c : cases) {
         auto r = RunTool({"--data", tmp.path(), "passage", dir, c.range});
         EXPECT_EQ(r.exitCode, 2) << c.range;
@@ -113,7 +115,7 @@ TEST_F(PassageCommand, RefPrintsBothEndsOfTheRange) {
     }
     auto r = RunTool({"--data", tmp.path(), "ref", "test", "gen", "3:5-3:1"});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, "step 4\n");
+    EXPECT_EQ(r.err, "step 4: the end Genesis 3:1 comes before the start Genesis 3:5\n");
     r = RunTool({"--data", tmp.path(), "ref", dir});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("usage: velmora-tool ref"), std::string::npos);

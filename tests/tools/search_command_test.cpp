@@ -58,10 +58,12 @@ TEST_F(SearchCommand, HighlightShowsTheVerseWithItsFoundWords) {
     EXPECT_EQ(r.out,
               "1\nGenesis 1:5\tAnd the evening and \\_the\\_ \\_morning\\_ were the first day, "
               "without form, and void.\n");
+    // A Strong's number: the word that carries it, and the number itself.
     r = Search({"TEST", "--highlight", "03068"});
     EXPECT_EQ(r.out,
-              "2\nGenesis 1:2\tThe LORD \\_<03068>\\_ saw that faith was good and loved the "
-              "light.\nExodus 1:3\tWorks of the hand, the LORD \\_<03068>\\_ of hosts.\n");
+              "2\nGenesis 1:2\tThe \\_LORD\\_ \\_<03068>\\_ saw that faith was good and loved "
+              "the light.\nExodus 1:3\tWorks of the hand, the \\_LORD\\_ \\_<03068>\\_ of "
+              "hosts.\n");
     r = Search({"TEST", "--highlight", "love*", "|", "#LORD"});
     EXPECT_EQ(r.out,
               "5\nGenesis 1:2\tThe \\_LORD\\_ saw that faith was good and \\_loved\\_ the light.\n"

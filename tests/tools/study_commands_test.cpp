@@ -122,13 +122,47 @@ TEST_F(StudyCommands, VerseListsExportAndImport) {
     r = Tool({"verselist", "import", "TEST", file});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "4\nGenesis 1:1\nGenesis 1:2\nGenesis 2:1\nExodus 1:2\n");
-    EXPECT_EQ(Tool({"verselist", "export", "TEST", file, "Nowhere 1:1"}).exitCode, 2);
+    r = Tool({"verselist", "export", "TEST", file, "Nowhere 1:1"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "cannot read \"Nowhere\" in Nowhere 1:1: no book is called Nowhere\n");
+    r = Tool({"verselist", "export", "TEST", file, "Gen 1:4"});
+    EXPECT_EQ(r.err, "cannot read \"1:4\" in Gen 1:4: Genesis 1 has 3 verses\n");
     EXPECT_EQ(Tool({"verselist", "import", "TEST", tmp.File("missing")}).exitCode, 1);
     // A line that cannot be read is reported and the import fails.
     tmp.Write("bad.lst", "# Gen 1:1\r\n# Nowhere 1:1\r\n");
     r = Tool({"verselist", "import", "TEST", tmp.File("bad.lst")});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "1 line(s) not read; first: Nowhere\n");
+    EXPECT_EQ(r.err, "1 line(s) not read; first: Nowhere (no book is called Nowhere)\n");
+}
+
+TEST_F(StudyCommands, VerseListRangesRunIntoAnotherBook) {
+    // Written with blanks or without, with the chapter against the book or
+    // not: the same verses.
+    const std::string file = tmp.File("verse.lst");
+    for (std::vector<std::string> refs : std::vector<std::vector<std::string>>{
+             {"gen 2:1-exod 1:1"},
+             {"gen 2:1 - exod 1:1"},
+             {"gen2:1-exod1:1"},
+             {"Gen 2:1- Exod 1:1"},
+         }) {
+        std::vector<std::string> args = {"verselist", "export", "TEST", file};
+        args.insert(args.end(), refs.begin(), refs.end());
+        CommandResult r = Tool(args);
+        ASSERT_EQ(r.exitCode, 0) << refs[0] << ": " << r.err;
+        r = Tool({"verselist", "import", "TEST", file});
+        EXPECT_EQ(r.out, "2\nGenesis 2:1\nExodus 1:1\n") << refs[0];
+    }
+    tmp.Write("cross.lst", "# Gen 1:3 - Exod 1:2\r\n# Exod 1:2-Matt 1:1\r\n");
+    CommandResult r = Tool({"verselist", "import", "TEST", tmp.File("cross.lst")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "6\nGenesis 1:3\nGenesis 2:1\nExodus 1:1\nExodus 1:2\nExodus 1:2\nMatthew "
+              "1:1\n");
+    r = Tool({"verselist", "export", "TEST", file, "Exod 1:1-Gen 1:2"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err,
+              "cannot read \"1:2\" in Exod 1:1-Gen 1:2: the end Genesis 1:2 comes before the "
+              "start Exodus 1:1\n");
 }
 
 }  // namespace
