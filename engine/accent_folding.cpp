@@ -23,6 +23,14 @@ uint8_t FoldAccent(uint8_t charset, uint8_t c) {
     return plain != 0 ? static_cast<uint8_t>(plain) : c;
 }
 
+bool HasAccentedForms(uint8_t charset, uint8_t c) {
+    if (!FoldsAccents(charset) || c == 0 || c >= 128) return false;
+    for (char plain : kCodePage437) {
+        if (static_cast<uint8_t>(plain) == c) return true;
+    }
+    return false;
+}
+
 bool HasAccents(uint8_t charset, std::string_view text) {
     for (char c : text) {
         if (FoldAccent(charset, static_cast<uint8_t>(c)) != static_cast<uint8_t>(c)) return true;

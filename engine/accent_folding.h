@@ -18,6 +18,10 @@ bool FoldsAccents(uint8_t charset);
 // carries no accent.
 uint8_t FoldAccent(uint8_t charset, uint8_t c);
 
+// Whether some letter with an accent is written c when made plain ("e" for
+// "é", "è", ...).
+bool HasAccentedForms(uint8_t charset, uint8_t c);
+
 // Whether the text holds a letter with an accent, and the text with every
 // such letter made plain.
 bool HasAccents(uint8_t charset, std::string_view text);

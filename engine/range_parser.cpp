@@ -115,7 +115,12 @@ RangeResult ParseReferences(Engine& engine, std::string_view text) {
 
     Level fromLevel;
     int from = ResolveWithBook(engine, fromPart, fromLevel);
-    if (from <= 0) return Fail(kRangeBadFrom, ExplainReference(engine, fromTyped));
+    // A part left empty ("-gen 3", "gen 1:1-") makes the whole unreadable.
+    auto explain = [&](const std::string& part) {
+        return part.empty() ? UnreadableProblem(std::string(TrimBlanks(text)))
+                            : ExplainReference(engine, part);
+    };
+    if (from <= 0) return Fail(kRangeBadFrom, explain(fromTyped));
     const ReferenceRecord start = engine.reference();
 
     Level toLevel;
@@ -125,7 +130,7 @@ RangeResult ParseReferences(Engine& engine, std::string_view text) {
         to = ResolveInBook(engine, toPart, start, fromLevel, toLevel, problem);
     } else {
         to = ResolveWithBook(engine, toPart, toLevel);
-        if (to <= 0) problem = ExplainReference(engine, toTyped);
+        if (to <= 0) problem = explain(toTyped);
     }
     if (to <= 0) return Fail(kRangeBadTo, problem);
     // Tables that claim more verses for a book than the version holds end

@@ -17,7 +17,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::string Hex(char32_t cp) {
     static const char digits[] = "0123456789ABCDEF";
     std::string s;
-    for (int shift = cp > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) s += digits[(cp >> shift) & 0xF];
+    for (int shift = cp > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4)
+        s += digits[(cp >> shift) & 0xF];
     return s;
 }
 
@@ -51,9 +52,14 @@ RangeResult NamedVerseRange(NoteStore& store, int kind, const std::string& text)
         if (c != ' ') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     const int nt = store.NtStart(), last = store.MaxVerse();
-    if (name == "ALL") r = {0, 1, last};
-    if (name == "OT" && nt > 1) r = {0, 1, nt - 1};
-    if (name == "NT" && nt >= 1) r = {0, nt, last};
+    auto verses = [&r](int from, int to) {
+        r.step = 0;
+        r.from = from;
+        r.to = to;
+    };
+    if (name == "ALL") verses(1, last);
+    if (name == "OT" && nt > 1) verses(1, nt - 1);
+    if (name == "NT" && nt >= 1) verses(nt, last);
     return r;
 }
 
@@ -112,6 +118,7 @@ RangeRun TransferRange(NoteStore& store, const TransferRequest& request) {
     if (!range.ok() || !store.Module(kind, index)) {
         run.message = RangeErrorMessage(kind);
         run.detail = request.rangeText;
+        if (!range.ok()) run.reason = ops.ReferenceReason(range.problem);
         return run;
     }
     const int from = range.from < 0 ? -range.from : range.from;
@@ -134,8 +141,8 @@ RangeRun TransferRange(NoteStore& store, const TransferRequest& request) {
             VBFile* out = nullptr;
             bool ok = files.VBOpen(path, kTextWrite, out);
             for (size_t i = 0; ok && i < lines.size(); ++i) {
-                ok = files.VBPrint(RecordToUtf8(std::string_view(lines[i]).substr(1), request.charset),
-                                   out);
+                ok = files.VBPrint(
+                    RecordToUtf8(std::string_view(lines[i]).substr(1), request.charset), out);
             }
             if (out && !files.VBClose(out)) ok = false;
             if (!ok) {

@@ -42,6 +42,7 @@ struct TransferRequest {
 struct RangeRun {
     int message = 0;     // 0: every record done
     std::string detail;  // the range text, the file, or the record and the count
+    std::string reason;  // what is wrong with a range of verses that was refused
     int done = 0;        // records imported or exported
     int total = 0;       // records (import: files) the range holds
 };

@@ -74,33 +74,37 @@ class LineReader {
     const ReferenceProblem& problem() const { return problem_; }
 
   private:
-    // One word: a dash, numbers, a book, or a book with its chapter written
+    // One word: dashes, numbers, a book, or a book with its chapter written
     // against it ("Jn3:16"). A word that runs into another book ("1:1-Rev")
-    // is read in its parts, the dash leading on to the book.
+    // is read in its parts, each dash leading on to what follows it.
     bool Word(std::string_view w) {
-        if (w == "-") {
-            dash_ = true;
-            return true;
-        }
-        if (w[0] == '-') {
-            dash_ = true;
-            return Word(w.substr(1));
-        }
-        if (IsNumericWord(w)) {
-            const bool open = w.back() == '-';  // "1:1- Rev 22:21"
-            while (w.size() > 1 && (w.back() == ':' || w.back() == '-')) {
-                w.remove_suffix(1);  // a closing "." or the open dash
+        while (true) {
+            while (!w.empty() && w[0] == '-') {
+                dash_ = true;
+                w.remove_prefix(1);
             }
-            if (!Numeric(w)) return false;
-            if (open) dash_ = true;
-            return true;
+            if (w.empty()) return true;
+            if (IsNumericWord(w)) return Numbers(w);
+            const size_t dash = w.find('-');
+            if (dash == std::string_view::npos) return Name(w);
+            const std::string_view part = w.substr(0, dash);
+            if (!(IsNumericWord(part) ? Numbers(part) : Name(part))) return false;
+            w.remove_prefix(dash);
         }
-        const size_t dash = w.find('-');
-        if (dash != std::string_view::npos) {
-            if (!Word(w.substr(0, dash))) return false;
-            dash_ = true;
-            return dash + 1 == w.size() || Word(w.substr(dash + 1));
-        }
+    }
+
+    // "1:1", "3:16-18", "2:1." (a closing "."), "1:1-" (the range goes on in
+    // the next word).
+    bool Numbers(std::string_view w) {
+        const bool open = w.back() == '-';
+        while (w.size() > 1 && (w.back() == ':' || w.back() == '-')) w.remove_suffix(1);
+        if (!Numeric(w)) return false;
+        if (open) dash_ = true;
+        return true;
+    }
+
+    // A book, or a book with its chapter against it.
+    bool Name(std::string_view w) {
         if (Book(w)) return true;
         const std::string apart = SeparateChapter(w);
         const size_t blank = apart.find(' ');

@@ -107,6 +107,7 @@ void AccentedForms(IndexAccess index, const std::string& key, bool prefix, std::
     // every word that begins with those k letters and then a plain letter.
     std::string from, word;
     for (size_t k = 0; k < key.size(); ++k) {
+        if (!HasAccentedForms(charset, static_cast<uint8_t>(key[k]))) continue;
         from.assign(key, 0, k);
         from += '\x80';
         for (int p = FirstAtOrAfter(index, from); p <= last; ++p) {

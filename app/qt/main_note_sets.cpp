@@ -58,7 +58,8 @@ void TMDIForm::ApplyNoteSets() {
     for (int id : services_.settings.options.Notes) {
         if (id >= 0 && id < count) sets.push_back(id);
     }
-    if (sets.empty() && count > 0) sets.push_back(services_.settings.modules.Range(kNoteSet).current);
+    if (sets.empty() && count > 0)
+        sets.push_back(services_.settings.modules.Range(kNoteSet).current);
     services_.marker.SetNoteSets(sets);
 }
 
@@ -104,8 +105,7 @@ void TMDIForm::NewNoteSetCommand() {
             services_.messages.ShowNumberedMessage(kMessageReadOnlySet, name);
             return;
         }
-        RebuildPresenceMap(services_.ops, map,
-                           [&](const std::string& s) { dialog.ShowStatus(s); });
+        RebuildPresenceMap(services_.ops, map, [&](const std::string& s) { dialog.ShowStatus(s); });
         services_.notes.ForgetNoteMaps();
         RedisplayNotes();
     };
@@ -159,7 +159,7 @@ void TMDIForm::TransferCommand(int code) {
         const RangeRun run = TransferRange(services_.notes, request);
         if (import && run.done > 0) RedisplayNotes();
         if (run.message != 0) {
-            services_.messages.ShowNumberedMessage(run.message, run.detail);
+            services_.messages.ShowRefusedEntry(run.message, run.detail, run.reason);
             return false;
         }
         remembered = choice.folder;

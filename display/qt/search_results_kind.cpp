@@ -37,6 +37,7 @@ bool SearchResultsKind::UseOwnSearch() {
 
 void SearchResultsKind::Settle(int last) {
     if (!checking() || last < checkedUpTo_) return;
+    const std::string query = ShownQuery();
     if (!UseOwnSearch()) {
         checkedUpTo_ = kAllChecked;  // nothing to check against
         return;
@@ -48,7 +49,7 @@ void SearchResultsKind::Settle(int last) {
     auto progress = [&](int n) {
         steps += 10;
         const int kept = keptBefore + steps - (before - n);
-        SetCaptionText(SearchResultsHeader(state_.searchText, VersionName(), n, kept));
+        SetCaptionText(SearchResultsHeader(query, VersionName(), n, kept));
     };
     const int r =
         EliminateInSaved(services_.search, state_.verseList, checkedUpTo_, last, progress);
@@ -70,13 +71,18 @@ int SearchResultsKind::VerseLine(int verse, std::string& line) {
     return services_.ops.GetMarkedVerseText(verse, line, kLabelAbbrev);
 }
 
+std::string SearchResultsKind::ShownQuery() {
+    if (UseVersion() != kUseOk) return state_.searchText;
+    return services_.ops.ShownText(state_.searchText);
+}
+
 std::string SearchResultsKind::HeaderText() {
-    return SearchResultsHeader(state_.searchText, VersionName(), count(),
+    return SearchResultsHeader(ShownQuery(), VersionName(), count(),
                                checking() ? checkedUpTo_ - 1 : -1);
 }
 
 std::string SearchResultsKind::Caption(int entry) {
-    return SearchResultsCaption(state_.searchText, VersionName(), entry, count());
+    return SearchResultsCaption(ShownQuery(), VersionName(), entry, count());
 }
 
 }  // namespace velmora

@@ -40,6 +40,9 @@ class SearchResultsKind : public ListKind {
     // Makes the engine hold this window's search; false when it cannot (or
     // the window shows another version than the one searched).
     bool UseOwnSearch();
+    // The query as the version's characters show it (the window holds it
+    // in the version's own).
+    std::string ShownQuery();
 
     int checkedUpTo_ = kAllChecked;
     int searchedVersion_ = -1;   // the version the search ran on (-1: the window's)

@@ -170,6 +170,8 @@ TEST_F(StandardNamesTest, ABadReferenceSaysWhatIsWrong) {
         {"Gen 1:1-51:1", kRangeBadTo, "Genesis has 50 chapters"},
         {"Gen 1-51", kRangeBadTo, "Genesis has 50 chapters"},
         {"Gen 2:1-1:5", kRangeReversed, "the end Genesis 1:5 comes before the start Genesis 2:1"},
+        {"Gen 1:1-", kRangeBadTo, "Gen 1:1- is not a reference"},
+        {"-Gen 3", kRangeBadFrom, "-Gen 3 is not a reference"},
     };
     for (const Case& c : cases) {
         RangeResult r = ops.ParseRange(c.text, kRangeVerses);

@@ -46,13 +46,13 @@ TEST(RecordCharsets, EveryByteRoundTripsAndForeignCharactersAreRefused) {
         std::string bytes;
         size_t column;
     } cases[] = {
-        {RecordCharset::Dos, "caf\xC3\xA9", true, "caf\x82", 0},       // é is 0x82 in DOS
-        {RecordCharset::Windows, "caf\xC3\xA9", true, "caf\xE9", 0},   // and 0xE9 in Windows
-        {RecordCharset::Windows, "\xE2\x82\xAC", true, "\x80", 0},     // the euro sign
-        {RecordCharset::Dos, "a \xE2\x82\xAC", false, "", 3},          // DOS has no euro sign
-        {RecordCharset::Dos, "ab\xD7\x90", false, "", 3},              // nor Hebrew letters
-        {RecordCharset::Windows, "\xE2\x95\x94", false, "", 1},        // nor Windows box lines
-        {RecordCharset::Dos, "x\xFF", false, "", 2},                   // not UTF-8
+        {RecordCharset::Dos, "caf\xC3\xA9", true, "caf\x82", 0},      // é is 0x82 in DOS
+        {RecordCharset::Windows, "caf\xC3\xA9", true, "caf\xE9", 0},  // and 0xE9 in Windows
+        {RecordCharset::Windows, "\xE2\x82\xAC", true, "\x80", 0},    // the euro sign
+        {RecordCharset::Dos, "a \xE2\x82\xAC", false, "", 3},         // DOS has no euro sign
+        {RecordCharset::Dos, "ab\xD7\x90", false, "", 3},             // nor Hebrew letters
+        {RecordCharset::Windows, "\xE2\x95\x94", false, "", 1},       // nor Windows box lines
+        {RecordCharset::Dos, "x\xFF", false, "", 2},                  // not UTF-8
     };
     for (const Case& c : cases) {
         RecordLineResult r = Utf8ToRecord(c.utf8, c.cs);
@@ -82,9 +82,9 @@ TEST_F(NoteTransfer, ExportWritesUtf8AndImportGivesTheSameRecordsBack) {
     EXPECT_EQ(status, (std::vector<std::string>{"Expt GEN1.1", "Expt GEN1.2", ""}));
 
     // Into a second set: the same records, and the files are gone.
-    ASSERT_EQ(CreateNoteSet(ops.ModuleFiles(), tmp.path() + "/", "second", kRadixCode50, true,
-                            nullptr),
-              CreateResult::Created);
+    ASSERT_EQ(
+        CreateNoteSet(ops.ModuleFiles(), tmp.path() + "/", "second", kRadixCode50, true, nullptr),
+        CreateResult::Created);
     ASSERT_EQ(ops.RecordStores().Register(kStoreNotes, tmp.path() + "/second"), 1);
     status.clear();
     run = Run("Gen 1", true, false, RecordCharset::Dos, 1);
@@ -144,7 +144,8 @@ TEST_F(NoteTransfer, AnImportCutShortLeavesEachRecordOldOrNewAndSaysHowMany) {
     // Three records in three files (radix 50: Gen 1:1 and 1:2 share a file,
     // Exodus lies in another).
     const int a = Verse("Gen 1:1"), b = Verse("Gen 1:2"), c = Verse("Exo 1:1");
-    for (int v : {a, b, c}) ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, v, {"old"}, false), kWriteOk);
+    for (int v : {a, b, c})
+        ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, v, {"old"}, false), kWriteOk);
     tmp.Write("files/GEN1.1", "new a\r\n");
     tmp.Write("files/GEN1.2", "new b\r\n");
     tmp.Write("files/EXO1.1", "new c\r\n");
@@ -196,6 +197,13 @@ TEST_F(NoteTransfer, AllOtAndNtAreRangesOfNotes) {
         EXPECT_EQ(run.done, c.done) << c.range;
     }
     EXPECT_EQ(tmp.Read("files/REV22.21"), "Rev 22:21\r\n");
+}
+
+TEST_F(NoteTransfer, ARefusedRangeOfVersesSaysWhatIsWrong) {
+    RangeRun run = Run("Gen 1:1-Gen 50:27", false);
+    EXPECT_EQ(run.message, RangeErrorMessage(kStoreNotes));
+    EXPECT_EQ(run.detail, "Gen 1:1-Gen 50:27");
+    EXPECT_EQ(run.reason, "Genesis 50 has 26 verses");
 }
 
 TEST_F(NoteTransfer, NoteSetNamesThatWouldShareFolders) {
