@@ -15,6 +15,7 @@ VerseListLoad LoadVerseList(EngineInterface& ops, const std::string& path, Verse
     load.failedLines = r.failedLines;
     load.firstFailure = r.firstFailure;
     load.ok = r.opened && !r.readFailed;
+    load.problem = r.problem;
     if (!load.ok) load.verses.clear();
     return load;
 }

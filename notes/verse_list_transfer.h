@@ -28,6 +28,7 @@ struct VerseListLoad {
     bool ok = false;
     int failedLines = 0;
     std::string firstFailure;  // the word the parser could not read in the first bad line
+    std::string problem;       // not ok: why, naming the file
     std::vector<int> verses;
 };
 
