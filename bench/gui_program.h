@@ -23,13 +23,12 @@ namespace velmora::bench {
 
 namespace fs = std::filesystem;
 
+// The QApplication of a GUI benchmark, made by its main (gui_bench_main.cpp)
+// and destroyed when main returns, as the program's is: one kept in a static
+// would be destroyed at exit after Qt's own globals (the input devices a key
+// event registers), and the process would end with a crash.
 inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "velmora_gui_bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
+    return *static_cast<QApplication*>(QCoreApplication::instance());
 }
 
 inline std::string Library() {

@@ -55,7 +55,9 @@ void BM_PrintPsalmsToPdf(benchmark::State& state, bool twoColumns) {
                      false,
                      1};
         std::string error;
-        if (!PrintJobToPdf(job, pdf, error)) return state.SkipWithError(error.c_str());
+        if (!PrintJobToPdf(p->platform.fs, job, pdf, error)) {
+            return state.SkipWithError(error.c_str());
+        }
     }
     state.counters["verses"] = static_cast<double>(verses.size());
     state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(pdf));

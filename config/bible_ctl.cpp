@@ -74,6 +74,11 @@ bool TBibleCtl::Read(FileLayer& files, const std::string& dir, const std::string
     Reset(displayFont, fixedFont);
     directory_ = dir;
     const std::string path = JoinPath(dir, kConfigFileName);
+    FileSystem& fs = files.platform().fs;
+    // A file that is no regular file (a link to a device, say) or cannot be
+    // read to its end is no configuration either: it is set aside with the
+    // reason, never read on without end.
+    std::string why;
     VBFile* fp = nullptr;
     if (files.VBOpen(path, kTextRead, fp)) {
         std::string line;
@@ -81,19 +86,21 @@ bool TBibleCtl::Read(FileLayer& files, const std::string& dir, const std::string
             lines_.push_back(line);
             TakeLine(line);
         }
+        if (fp->lastResult != 0) why = FileLayer::ReadProblemWhy(fp->lastResult);
         files.VBClose(fp);
+    } else if (fs.KindOf(path) != EntryKind::Missing) {
+        why = FileLayer::ReadProblemWhy(files.lastOpenResult());
     }
-    if (language_.empty() || version_ < kConfigRelease) {
-        const char* why = version_ < kConfigRelease ? "has no \"; VLRVersion=703\" line"
-                                                    : "has no usable LANGUAGE line";
+    if (language_.empty() || version_ < kConfigRelease || !why.empty()) {
+        if (why.empty()) {
+            why = version_ < kConfigRelease ? "has no \"; VLRVersion=703\" line"
+                                            : "has no usable LANGUAGE line";
+        }
         language_ = "***";
         cdPath_.clear();
         hdPath_.clear();
-        if (!lines_.empty() || files.platform().fs.FileSize(path) > 0) {
-            SetAside(files, dir, why);
-        } else {
-            files.DeleteFile(path);
-        }
+        version_.clear();
+        SetAside(files, dir, why);
         lines_.clear();
         return false;
     }
@@ -104,7 +111,8 @@ void TBibleCtl::SetAside(FileLayer& files, const std::string& dir, const std::st
     FileSystem& fs = files.platform().fs;
     const std::string path = JoinPath(dir, kConfigFileName);
     if (fs.KindOf(path) == EntryKind::Missing) return;
-    if (fs.FileSize(path) == 0) {
+    // An empty file holds nothing to keep.
+    if (fs.KindOf(path) == EntryKind::Regular && fs.FileSize(path) == 0) {
         fs.Remove(path);
         return;
     }

@@ -56,14 +56,23 @@ bool IsDeskTopFileName(const std::string& name) {
     return true;
 }
 
-bool ReadDeskTopHead(FileLayer& files, const std::string& path, DeskTopHead& head) {
+bool ReadDeskTopHead(FileLayer& files, const std::string& path, DeskTopHead& head,
+                     std::string* problem) {
     head = DeskTopHead{};
     VBFile* fp = nullptr;
-    if (!files.VBOpen(path, kTextRead, fp)) return false;
+    if (!files.OpenPersonFile(path, kPersonFileLimit, fp, nullptr)) {
+        if (problem) *problem = FileLayer::ReadProblemWhy(files.lastOpenResult());
+        return false;
+    }
     files.VBLineInput(head.line1, kSettingsLineCapacity, fp) &&
         files.VBLineInput(head.line2, kSettingsLineCapacity, fp) &&
         files.VBLineInput(head.line3, kSettingsLineCapacity, fp);
+    const int32_t read = fp->lastResult;
     files.VBClose(fp);
+    if (read != 0) {
+        if (problem) *problem = FileLayer::ReadProblemWhy(read);
+        return false;
+    }
     return true;
 }
 
@@ -101,8 +110,13 @@ DeskTopReadResult LoadDeskTopFile(SettingsContext& ctx, const std::string& path,
     MainWindowSettings& w = ctx.settings.window;
     DeskTopReadResult result;
     VBFile* fp = nullptr;
-    if (!ctx.files.VBOpen(path, kTextRead, fp)) {
+    std::string problem;
+    if (!ctx.files.OpenPersonFile(path, kPersonFileLimit, fp, &problem)) {
         result.status = ReadStatus::NotOpened;
+        result.reason = problem;
+        if (ctx.platform.fs.KindOf(path) != EntryKind::Missing) {
+            ctx.platform.messages.Show(MessageKind::Warning, "DeskTop", problem + ".");
+        }
     } else {
         if (!merge) {
             if (ctx.windows) ctx.windows->CloseAllWindows();
@@ -149,7 +163,15 @@ DeskTopReadResult SelectStartupDeskTop(SettingsContext& ctx,
         // ours to touch.
         if (!IsDeskTopFileName(name)) continue;
         DeskTopHead head;
-        if (!ReadDeskTopHead(files, path, head)) continue;
+        std::string problem;
+        if (!ReadDeskTopHead(files, path, head, &problem)) {
+            // A link to a device, a folder, a file too large: said and set
+            // aside, never read on without end.
+            if (ctx.platform.fs.KindOf(path) != EntryKind::Missing) {
+                SetAsideDeskTop(ctx, path, problem);
+            }
+            continue;
+        }
         int32_t run = LooseIntValue(head.line1);
         std::string deskTopName = head.line2.size() > 8 ? head.line2.substr(8) : std::string();
         int32_t release = LooseIntValue(head.line3);

@@ -63,6 +63,10 @@ std::string SetAsideDeskTop(SettingsContext& ctx, const std::string& path,
 struct DeskTopHead {
     std::string line1, line2, line3;
 };
-bool ReadDeskTopHead(FileLayer& files, const std::string& path, DeskTopHead& head);
+// False when the file cannot be read (a folder, a device, a pipe, larger
+// than kPersonFileLimit, a read error), with *problem saying so ("is not a
+// regular file ...", to follow the file's name).
+bool ReadDeskTopHead(FileLayer& files, const std::string& path, DeskTopHead& head,
+                     std::string* problem = nullptr);
 
 }  // namespace velmora

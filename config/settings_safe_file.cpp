@@ -1,9 +1,20 @@
 #include "config/settings_safe_file.h"
 
+#include "platform/path_util.h"
+
 namespace velmora {
 
 SafeTextWriter::SafeTextWriter(FileLayer& files, std::string target, std::string temp)
     : files_(files), target_(std::move(target)), temp_(std::move(temp)) {
+    if (!target_.empty()) {
+        const std::string final = files_.platform().fs.FinalPath(target_);
+        if (final != files_.platform().fs.Resolve(target_)) {
+            // A link: its target is written, beside itself, so that the
+            // rename stays on one file system.
+            if (!temp_.empty()) temp_ = JoinPath(DirName(final), BaseName(temp_));
+            target_ = final;
+        }
+    }
     if (temp_.empty()) temp_ = target_ + ".$$$";
 }
 
@@ -13,8 +24,15 @@ SafeTextWriter::~SafeTextWriter() {
 
 bool SafeTextWriter::Open() {
     ok_ = true;
-    files_.platform().fs.Remove(temp_);
-    return files_.VBOpen(temp_, kTextWrite, fp_);
+    FileSystem& fs = files_.platform().fs;
+    fs.Remove(temp_);
+    if (!files_.VBOpen(temp_, kTextWrite, fp_)) return false;
+    // Private before the first line is in it, when the old file was.
+    if (fs.KindOf(target_) == EntryKind::Regular && !fs.CopyAccess(target_, temp_)) {
+        Abandon();
+        return false;
+    }
+    return true;
 }
 
 bool SafeTextWriter::Print(const std::string& line) {

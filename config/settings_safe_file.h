@@ -3,6 +3,10 @@
 // temporary file beside it, which replaces the file by a rename only when
 // every line was written and the file closed cleanly. A failure removes the
 // temporary file and leaves the previous file whole.
+//
+// The new file keeps what the person gave the old one: its permissions and
+// owner (a private file stays private), and when the name is a symbolic link
+// the file it points at is the one replaced; the link stays.
 
 #include <string>
 
@@ -12,7 +16,8 @@ namespace velmora {
 
 class SafeTextWriter {
   public:
-    // `temp` defaults to the target's name followed by ".$$$".
+    // `temp` defaults to the target's name followed by ".$$$"; a given one
+    // is taken in the folder of the file finally replaced.
     SafeTextWriter(FileLayer& files, std::string target, std::string temp = {});
     ~SafeTextWriter();
     SafeTextWriter(const SafeTextWriter&) = delete;
@@ -30,6 +35,7 @@ class SafeTextWriter {
     // Drops the temporary file, leaving the target as it was.
     void Abandon();
 
+    // The file replaced (after symbolic links).
     const std::string& target() const { return target_; }
     const std::string& temp() const { return temp_; }
 

@@ -96,6 +96,7 @@ int Initialise(StartupServices& s) {
 
         if (state.rebuildFlag) {
             RebuildConfiguration(s.ops, s.messages, s.ctl, state, s.ui ? s.ui->ScreenHeight() : 0);
+            state.rebuiltThisStart = true;
         }
         int result = EngineStart(s.ops, EngineStartCommand(state.hdPath), s.catalog);
         FillModuleNames(s.ops, s.catalog, s.settings.modules);

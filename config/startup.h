@@ -3,13 +3,16 @@
 // main window, and Initialise, which the main window runs when it is created
 // (language, message file, rebuilding Davuv.Ira, engine start).
 //
-// The desktop program's order (the main window's FormShow):
+// The order, the same for the desktop program and the tool:
 //     StartupCheck(s, options)            false: end the program
+// then StartProgram (program_start.h):
 //     SelectStartupDeskTop(...)           early pass (settings.window.Initialised false)
 //     int r = Initialise(s);              -1: show "Initialisation failed; Restart Program",
-//                                         delete Davuv.Ira, close; other non-zero: no usable engine
+//                                         set Davuv.Ira aside, end; 100, 301: no usable engine
+//     the window's own steps              (the desktop program: geometry, tool bar)
 //     settings.window.Initialised = true;
 //     SelectStartupDeskTop(...)           full pass
+//     the default version opens           else message 968, Davuv.Ira set aside, end
 // RunStartup (program_start.h) does all of it without a screen.
 //
 // Numbered messages go through s.messages (the program's MessageService) once

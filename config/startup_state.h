@@ -29,6 +29,7 @@ struct StartupState {
     bool uninstallMode = false;           // the command line began with "$"
     bool cdCheckFlag = false;             // the module source holds "_FileChk.Bat"
     bool rebuildFlag = false;             // Davuv.Ira must be written anew
+    bool rebuiltThisStart = false;        // this start wrote Davuv.Ira anew
     bool seedFirstDesktop = true;         // a first start opens a Bible (StartupOptions)
     LanguageChoice language;
     std::string applicationTitle;

@@ -6,6 +6,7 @@
 
 #include "engine/fatal.h"
 #include "engine/wildcard.h"
+#include "platform/error_text.h"
 #include "platform/path_util.h"
 
 namespace velmora {
@@ -72,12 +73,53 @@ bool FileLayer::VBOpen(const std::string& name, int mode, VBFile*& fp) {
     }
     if (!file->printer && !file->handle && error == 0) error = ENOENT;
     file->lastResult = error;
+    lastOpenResult_ = error;
     if (error != 0) return false;
     if (file->isText) file->textBuffer.resize(kTextBufferSize);
     file->writing = file->isText && mode != kTextRead;
     fp = file.get();
     open_.push_back(std::move(file));
     return true;
+}
+
+bool FileLayer::OpenPersonFile(const std::string& name, int64_t limit, VBFile*& fp,
+                               std::string* problem) {
+    fp = nullptr;
+    auto fail = [&](int32_t result) {
+        if (fp) VBClose(fp);
+        if (problem) *problem = ReadProblem(name, result, limit);
+        return false;
+    };
+    // The platform opens regular files only for reading: a folder, a device
+    // or a pipe is refused here, before a byte is read.
+    if (!VBOpen(name, kTextRead, fp)) return fail(lastOpenResult_);
+    const int64_t size = fp->handle->Size();
+    if (size > limit) return fail(kFileTooLarge);
+    fp->readLimit = limit;
+    return true;
+}
+
+std::string FileLayer::ReadProblem(const std::string& name, int32_t result, int64_t limit) {
+    return name + " " + ReadProblemWhy(result, limit);
+}
+
+std::string FileLayer::ReadProblemWhy(int32_t result, int64_t limit) {
+    switch (result) {
+        case EISDIR: return "is a folder, not a file";
+        case ENXIO:
+        case ENODEV: return "is not a regular file (a device, a pipe or a socket)";
+        case ENOENT: return "does not exist";
+        case kFileTooLarge: {
+            const std::string most = limit == kPersonFileLimit
+                                         ? std::string(kPersonFileLimitText)
+                                         : std::to_string(limit) + " bytes";
+            return "is larger than " + most + ", more than a file read here may hold";
+        }
+        case kLineTooLong:
+            return "has a line longer than " + std::to_string(kLineSkipLimit >> 20) +
+                   " MB: it is no text file";
+        default: return "could not be read: " + FailureReason(result);
+    }
 }
 
 VBFile* FileLayer::Check(VBFile* fp, int operation, bool wantText) {
@@ -97,7 +139,7 @@ bool FileLayer::FlushText(VBFile* fp) {
     int64_t n = fp->handle->Write(fp->textBuffer.data(), static_cast<int64_t>(fp->bufferEnd));
     bool ok = n == static_cast<int64_t>(fp->bufferEnd);
     fp->bufferEnd = 0;
-    if (!ok) fp->lastResult = EIO;
+    if (!ok) fp->lastResult = WriteError(fp);
     return ok;
 }
 
@@ -117,8 +159,12 @@ bool FileLayer::VBClose(VBFile*& fp) {
         ok = printer_ && printer_->End();
     } else {
         if (file->writing) ok = FlushText(file);
-        if (!file->handle->Close()) ok = false;
+        if (!file->handle->Close()) {
+            ok = false;
+            if (file->lastResult == 0) file->lastResult = WriteError(file);
+        }
     }
+    if (!ok) lastCloseResult_ = file->lastResult != 0 ? file->lastResult : EIO;
     open_.erase(it);
     fp = nullptr;
     return ok;
@@ -131,15 +177,30 @@ void FileLayer::VBCloseAll() {
     }
 }
 
+int32_t FileLayer::ReadError(const VBFile* fp) {
+    const int error = fp->handle ? fp->handle->LastError() : 0;
+    return error != 0 ? error : EIO;
+}
+
+int32_t FileLayer::WriteError(const VBFile* fp) {
+    const int error = fp->handle ? fp->handle->LastError() : 0;
+    return error != 0 ? error : EIO;
+}
+
 bool FileLayer::FillText(VBFile* fp) {
     if (fp->atEnd) return false;
     int64_t n = fp->handle->Read(fp->textBuffer.data(), kTextBufferSize);
+    if (n > 0 && fp->readLimit >= 0 && fp->bytesRead + n > fp->readLimit) {
+        n = -1;  // the file grew past its limit while it was read
+        fp->lastResult = kFileTooLarge;
+    }
     if (n <= 0) {
         fp->atEnd = true;
-        if (n < 0) fp->lastResult = EIO;
+        if (n < 0 && fp->lastResult == 0) fp->lastResult = ReadError(fp);
         fp->bufferPos = fp->bufferEnd = 0;
         return false;
     }
+    fp->bytesRead += n;
     fp->bufferPos = 0;
     fp->bufferEnd = static_cast<size_t>(n);
     return true;
@@ -152,6 +213,7 @@ bool FileLayer::VBLineInput(std::string& line, size_t capacity, VBFile* fp) {
     // Reading uses bufferPos/bufferEnd; a file opened for reading never writes.
     if (fp->bufferPos >= fp->bufferEnd && !FillText(fp)) return false;
     fp->lastResult = 0;
+    int64_t skipped = 0;
     for (;;) {
         if (fp->bufferPos >= fp->bufferEnd && !FillText(fp)) break;
         char c = fp->textBuffer[fp->bufferPos++];
@@ -163,7 +225,15 @@ bool FileLayer::VBLineInput(std::string& line, size_t capacity, VBFile* fp) {
             }
             break;
         }
-        if (line.size() < capacity) line.push_back(c);
+        if (line.size() < capacity) {
+            line.push_back(c);
+        } else if (++skipped > kLineSkipLimit) {
+            // No line end in sight: the rest is not read.
+            fp->lastResult = kLineTooLong;
+            fp->atEnd = true;
+            fp->bufferPos = fp->bufferEnd = 0;
+            break;
+        }
     }
     return fp->lastResult == 0;
 }
@@ -183,7 +253,7 @@ bool FileLayer::VBPrint(const std::string& line, VBFile* fp) {
     if (fp->bufferEnd + out.size() > kTextBufferSize && !FlushText(fp)) return false;
     if (out.size() > kTextBufferSize) {
         int64_t n = fp->handle->Write(out.data(), static_cast<int64_t>(out.size()));
-        if (n != static_cast<int64_t>(out.size())) fp->lastResult = EIO;
+        if (n != static_cast<int64_t>(out.size())) fp->lastResult = WriteError(fp);
     } else {
         std::memcpy(fp->textBuffer.data() + fp->bufferEnd, out.data(), out.size());
         fp->bufferEnd += out.size();
@@ -201,7 +271,7 @@ bool FileLayer::VBGet(void* buffer, int64_t& count, VBFile* fp) {
     }
     int64_t n = fp->handle->Read(buffer, count);
     if (n < 0) {
-        fp->lastResult = EIO;
+        fp->lastResult = ReadError(fp);
         count = 0;
         return false;
     }
@@ -215,7 +285,7 @@ uint16_t FileLayer::VBGetWord(VBFile* fp) {
     Check(fp, 4, false);
     uint8_t b[2];
     int64_t n = fp->handle->Read(b, 2);
-    fp->lastResult = n < 0 ? EIO : 0;
+    fp->lastResult = n < 0 ? ReadError(fp) : 0;
     if (n != 2) return 0;
     return static_cast<uint16_t>(b[0] | (b[1] << 8));
 }
@@ -224,7 +294,7 @@ bool FileLayer::VBPut(const void* buffer, uint16_t count, VBFile* fp) {
     if (!fp) return true;
     Check(fp, 5, false);
     int64_t n = fp->handle->Write(buffer, count);
-    fp->lastResult = n == count ? 0 : EIO;
+    fp->lastResult = n == count ? 0 : WriteError(fp);
     return fp->lastResult == 0;
 }
 
@@ -233,7 +303,7 @@ bool FileLayer::VBPutWord(uint16_t word, VBFile* fp) {
     Check(fp, 6, false);
     uint8_t b[2] = {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)};
     int64_t n = fp->handle->Write(b, 2);
-    fp->lastResult = n == 2 ? 0 : EIO;
+    fp->lastResult = n == 2 ? 0 : WriteError(fp);
     return fp->lastResult == 0;
 }
 

@@ -4,6 +4,7 @@
 // list of open files and the kind of file it expects, and keeps the last I/O
 // result in the record, so callers test a Boolean instead of catching errors.
 
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,18 @@ enum VBMode : int {
 // are kept up to this length.
 constexpr size_t kPathCapacity = 255;
 
+// The most a file a person names (a note to import, a text file to edit, a
+// desktop) may hold, and the same in words for messages.
+constexpr int64_t kPersonFileLimit = int64_t{16} << 20;
+constexpr char kPersonFileLimitText[] = "16 MB";
+// VBLineInput skips the rest of a line longer than its capacity, but no
+// further than this: a file without line ends is no text file to read on in.
+constexpr int64_t kLineSkipLimit = int64_t{1} << 20;
+// lastResult of a line that ran past the skip limit, and of a file read past
+// its limit (OpenPersonFile).
+constexpr int32_t kLineTooLong = EOVERFLOW;
+constexpr int32_t kFileTooLarge = EFBIG;
+
 struct VBFile {
     std::unique_ptr<PlatformFile> handle;
     int32_t lastResult = 0;
@@ -39,6 +52,8 @@ struct VBFile {
     bool atEnd = false;     // reading: the platform file has no more bytes
     bool printer = false;   // "PRN": lines go to the printer sink
     bool writing = false;   // text file opened for writing: textBuffer holds output
+    int64_t readLimit = -1; // reading: the most bytes read before kFileTooLarge (-1: none)
+    int64_t bytesRead = 0;  // reading: bytes taken from the platform file so far
 };
 
 // Receives the lines written to "PRN" (the printing code installs one).
@@ -58,11 +73,19 @@ public:
     FileLayer& operator=(const FileLayer&) = delete;
 
     bool VBOpen(const std::string& name, int mode, VBFile*& fp);
+    // Opens a file a person names to read it as text (kTextRead): a regular
+    // file only (a link to one is followed), of at most `limit` bytes; reading
+    // on past the limit fails with kFileTooLarge. False, with *problem a
+    // sentence naming the file, when it is missing, a folder, a device, a
+    // pipe or too large.
+    bool OpenPersonFile(const std::string& name, int64_t limit, VBFile*& fp, std::string* problem);
     // Returns false when the final write-out of a text file failed (callers
     // that must not lose data check it).
     bool VBClose(VBFile*& fp);
     void VBCloseAll();
-    // Reads one line (up to capacity bytes; the rest of the line is skipped).
+    // Reads one line (up to capacity bytes; the rest of the line is skipped,
+    // up to kLineSkipLimit bytes: a line longer still ends the reading with
+    // lastResult kLineTooLong).
     bool VBLineInput(std::string& line, size_t capacity, VBFile* fp);
     bool VBPrint(const std::string& line, VBFile* fp);
     bool VBGet(void* buffer, int64_t& count, VBFile* fp);
@@ -86,13 +109,26 @@ public:
     bool RemoveTree(const std::string& name);
     bool ForceDirectories(const std::string& path);
     static std::string ShortLowerPath(const std::string& name);
+    // A sentence saying why the named file could not be read, from an
+    // OpenPersonFile or VBLineInput result: "NAME is a folder, not a file",
+    // "NAME is larger than 16 MB", "NAME could not be read: the disk ...".
+    static std::string ReadProblem(const std::string& name, int32_t result,
+                                   int64_t limit = kPersonFileLimit);
+    // The same without the name: "is a folder, not a file", ...
+    static std::string ReadProblemWhy(int32_t result, int64_t limit = kPersonFileLimit);
 
     // Set while the program runs in uninstall mode: closing an unknown FP is reported.
     void SetUninstallMode(bool on) { uninstallMode_ = on; }
     void SetPrinter(PrinterSink* printer) { printer_ = printer; }
     Platform& platform() { return platform_; }
+    // The result of the last VBOpen (0 when it opened the file), and of the
+    // last VBClose that failed (the final write-out of a text file).
+    int32_t lastOpenResult() const { return lastOpenResult_; }
+    int32_t lastCloseResult() const { return lastCloseResult_; }
 
 private:
+    static int32_t ReadError(const VBFile* fp);
+    static int32_t WriteError(const VBFile* fp);
     VBFile* Check(VBFile* fp, int operation, bool wantText);
     bool FlushText(VBFile* fp);
     bool FillText(VBFile* fp);
@@ -102,6 +138,8 @@ private:
     std::vector<std::string> dirList_;
     bool uninstallMode_ = false;
     PrinterSink* printer_ = nullptr;
+    int32_t lastOpenResult_ = 0;
+    int32_t lastCloseResult_ = 0;
 };
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
 #include "maintenance/copy_to_disk.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include "platform/error_text.h"
 #include "platform/path_util.h"
+#include "platform/temporary_name.h"
 
 namespace velmora {
 namespace {
@@ -72,7 +75,14 @@ void CopyToDisk::PlanDirectory(const std::string& source, std::vector<Item>& pla
               [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
     for (const DirEntry& e : entries) {
         if (e.isDirectory) continue;
-        plan.push_back({JoinPath(dir, e.name), JoinPath(target, e.name), false, e.size});
+        // Only regular files are module files: not a device, a pipe, or a
+        // link to one (a link to /dev/zero would copy until the disk is full).
+        const std::string source = JoinPath(dir, e.name);
+        if (e.kind == EntryKind::Special) continue;
+        if (e.kind == EntryKind::Link && fs.KindOf(fs.FinalPath(source)) != EntryKind::Regular) {
+            continue;
+        }
+        plan.push_back({source, JoinPath(target, e.name), false, e.size});
     }
 }
 
@@ -96,7 +106,7 @@ void CopyToDisk::PlanNoteSet(const CopyModuleLine& line, std::vector<Item>& plan
     PlanPart(line, part, plan);
     FileSystem& fs = files_.platform().fs;
     std::string map = fs.Resolve(line.directory + ".map");
-    if (fs.Exists(map) && !fs.IsDirectory(map)) {
+    if (fs.KindOf(fs.FinalPath(map)) == EntryKind::Regular) {
         plan.push_back({map, Target(std::string(BaseName(map))), false, fs.FileSize(map)});
     }
 }
@@ -197,50 +207,71 @@ void CopyToDisk::DropPartialFile() {
     out_.reset();
 }
 
-bool CopyToDisk::Fail(const std::string& target, bool isFile, CopyToDiskView& view) {
+bool CopyToDisk::Fail(const std::string& target, const std::string& reason,
+                      CopyToDiskView& view) {
+    // Only the copy's own file goes: a file at the target is the one copied
+    // before (a copy made again fails over it), and stays.
     DropPartialFile();
-    // What reached the disk under the target's name is no copy either.
-    if (isFile) files_.platform().fs.Remove(target);
     view.ShowStatus(target);
-    messages_.ShowNumberedMessage(kCopyFileFailedMessage, target);
+    messages_.ShowNumberedMessage(kCopyFileFailedMessage, target + ": " + reason);
     messages_.ShowNumberedMessage(kind_->copyFailedMessage, "");
     return Finish(CopyOutcome::CopyFailed);
 }
 
-bool CopyToDisk::CopySlice(const Item& item, int64_t& budget, bool& failed) {
+bool CopyToDisk::CopySlice(const Item& item, int64_t& budget, std::string& failure) {
     FileSystem& fs = files_.platform().fs;
     if (!in_) {
-        // Written beside the target and renamed over it when whole, as
-        // FileLayer::CopyFile does.
-        fresh_ = item.target + ".new";
-        in_ = fs.Open(item.source, OpenMode::Read);
-        if (in_) out_ = fs.Open(fresh_, OpenMode::Write);
-        if (!in_ || !out_) {
-            failed = true;
+        // Written beside the target under a name of this copy's own and
+        // renamed over it when whole, as FileLayer::CopyFile does.
+        fresh_ = OwnTemporaryName(item.target);
+        copiedOfItem_ = 0;
+        int error = 0;
+        in_ = fs.Open(item.source, OpenMode::Read, &error);
+        if (!in_) {
+            failure = item.source + " cannot be read: " + FailureReason(error);
+            return false;
+        }
+        out_ = fs.Open(fresh_, OpenMode::Write, &error);
+        if (!out_) {
+            failure = FailureReason(error);
             return false;
         }
     }
     std::vector<char> block(64 * 1024);
     while (budget > 0) {
         int64_t n = in_->Read(block.data(), static_cast<int64_t>(block.size()));
-        if (n < 0 || (n > 0 && out_->Write(block.data(), n) != n)) {
-            failed = true;
+        if (n < 0) {
+            failure = item.source + " cannot be read: " + FailureReason(in_->LastError());
+            return false;
+        }
+        // A file is copied as large as it was planned, not larger: one that
+        // grows as it is read has no end to copy to.
+        if (copiedOfItem_ + n > item.size) {
+            failure = item.source + " is larger than the " + std::to_string(item.size) +
+                      " bytes it had when the copy was planned";
+            return false;
+        }
+        if (n > 0 && out_->Write(block.data(), n) != n) {
+            failure = FailureReason(out_->LastError() != 0 ? out_->LastError() : ENOSPC);
             return false;
         }
         if (n == 0) {
             in_->Close();
             in_.reset();
             bool ok = out_->Close();
+            const int error = out_->LastError();
             out_.reset();
             if (!ok || !fs.Rename(fresh_, item.target)) {
                 fs.Remove(fresh_);
-                failed = true;
+                failure = ok ? "the copy could not be put in place"
+                             : FailureReason(error != 0 ? error : EIO);
                 return false;
             }
             int64_t seconds = 0;
             if (fs.GetModified(item.source, &seconds)) fs.SetModified(item.target, seconds);
             return true;
         }
+        copiedOfItem_ += n;
         budget -= n;
         bytesCopied_ += n;
     }
@@ -253,14 +284,16 @@ bool CopyToDisk::CopyStep(CopyToDiskView& view) {
         if (cancel_) return Finish(CopyOutcome::Cancelled);
         const Item& item = plan_[next_];
         if (item.isDirectory) {
-            if (!files_.ForceDirectories(item.target)) return Fail(item.target, false, view);
+            if (!files_.ForceDirectories(item.target)) {
+                return Fail(item.target, "the folder cannot be made", view);
+            }
             ++next_;
             continue;
         }
         if (!in_) view.ShowStatus(item.source);
-        bool failed = false;
-        if (!CopySlice(item, budget, failed)) {
-            if (failed) return Fail(item.target, true, view);
+        std::string failure;
+        if (!CopySlice(item, budget, failure)) {
+            if (!failure.empty()) return Fail(item.target, failure, view);
             return true;  // the file goes on in the next slice
         }
         ++next_;

@@ -4,8 +4,11 @@
 // at the copy. A sizing pass first counts every file in whole 32768-byte
 // clusters against the free space of the data directory (which must stay
 // above 0); then the copy pass creates the directories and copies the files.
-// Failures show their numbered messages; a failed or cancelled copy leaves
-// Davuv.Ira as it was (files already copied stay).
+// Failures show their numbered messages, with the file and what went wrong
+// ("the disk is full"); a failed or cancelled copy leaves Davuv.Ira as it
+// was (files already copied stay, and a failed file leaves the one copied
+// before it in place). Only regular files are copied, each no larger than it
+// was when the copy was planned.
 //
 // Use (TCopyCD does the same with its controls as the view):
 //     CopyToDisk copy(files, bibleCtl, messages, freeSpaceCaption);
@@ -109,10 +112,11 @@ class CopyToDisk {
     void PlanDirectory(const std::string& source, std::vector<Item>& plan);
     bool SizingStep(CopyToDiskView& view);
     bool CopyStep(CopyToDiskView& view);
-    // Copies a slice of the current file; true when the file is whole.
-    bool CopySlice(const Item& item, int64_t& budget, bool& failed);
+    // Copies a slice of the current file; true when the file is whole. On
+    // failure `failure` says why ("the disk is full", ...).
+    bool CopySlice(const Item& item, int64_t& budget, std::string& failure);
     void DropPartialFile();
-    bool Fail(const std::string& target, bool isFile, CopyToDiskView& view);
+    bool Fail(const std::string& target, const std::string& reason, CopyToDiskView& view);
     bool Finish(CopyOutcome outcome);
     void MoveLines();
     std::string Target(const std::string& name) const;
@@ -136,6 +140,7 @@ class CopyToDisk {
     size_t next_ = 0;  // the plan's next item
     std::unique_ptr<PlatformFile> in_, out_;  // the file being copied
     std::string fresh_;                      // where it is written until whole
+    int64_t copiedOfItem_ = 0;               // bytes of it copied so far
     int64_t bytesCopied_ = 0, bytesToCopy_ = 0;
 };
 

@@ -10,8 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr size_t kEditorLineCapacity = 4096;
-
 // The configuration is read again after it was saved (names match
 // without regard to case).
 bool IsConfigurationFile(const std::string& file) {
@@ -22,17 +20,23 @@ bool IsConfigurationFile(const std::string& file) {
 
 }  // namespace
 
-std::vector<std::string> NoteEditorDocument::Load(const EditorDocument& doc) {
-    std::vector<std::string> lines;
+EditorLoad NoteEditorDocument::Load(const EditorDocument& doc) {
+    EditorLoad out;
     FileLayer& files = store_.ops().ModuleFiles();
+    if (files.platform().fs.KindOf(doc.file) == EntryKind::Missing) return out;  // a new file
     VBFile* in = nullptr;
-    if (!files.VBOpen(doc.file, kTextRead, in)) return lines;
+    if (!files.OpenPersonFile(doc.file, kPersonFileLimit, in, &out.problem)) return out;
     std::string line;
-    while (files.VBLineInput(line, kEditorLineCapacity, in)) {
-        lines.push_back(RecordToUtf8(line, doc.charset));
+    while (files.VBLineInput(line, static_cast<size_t>(kPersonFileLimit), in)) {
+        out.lines.push_back(RecordToUtf8(line, doc.charset));
     }
+    const int32_t read = in->lastResult;
     files.VBClose(in);
-    return lines;
+    if (read != 0) {
+        out.lines.clear();
+        out.problem = FileLayer::ReadProblem(doc.file, read);
+    }
+    return out;
 }
 
 EditorSave NoteEditorDocument::WriteFile(const std::string& file, RecordCharset charset,
@@ -73,7 +77,10 @@ EditorSave NoteEditorDocument::Save(const EditorDocument& doc, const std::vector
     }
     if (writeBack) {
         out.code = store_.WriteRecord(doc.type, doc.set, doc.key, doc.file, false);
-        if (out.code != kWriteOk) out.failure = SaveFailure::WriteBack;
+        if (out.code != kWriteOk) {
+            out.failure = SaveFailure::WriteBack;
+            out.problem = store_.LastWriteProblem();
+        }
     }
     return out;
 }
@@ -83,7 +90,10 @@ EditorSave NoteEditorDocument::SaveAsRecord(const EditorDocument& target,
     EditorSave out = WriteFile(target.file, target.charset, lines);
     if (out.failure != SaveFailure::None) return out;
     out.code = store_.WriteRecord(target.type, target.set, target.key, target.file, false);
-    if (out.code != kWriteOk) out.failure = SaveFailure::WriteBack;
+    if (out.code != kWriteOk) {
+        out.failure = SaveFailure::WriteBack;
+        out.problem = store_.LastWriteProblem();
+    }
     return out;
 }
 

@@ -39,15 +39,27 @@ struct EditorSave {
     SaveFailure failure = SaveFailure::None;
     int line = 0, column = 0;  // Unstorable: where (from 1)
     int code = 0;              // WriteBack: the store's result
+    std::string problem;       // WriteBack: why, in words, when the store said
     bool configuration = false;  // the file saved was the configuration file
+};
+
+// A file read for editing.
+struct EditorLoad {
+    std::vector<std::string> lines;  // as UTF-8
+    // Why the file could not be read whole (naming it); empty when it was, or
+    // when it does not exist yet. With a problem there are no lines.
+    std::string problem;
 };
 
 class NoteEditorDocument {
   public:
     explicit NoteEditorDocument(NoteStore& store) : store_(store) {}
 
-    // The file's lines as UTF-8 (none when it does not exist yet).
-    std::vector<std::string> Load(const EditorDocument& doc);
+    // The file's lines as UTF-8 (none when it does not exist yet). Lines are
+    // taken whole, however long; a file that is no regular file, is larger
+    // than kPersonFileLimit or cannot be read to its end gives no lines and a
+    // problem, so that nothing half-read is ever saved over it.
+    EditorLoad Load(const EditorDocument& doc);
     // Saves the lines (trimmed, trailing empty lines dropped) into the
     // document's file, or into another file; with writeBack a record's file
     // is then written back as the record.

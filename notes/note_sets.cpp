@@ -7,7 +7,9 @@
 #include "notes/presence_map.h"
 #include "notes/record_format.h"
 #include "notes/store_keys.h"
+#include "notes/store_lock.h"
 #include "platform/path_util.h"
+#include "platform/temporary_name.h"
 
 namespace velmora {
 namespace {
@@ -81,13 +83,21 @@ RebuildResult RebuildPresenceMap(EngineInterface& ops, const std::string& mapPat
     RebuildResult result;
     FileSystem& fs = ops.HostPlatform().fs;
     FileLayer& files = ops.ModuleFiles();
+    std::string moduleDir = mapPath.substr(0, mapPath.size() - 4);
+    // No note may be written while the map is rebuilt without it.
+    int error = 0;
+    const std::unique_ptr<FileLock> lock = LockStore(fs, moduleDir, &error);
+    if (!lock) {
+        result.problem =
+            StoreLockProblem(kStoreNotes, std::string(BaseName(moduleDir)), moduleDir, error);
+        return result;
+    }
     PresenceMap map;
     if (!ReadPresenceMap(fs, mapPath, map)) {
         map.path = mapPath;
         map.code = kRadixCode50;
     }
     map.ClearBits();
-    std::string moduleDir = mapPath.substr(0, mapPath.size() - 4);
     for (int b = 0; b < kBlocks; ++b) {
         std::string dir = RecordDirectory(moduleDir, b);
         for (std::string name = files.VBDir(dir + "/v?????", 0, true); !name.empty();
@@ -110,7 +120,11 @@ RebuildResult RebuildPresenceMap(EngineInterface& ops, const std::string& mapPat
             files.VBClose(in);
         }
     }
-    result.ok = WritePresenceMap(fs, map);
+    // Written whole beside the old map, then put in its place.
+    PresenceMap fresh = map;
+    fresh.path = OwnTemporaryName(map.path);
+    result.ok = WritePresenceMap(fs, fresh) && fs.Rename(fresh.path, map.path);
+    if (!result.ok) fs.Remove(fresh.path);
     if (status) status("");
     return result;
 }

@@ -59,6 +59,7 @@ struct RebuildResult {
     int files = 0;     // record files read
     int records = 0;   // key lines seen
     int reported = 0;  // lines reported with message 966
+    std::string problem;  // why the map was not written (another writer holds the set)
 };
 
 // Rebuilds the presence map at mapPath from the record files of its note set

@@ -1,12 +1,16 @@
 #include "notes/note_store.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/verse_alignment.h"
 #include "notes/record_format.h"
 #include "notes/store_keys.h"
+#include "notes/store_lock.h"
+#include "platform/error_text.h"
 #include "platform/path_util.h"
 #include "platform/set_aside.h"
+#include "platform/temporary_name.h"
 
 namespace velmora {
 namespace {
@@ -16,11 +20,58 @@ constexpr size_t kCopyCapacity = size_t{1} << 24;
 // Lines read for display: a blank and 254 characters.
 constexpr size_t kReadCapacity = kRecordTextWidth + 1;
 
+// "F could not be written: the disk is full".
+std::string WriteProblem(const std::string& file, int32_t error) {
+    return file + " could not be written: " + FailureReason(error != 0 ? error : EIO);
+}
+
 bool HasNonBlank(const std::string& line) {
     return line.find_first_not_of(' ') != std::string::npos;
 }
 
 }  // namespace
+
+class NoteStore::WriteLock {
+  public:
+    WriteLock(NoteStore& store, int kind, int index) : store_(store) {
+        const StoreSlot* slot = store.Module(kind, index);
+        if (!slot) return;
+        directory_ = slot->directory;
+        if (store.lockDepth_ > 0 && store.lockedDirectory_ == directory_) {
+            ++store.lockDepth_;
+            counted_ = held_ = true;
+            return;
+        }
+        int error = 0;
+        lock_ = LockStore(store.ops_.HostPlatform().fs, directory_, &error);
+        if (!lock_) {
+            problem_ = StoreLockProblem(kind, slot->shortName, directory_, error);
+            return;
+        }
+        held_ = true;
+        if (store.lockDepth_ == 0) {
+            store.lockedDirectory_ = directory_;
+            store.lockDepth_ = 1;
+            counted_ = true;
+        }
+    }
+    ~WriteLock() {
+        if (counted_ && --store_.lockDepth_ == 0) store_.lockedDirectory_.clear();
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    bool held() const { return held_; }
+    const std::string& problem() const { return problem_; }
+
+  private:
+    NoteStore& store_;
+    std::string directory_;
+    std::unique_ptr<FileLock> lock_;
+    std::string problem_;
+    bool held_ = false;
+    bool counted_ = false;
+};
 
 NoteStore::NoteStore(EngineInterface& ops) : ops_(ops) {}
 
@@ -207,10 +258,9 @@ bool NoteStore::ReadRecord(int kind, int index, int key, std::vector<std::string
 
 // ---- writing ----
 
-bool NoteStore::Commit(const std::string& file) {
+bool NoteStore::Commit(const std::string& file, const std::string& temporary) {
     FileSystem& fs = ops_.HostPlatform().fs;
     const std::string previous = file + ".%%%";
-    const std::string temporary = file + ".$$$";
     // An earlier copy is never deleted here (see RecoverInterruptedCommit).
     if (fs.Exists(previous)) return false;
     if (fs.Exists(file) && !fs.Rename(file, previous) && fs.Exists(file)) {
@@ -269,6 +319,7 @@ bool NoteStore::ReadOnly(int kind, int index) {
 }
 
 int NoteStore::WriteRecord(int kind, int index, int key, const std::string& textFile, bool append) {
+    lastWriteProblem_.clear();
     if (!ValidKey(kind, index, key)) return kWriteInvalidKey;
     if (ReadOnly(kind, index)) return kWriteReadOnly;
     FileLayer& files = ops_.ModuleFiles();
@@ -285,28 +336,61 @@ int NoteStore::WriteRecord(int kind, int index, int key, const std::string& text
 
 int NoteStore::WriteRecordLines(int kind, int index, int key,
                                 const std::vector<std::string>& personText, bool append) {
-    const std::vector<std::string> text = PersonTextLines(personText);
+    lastWriteProblem_.clear();
+    if (RecordOf(kind, index, key) < 0) return kWriteInvalidKey;
+    if (ReadOnly(kind, index)) return kWriteReadOnly;
+    WriteLock lock(*this, kind, index);
+    if (!lock.held()) {
+        lastWriteProblem_ = lock.problem();
+        return kWriteInUse;
+    }
+    return WriteLocked(kind, index, key, PersonTextLines(personText), append);
+}
+
+void NoteStore::RemoveLeftOverTemporaries(const std::string& file) {
+    // Under the lock no other writer has a temporary file of this one: any
+    // found was left by a writer that was stopped.
+    FileSystem& fs = ops_.HostPlatform().fs;
+    const std::string dir(DirName(file));
+    const std::string_view base = BaseName(file);
+    for (const DirEntry& e : fs.List(dir)) {
+        if (e.isDirectory) continue;
+        if (IsTemporaryNameOf(e.name, base) || e.name == std::string(base) + ".$$$") {
+            fs.Remove(JoinPath(dir, e.name));
+        }
+    }
+}
+
+int NoteStore::WriteLocked(int kind, int index, int key, const std::vector<std::string>& text,
+                           bool append) {
     std::string name;
     int record = RecordOf(kind, index, key);
     if (record < 0 || !RecordFile(kind, index, key, name)) return kWriteInvalidKey;
-    if (ReadOnly(kind, index)) return kWriteReadOnly;
     CloseRecord();  // the reader must not hold the file being replaced
     int recovered = RecoverInterruptedCommit(name);
     if (recovered != kWriteOk) return recovered;
+    RemoveLeftOverTemporaries(name);
 
     FileLayer& files = ops_.ModuleFiles();
     FileSystem& fs = ops_.HostPlatform().fs;
     files.ForceDirectories(std::string(DirName(name)));
     VBFile* in = nullptr;
     bool haveOld = files.VBOpen(name, kTextRead, in);
-    if (!haveOld && fs.Exists(name)) return kWriteCopyFailed;  // there but unreadable
-    const std::string temporary = name + ".$$$";
+    if (!haveOld && fs.Exists(name)) {  // there but unreadable
+        lastWriteProblem_ = FileLayer::ReadProblem(name, files.lastOpenResult());
+        return kWriteCopyFailed;
+    }
+    const std::string temporary = OwnTemporaryName(name);
     VBFile* out = nullptr;
     if (!files.VBOpen(temporary, kTextWrite, out)) {
         if (in) files.VBClose(in);
+        lastWriteProblem_ = WriteProblem(name, files.lastOpenResult());
         return kWriteNoTemporary;
     }
     auto fail = [&](int code) {
+        lastWriteProblem_ = in && in->lastResult != 0
+                                ? FileLayer::ReadProblem(name, in->lastResult)
+                                : WriteProblem(name, out->lastResult);
         if (in) files.VBClose(in);
         files.VBClose(out);
         fs.Remove(temporary);
@@ -376,6 +460,7 @@ int NoteStore::WriteRecordLines(int kind, int index, int key,
     if (!sawEnd && !files.VBPrint(FiveDigits(kEndKey), out)) return fail(kWriteCopyFailed);
     if (in) files.VBClose(in);
     if (!files.VBClose(out)) {
+        lastWriteProblem_ = WriteProblem(name, files.lastCloseResult());
         fs.Remove(temporary);
         return kWriteCopyFailed;
     }
@@ -385,6 +470,8 @@ int NoteStore::WriteRecordLines(int kind, int index, int key,
     bool mapOk = true;
     const bool tracked = kind == kStoreNotes && index != ops_.RecordStores().crossReferenceModule();
     if (tracked) {
+        // Read afresh: another program may have changed it since it was cached.
+        maps_.Close(NoteMapPath(index));
         map = NoteMap(index);
         if (!map) map = RepairNoteMap(index);
     }
@@ -393,11 +480,12 @@ int NoteStore::WriteRecordLines(int kind, int index, int key,
         map->Set(record, true);
         mapOk = WritePresenceByte(fs, *map, record);
     }
-    if (!Commit(name)) {
+    if (!Commit(name, temporary)) {
         if (map && anyText && !wasOn) {
             map->Set(record, false);
             WritePresenceByte(fs, *map, record);
         }
+        lastWriteProblem_ = name + " could not be replaced by its new copy";
         return kWriteCommitFailed;
     }
     if (map && !anyText && wasOn) {
@@ -418,6 +506,9 @@ std::string NoteStore::NoteMapPath(int index) {
 PresenceMap* NoteStore::RepairNoteMap(int index) {
     const StoreSlot* slot = ops_.RecordStores().Get(kStoreNotes, index);
     if (!slot || !PrepareGeometry(kStoreNotes, index)) return nullptr;
+    // A writer must not set a bit while the map is rebuilt without it.
+    WriteLock lock(*this, kStoreNotes, index);
+    if (!lock.held()) return nullptr;
     FileSystem& fs = ops_.HostPlatform().fs;
     FileLayer& files = ops_.ModuleFiles();
     PresenceMap map;
@@ -456,7 +547,7 @@ PresenceMap* NoteStore::RepairNoteMap(int index) {
     }
     // Written whole beside the old map, then put in its place.
     PresenceMap fresh = map;
-    fresh.path = map.path + ".$$$";
+    fresh.path = OwnTemporaryName(map.path);
     if (!WritePresenceMap(fs, fresh) || !fs.Rename(fresh.path, map.path)) {
         fs.Remove(fresh.path);
         return nullptr;

@@ -9,8 +9,11 @@
 // key is a verse of the current version, stored under its record number
 // (New Testament first).
 //
-// Writing goes through F.$$$ and keeps the old file as F.%%% until the new
-// one is in place. A F.%%% found before a write is the previous contents of
+// Writing goes through a temporary file of the writing process beside F
+// (F.<process id>.$$$, platform/temporary_name.h) and keeps the old file as
+// F.%%% until the new one is in place, all under the store's lock
+// (notes/store_lock.h): two programs writing into one store take turns, and
+// one that cannot have the lock in time writes nothing (kWriteInUse). A F.%%% found before a write is the previous contents of
 // an interrupted commit: when F is missing it is put back; when F exists and
 // is whole (it ends with "99999") the interrupted save had finished and the
 // copy is removed; otherwise the copy is set aside (F.%%%.bad), said so, and
@@ -42,6 +45,9 @@ constexpr int kWriteKeyLineFailed = 9;
 constexpr int kWriteTextFailed = 12;
 // The note set is read-only (a commentary of the library): nothing is written.
 constexpr int kWriteReadOnly = 13;
+// Another program is writing into the store (or its lock file cannot be
+// used): nothing is written. LastWriteProblem() says which.
+constexpr int kWriteInUse = 14;
 
 // Results of ExportRecord.
 constexpr int kExportOk = 0;
@@ -117,11 +123,15 @@ class NoteStore {
     int WriteRecord(int kind, int index, int key, const std::string& textFile, bool append);
     int WriteRecordLines(int kind, int index, int key, const std::vector<std::string>& text,
                          bool append);
+    // Why the last write that failed did so, in words for a message (empty
+    // when it gave no more than its code).
+    const std::string& LastWriteProblem() const { return lastWriteProblem_; }
     // Writes the record's text lines, without their leading blank, to dest.
     int ExportRecord(int kind, int index, int key, const std::string& dest, bool append);
 
-    // Replaces file F by F.$$$, keeping F.%%% until the new file is in place.
-    bool Commit(const std::string& file);
+    // Replaces file F by the temporary file beside it, keeping F.%%% until
+    // the new file is in place.
+    bool Commit(const std::string& file, const std::string& temporary);
 
     // The presence map of note set `index` (kind 4), null when it has none.
     // A map file too short to read is rebuilt from the records first.
@@ -138,6 +148,14 @@ class NoteStore {
     PresenceMapCache& maps() { return maps_; }
 
   private:
+    // Holds the store's lock for as long as it lives; a store that holds it
+    // already (a write that rebuilds the map) takes it again at once.
+    class WriteLock;
+    friend class WriteLock;
+
+    int WriteLocked(int kind, int index, int key, const std::vector<std::string>& text,
+                    bool append);
+    void RemoveLeftOverTemporaries(const std::string& file);
     bool ReadSourceLine(std::string& line);
     bool NextRecordLine(std::string& line);
     int RecoverInterruptedCommit(const std::string& file);
@@ -147,6 +165,10 @@ class NoteStore {
 
     EngineInterface& ops_;
     PresenceMapCache maps_;
+    std::string lastWriteProblem_;
+    // The store whose lock this store holds, and how often it was taken.
+    std::string lockedDirectory_;
+    int lockDepth_ = 0;
     bool diagnostics_ = false;
     std::function<std::string(int)> referenceOf_;
     std::function<void(std::string&)> toDisplay_;

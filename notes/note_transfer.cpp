@@ -1,6 +1,7 @@
 #include "notes/note_transfer.h"
 
 #include <cctype>
+#include <cerrno>
 #include <vector>
 
 #include "engine/range_parser.h"
@@ -11,7 +12,7 @@ namespace velmora {
 namespace {
 
 // Import lines are taken whole, however long (the store splits long lines).
-constexpr size_t kImportLineCapacity = size_t{1} << 24;
+constexpr size_t kImportLineCapacity = static_cast<size_t>(kPersonFileLimit);
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string Hex(char32_t cp) {
@@ -75,9 +76,10 @@ bool ReadImportFile(FileLayer& files, const std::string& path, RecordCharset cha
                     std::vector<std::string>& lines, RangeRun& run) {
     lines.clear();
     VBFile* in = nullptr;
-    if (!files.VBOpen(path, kTextRead, in)) {
+    std::string problem;
+    if (!files.OpenPersonFile(path, kPersonFileLimit, in, &problem)) {
         run.message = kMessageImportUnreadable;
-        run.detail = path;
+        run.detail = problem;
         return false;
     }
     std::string line;
@@ -96,10 +98,10 @@ bool ReadImportFile(FileLayer& files, const std::string& path, RecordCharset cha
         }
         lines.push_back(std::move(r.text));
     }
-    const bool whole = in->lastResult == 0;
-    if (!files.VBClose(in) || !whole) {
+    const int32_t read = in->lastResult;
+    if (!files.VBClose(in) || read != 0) {
         run.message = kMessageImportUnreadable;
-        run.detail = path;
+        run.detail = FileLayer::ReadProblem(path, read != 0 ? read : EIO);
         lines.clear();
         return false;
     }
@@ -179,6 +181,7 @@ RangeRun TransferRange(NoteStore& store, const TransferRequest& request) {
         if (code != kWriteOk) {
             run.message = code == kWriteReadOnly ? kMessageReadOnlySet : kMessageImportFailed;
             run.detail = f.name + " - " + Count(run.done, run.total);
+            if (!store.LastWriteProblem().empty()) run.detail += " - " + store.LastWriteProblem();
             break;
         }
         ++run.done;

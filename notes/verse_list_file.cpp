@@ -1,9 +1,11 @@
 #include "notes/verse_list_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/standard_verses.h"
 #include "engine/verse_reference.h"
+#include "platform/error_text.h"
 
 namespace velmora {
 
@@ -53,26 +55,42 @@ std::vector<std::string> FormatVerseList(EngineInterface& ops, const std::vector
 }
 
 int ExportVerseList(EngineInterface& ops, const std::string& path, const std::vector<int>& verses,
-                    const std::string& queryText, int printerLineSize) {
+                    const std::string& queryText, int printerLineSize, std::string* problem) {
     std::vector<std::string> lines = FormatVerseList(ops, verses, queryText, printerLineSize);
     FileLayer& files = ops.ModuleFiles();
     FileSystem& fs = ops.HostPlatform().fs;
     // Written beside the old list and put in its place whole, so that a
     // failure leaves the old list as it was.
     const std::string temporary = path + ".$$$";
+    auto say = [&](const std::string& reason) {
+        if (problem) *problem = "The verse list " + path + " could not be written: " + reason + ".";
+    };
     VBFile* out = nullptr;
-    if (!files.VBOpen(temporary, kTextWrite, out)) return kVerseListHeaderFailed;
+    if (!files.VBOpen(temporary, kTextWrite, out)) {
+        say(FailureReason(files.lastOpenResult()));
+        return kVerseListHeaderFailed;
+    }
     size_t header = queryText.empty() ? 0 : 1;
     int code = kVerseListWritten;
+    int32_t error = 0;
     for (size_t i = 0; i < lines.size() && code == kVerseListWritten; ++i) {
         if (!files.VBPrint(lines[i], out)) {
-            code = i < header              ? kVerseListHeaderFailed
+            error = out->lastResult;
+            code = i < header                  ? kVerseListHeaderFailed
                    : i + 1 == lines.size() ? kVerseListLastLineFailed
                                            : kVerseListLineFailed;
         }
     }
-    if (!files.VBClose(out) && code == kVerseListWritten) code = kVerseListLastLineFailed;
-    if (code == kVerseListWritten && !fs.Rename(temporary, path)) code = kVerseListLastLineFailed;
+    if (!files.VBClose(out) && code == kVerseListWritten) {
+        error = files.lastCloseResult();
+        code = kVerseListLastLineFailed;
+    }
+    if (code != kVerseListWritten) {
+        say(FailureReason(error != 0 ? error : EIO));
+    } else if (!fs.Rename(temporary, path)) {
+        say("the new list could not be put in place of the old one");
+        code = kVerseListLastLineFailed;
+    }
     if (code != kVerseListWritten) fs.Remove(temporary);
     return code;
 }
@@ -82,7 +100,7 @@ VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
     VerseListImport result;
     FileLayer& files = ops.ModuleFiles();
     VBFile* in = nullptr;
-    if (!files.VBOpen(path, kTextRead, in)) return result;
+    if (!files.OpenPersonFile(path, kPersonFileLimit, in, &result.problem)) return result;
     result.opened = true;
     std::string line;
     for (int number = 1; files.VBLineInput(line, kVerseListLineCapacity + 1, in); ++number) {
@@ -110,6 +128,7 @@ VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
         }
     }
     result.readFailed = in->lastResult != 0;
+    if (result.readFailed) result.problem = FileLayer::ReadProblem(path, in->lastResult);
     files.VBClose(in);
     return result;
 }

@@ -29,9 +29,11 @@ constexpr int kVerseListLastLineFailed = 62;
 
 // Writes the verses of the current version as a verse list file. Book names
 // are the version's abbreviations (form 1). The file is written beside the
-// old one (path + ".$$$") and renamed over it only when whole.
+// old one (path + ".$$$") and renamed over it only when whole. On failure
+// *problem (when given) names the file and says why ("the disk is full").
 int ExportVerseList(EngineInterface& ops, const std::string& path, const std::vector<int>& verses,
-                    const std::string& queryText, int printerLineSize);
+                    const std::string& queryText, int printerLineSize,
+                    std::string* problem = nullptr);
 
 // The lines ExportVerseList writes (without the file).
 std::vector<std::string> FormatVerseList(EngineInterface& ops, const std::vector<int>& verses,
@@ -40,6 +42,7 @@ std::vector<std::string> FormatVerseList(EngineInterface& ops, const std::vector
 struct VerseListImport {
     bool opened = false;
     bool readFailed = false;  // the file could not be read to its end
+    std::string problem;      // not opened or not read to its end: why, naming the file
     int failedLines = 0;
     std::string firstFailure;  // the word the parser could not read in the first bad line
     std::string firstReason;   // what is wrong with it (the parser's Reason)
@@ -49,7 +52,8 @@ struct VerseListImport {
 // empty lines skipped) to verses, at most 31102. Lines the parser rejects are
 // skipped and counted (the verses before the word that failed stay), and so
 // are lines longer than kVerseListLineCapacity. A UTF-8 byte-order mark in
-// front of the first line is skipped.
+// front of the first line is skipped. Only a regular file is read (not a
+// folder, a device or a pipe), of at most kPersonFileLimit bytes.
 VerseListImport ImportVerseList(EngineInterface& ops, const std::string& path,
                                 VerseTextParser& parser, std::vector<int>& verses);
 

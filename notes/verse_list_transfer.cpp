@@ -16,6 +16,7 @@ VerseListLoad LoadVerseList(EngineInterface& ops, const std::string& path, Verse
     load.firstFailure = r.firstFailure;
     load.firstReason = r.firstReason;
     load.ok = r.opened && !r.readFailed;
+    load.problem = r.problem;
     if (!load.ok) load.verses.clear();
     return load;
 }

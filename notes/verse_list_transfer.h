@@ -29,6 +29,7 @@ struct VerseListLoad {
     int failedLines = 0;
     std::string firstFailure;  // the word the parser could not read in the first bad line
     std::string firstReason;   // what is wrong with it
+    std::string problem;       // not ok: why, naming the file
     std::vector<int> verses;
 };
 

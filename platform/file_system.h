@@ -30,6 +30,9 @@ public:
     virtual bool Flush() = 0;
     // Closing may report a late write failure.
     virtual bool Close() = 0;
+    // The system's error code (errno) of the last operation that failed or
+    // fell short, 0 when none did.
+    virtual int LastError() const { return 0; }
     // The whole file mapped read-only, valid until the file is closed; empty
     // when it cannot be mapped (an empty file, a file system without
     // mappings), and the caller reads instead. The file must not be written
@@ -56,6 +59,14 @@ struct DirEntry {
     // Regular or Directory as isDirectory says, unless the entry itself is a
     // symbolic link or a special file (a FIFO, a device, a socket).
     EntryKind kind = EntryKind::Regular;
+};
+
+// An advisory lock held on a lock file until the object is destroyed.
+// Programs that take the same lock file exclude each other; nothing stops a
+// program that does not ask.
+class FileLock {
+public:
+    virtual ~FileLock() = default;
 };
 
 class FileSystem {
@@ -94,6 +105,19 @@ public:
         if (IsDirectory(path)) return EntryKind::Directory;
         return Exists(path) ? EntryKind::Regular : EntryKind::Missing;
     }
+    // The file a write to the path replaces: the path with the symbolic links
+    // of its last name followed (relative targets taken from the link's
+    // folder); the path itself when it is no link or does not exist.
+    virtual std::string FinalPath(const std::string& path) = 0;
+    // Gives `to` the permissions and, where the system allows, the owner and
+    // group of `from`. False when the permissions could not be given.
+    virtual bool CopyAccess(const std::string& from, const std::string& to) = 0;
+    // Takes the lock of the lock file (created when missing), waiting at
+    // most waitMilliseconds for another holder to let it go. Null when it
+    // cannot be had; *error (when given) is then EWOULDBLOCK when another
+    // holds it, else the reason the lock file could not be used.
+    virtual std::unique_ptr<FileLock> Lock(const std::string& path, int waitMilliseconds,
+                                           int* error = nullptr) = 0;
     // True when the two paths name the same file (after links).
     virtual bool SameFile(const std::string& a, const std::string& b) {
         return Resolve(a) == Resolve(b);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -26,25 +27,30 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int64_t Read(void* buffer, int64_t count) override {
-        if (fd_ < 0 || count < 0) return -1;
+        if (fd_ < 0 || count < 0) return Failed(EBADF);
         return ReadAll(buffer, count,
                        [&](char* to, size_t n, int64_t) { return ::read(fd_, to, n); });
     }
     int64_t ReadAt(void* buffer, int64_t count, int64_t offset) override {
-        if (fd_ < 0 || count < 0 || offset < 0) return -1;
+        if (fd_ < 0 || count < 0 || offset < 0) return Failed(EBADF);
         return ReadAll(buffer, count, [&](char* to, size_t n, int64_t done) {
             return ::pread(fd_, to, n, static_cast<off_t>(offset + done));
         });
     }
     int64_t Write(const void* buffer, int64_t count) override {
-        if (fd_ < 0 || count < 0) return -1;
+        if (fd_ < 0 || count < 0) return Failed(EBADF);
         int64_t total = 0;
         const auto* in = static_cast<const char*>(buffer);
         while (total < count) {
             ssize_t n = ::write(fd_, in + total, static_cast<size_t>(count - total));
             if (n < 0) {
                 if (errno == EINTR) continue;
+                lastError_ = errno;
                 return total > 0 ? total : -1;
+            }
+            if (n == 0) {
+                lastError_ = ENOSPC;  // nothing more goes on the disk
+                return total;
             }
             total += n;
         }
@@ -64,9 +70,11 @@ public:
         Unmap();
         if (fd_ < 0) return false;
         int rc = ::close(fd_);
+        if (rc != 0) lastError_ = errno;
         fd_ = -1;
         return rc == 0;
     }
+    int LastError() const override { return lastError_; }
     std::span<const uint8_t> MapReadOnly() override {
         if (map_ != nullptr) return {static_cast<const uint8_t*>(map_), mapSize_};
         struct stat st;
@@ -84,13 +92,14 @@ private:
     // Reads until count bytes, the end of the file or an error: call(to, n,
     // done) reads at most n bytes to `to`, done bytes having been read.
     template <class Call>
-    static int64_t ReadAll(void* buffer, int64_t count, Call call) {
+    int64_t ReadAll(void* buffer, int64_t count, Call call) {
         int64_t total = 0;
         auto* out = static_cast<char*>(buffer);
         while (total < count) {
             const ssize_t n = call(out + total, static_cast<size_t>(count - total), total);
             if (n < 0) {
                 if (errno == EINTR) continue;
+                lastError_ = errno;
                 return total > 0 ? total : -1;
             }
             if (n == 0) break;
@@ -105,9 +114,24 @@ private:
         mapSize_ = 0;
     }
 
+    int64_t Failed(int error) {
+        lastError_ = error;
+        return -1;
+    }
+
     int fd_;
     void* map_ = nullptr;
     size_t mapSize_ = 0;
+    int lastError_ = 0;
+};
+
+class PosixLock : public FileLock {
+public:
+    explicit PosixLock(int fd) : fd_(fd) {}
+    ~PosixLock() override { ::close(fd_); }  // closing lets the lock go
+
+private:
+    int fd_;
 };
 
 class PosixFileSystem : public FileSystem {
@@ -186,8 +210,9 @@ public:
             if (error) *error = EISDIR;
             return nullptr;
         }
-        // A pipe or socket is no file to read: it could keep a reader waiting.
-        if (known && mode == OpenMode::Read && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
+        // Only a regular file is read: a pipe or socket could keep a reader
+        // waiting, and a device such as /dev/zero has no end.
+        if (known && mode == OpenMode::Read && !S_ISREG(st.st_mode)) {
             ::close(fd);
             if (error) *error = ENXIO;
             return nullptr;
@@ -295,6 +320,68 @@ public:
         struct statvfs vfs;
         if (::statvfs(Resolve(path).c_str(), &vfs) != 0) return -1;
         return static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
+    }
+
+    std::string FinalPath(const std::string& path) override {
+        std::string current = Resolve(path);
+        for (int hops = 0; hops < 40; ++hops) {
+            struct stat st;
+            if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+            std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+            const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+            if (n < 0 || static_cast<size_t>(n) >= target.size()) return current;
+            target.resize(static_cast<size_t>(n));
+            current = !target.empty() && target[0] == '/'
+                          ? target
+                          : JoinPath(DirName(current).empty() ? "." : DirName(current), target);
+        }
+        return current;  // a loop of links: the last one is as far as it goes
+    }
+
+    bool CopyAccess(const std::string& from, const std::string& to) override {
+        struct stat st;
+        const std::string target = Resolve(to);
+        if (::stat(Resolve(from).c_str(), &st) != 0) return false;
+        // The owner can only be given by a privileged program; the group
+        // where the person belongs to it. Neither failing is an error.
+        if (::chown(target.c_str(), st.st_uid, st.st_gid) != 0) {
+            [[maybe_unused]] int ignored = ::chown(target.c_str(), static_cast<uid_t>(-1), st.st_gid);
+        }
+        return ::chmod(target.c_str(), st.st_mode & 07777) == 0;
+    }
+
+    std::unique_ptr<FileLock> Lock(const std::string& path, int waitMilliseconds,
+                                   int* error) override {
+        const std::string real = Resolve(path);
+        int fd = -1;
+        Change(real, true, [&] {
+            fd = ::open(real.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            return fd >= 0;
+        });
+        if (fd < 0) {
+            if (error) *error = errno;
+            return nullptr;
+        }
+        // Polled rather than blocking, so that the wait has an end.
+        struct timespec start;
+        ::clock_gettime(CLOCK_MONOTONIC, &start);
+        for (;;) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+            const int why = errno;
+            struct timespec now;
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            const int64_t waited = (now.tv_sec - start.tv_sec) * 1000 +
+                                   (now.tv_nsec - start.tv_nsec) / 1000000;
+            if ((why != EWOULDBLOCK && why != EINTR) || waited >= waitMilliseconds) {
+                ::close(fd);
+                if (error) *error = why == EINTR ? EWOULDBLOCK : why;
+                return nullptr;
+            }
+            struct timespec pause{0, 5 * 1000 * 1000};
+            ::nanosleep(&pause, nullptr);
+        }
+        if (error) *error = 0;
+        return std::make_unique<PosixLock>(fd);
     }
 
     EntryKind KindOf(const std::string& path) override { return KindOfReal(Resolve(path)); }

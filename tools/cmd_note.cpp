@@ -5,7 +5,6 @@
 // followed by that note.
 
 #include <cstdio>
-#include <fstream>
 
 #include "engine/verse_reference.h"
 #include "notes/note_store.h"
@@ -102,24 +101,36 @@ int RunNoteWriteCommand(ToolContext& ctx, const std::vector<std::string>& args) 
     store.SetReferenceFormatter(
         [&engine](int v) { return VerseToReference(engine, v, kNameAbbrev); });
     // The file is UTF-8 text; the note is kept in the DOS character set, so a
-    // character that set cannot hold is refused rather than lost.
-    std::ifstream in(a.positional.back(), std::ios::binary);
-    if (!in) {
-        std::fprintf(ctx.err, "cannot open %s\n", a.positional.back().c_str());
+    // character that set cannot hold is refused rather than lost. A file that
+    // cannot be read whole (a folder, a device, a pipe, a read error) leaves
+    // the note as it was.
+    const std::string& path = a.positional.back();
+    FileLayer& files = engine.files();
+    VBFile* in = nullptr;
+    std::string problem;
+    if (!files.OpenPersonFile(path, kPersonFileLimit, in, &problem)) {
+        std::fprintf(ctx.err, "%s; the note was not written\n", problem.c_str());
         return 2;
     }
     std::vector<std::string> text;
     std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (files.VBLineInput(line, static_cast<size_t>(kPersonFileLimit), in)) {
         bool valid = true;
         std::string dos = Utf8ToCp437(line, &valid);
         if (!valid) {
+            files.VBClose(in);
             std::fprintf(ctx.err, "line %zu holds a character notes cannot keep\n",
                          text.size() + 1);
             return 2;
         }
         text.push_back(dos);
+    }
+    const int32_t read = in->lastResult;
+    files.VBClose(in);
+    if (read != 0) {
+        std::fprintf(ctx.err, "%s; the note was not written\n",
+                     FileLayer::ReadProblem(path, read).c_str());
+        return 2;
     }
     int code = store.WriteRecordLines(kStoreNotes, 0, verse, text, a.Has("--append"));
     if (code == kWriteReadOnly) {
@@ -130,7 +141,12 @@ int RunNoteWriteCommand(ToolContext& ctx, const std::vector<std::string>& args) 
         return 1;
     }
     if (code != kWriteOk) {
-        std::fprintf(ctx.err, "write failed: %d\n", code);
+        const std::string& problem = store.LastWriteProblem();
+        if (problem.empty()) {
+            std::fprintf(ctx.err, "write failed: %d\n", code);
+        } else {
+            std::fprintf(ctx.err, "%s; the note was not written\n", problem.c_str());
+        }
         return 1;
     }
     return 0;

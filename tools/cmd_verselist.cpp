@@ -41,10 +41,11 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args) 
             }
         }
         int lineSize = std::atoi(a.Get("--line-size", "65").c_str());
+        std::string problem;
         int code = ExportVerseList(ops, file, model.verses(), JoinedArgument({a.Get("--query")}, 0),
-                                   lineSize);
+                                   lineSize, &problem);
         if (code != kVerseListWritten) {
-            std::fprintf(ctx.err, "write failed: %d\n", code);
+            std::fprintf(ctx.err, "%s\n", problem.c_str());
             return 1;
         }
         return 0;
@@ -52,7 +53,7 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args) 
     std::vector<int> verses;
     VerseListImport r = ImportVerseList(ops, file, parser, verses);
     if (!r.opened) {
-        std::fprintf(ctx.err, "cannot open %s\n", file.c_str());
+        std::fprintf(ctx.err, "%s\n", r.problem.c_str());
         return 1;
     }
     if (r.failedLines > 0) {
@@ -60,7 +61,7 @@ int RunVerseListCommand(ToolContext& ctx, const std::vector<std::string>& args) 
         if (!r.firstReason.empty()) first += " (" + r.firstReason + ")";
         PrintLine(ctx.err, std::to_string(r.failedLines) + " line(s) not read; first: " + first);
     }
-    if (r.readFailed) std::fprintf(ctx.err, "%s could not be read to its end\n", file.c_str());
+    if (r.readFailed) std::fprintf(ctx.err, "%s\n", r.problem.c_str());
     PrintLine(ctx.out, std::to_string(verses.size()));
     for (int v : verses) PrintLine(ctx.out, PrintableReference(engine, v));
     return r.failedLines > 0 || r.readFailed ? 1 : 0;

@@ -439,45 +439,34 @@ bool TMDIForm::FormShow(StartupUi* ui) {
                       services_.state,
                       services_.catalog,
                       ui};
-    SelectStartupDeskTop(ctx_, services_.state.parameters);
-    const int result = Initialise(s);
-    if (result == -1) {
-        services_.platform.messages.Show(MessageKind::Warning, kInitialisationTitle,
-                                         kInitialisationFailedText);
-        services_.ops.ModuleFiles().DeleteFile(JoinPath(services_.state.hdPath, kConfigFileName));
-        RequestClose();
-        return false;
-    }
-    EnsureDisplaySlots();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        setGeometry(screen->availableGeometry());
-    }
-    const QSize a = ArrangeArea();
-    VlrSizes vlr = DefaultVlrSizes(a.width(), a.height());
-    w.VlrStyleHeight = static_cast<uint16_t>(vlr.height);
-    w.VlrStyleWidth = static_cast<uint16_t>(vlr.width);
-    LayOutToolBar();
-    w.Initialised = true;
-    Guarded([&] { SelectStartupDeskTop(ctx_, services_.state.parameters); });
-    if (closeRequested_) return false;
-    DropUnknownFonts();
+    // The window's steps between Initialise and the full desktop pass.
+    class Window : public StartupWindow {
+      public:
+        explicit Window(TMDIForm& frame) : frame_(frame) {}
+        void LayOut() override {
+            MainWindowSettings& w = frame_.services_.settings.window;
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                frame_.setGeometry(screen->availableGeometry());
+            }
+            const QSize a = frame_.ArrangeArea();
+            VlrSizes vlr = DefaultVlrSizes(a.width(), a.height());
+            w.VlrStyleHeight = static_cast<uint16_t>(vlr.height);
+            w.VlrStyleWidth = static_cast<uint16_t>(vlr.width);
+            frame_.LayOutToolBar();
+        }
+        bool CloseRequested() override { return frame_.closeRequested_; }
 
-    // The default version must open.
-    const int version = w.DefaultVersion;
-    int opened = kUseFailed;
-    if (version >= 0 && version < services_.ops.DisplaySlotCount()) {
-        Guarded([&] {
-            opened = services_.ops.SetVOpt(version, w.DefaultFootNotes, w.DefaultVariants,
-                                           w.DefaultStrongs);
-        });
-    }
-    if (opened != kUseOk) {
-        services_.messages.ShowNumberedMessage(968, "");
-        services_.ops.ModuleFiles().DeleteFile(JoinPath(services_.state.hdPath, kConfigFileName));
+      private:
+        TMDIForm& frame_;
+    } window(*this);
+    const int result = StartProgram(s, ctx_, &window);
+    if (result == -1 || result == kDefaultVersionUnavailable) {
         RequestClose();
         return false;
     }
-    services_.settings.modules.Range(kBibleVersion).current = version;
+    if (result == kStartupEnded || closeRequested_) return false;
+    DropUnknownFonts();
+    const int version = w.DefaultVersion;
     // A first start (no desktop saved yet) works with every installed version.
     auto& versions = services_.settings.options.Versions;
     const std::string& desk = w.DeskTopFileName;

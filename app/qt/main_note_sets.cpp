@@ -105,7 +105,11 @@ void TMDIForm::NewNoteSetCommand() {
             services_.messages.ShowNumberedMessage(kMessageReadOnlySet, name);
             return;
         }
-        RebuildPresenceMap(services_.ops, map, [&](const std::string& s) { dialog.ShowStatus(s); });
+        const RebuildResult rebuilt = RebuildPresenceMap(
+            services_.ops, map, [&](const std::string& s) { dialog.ShowStatus(s); });
+        if (!rebuilt.problem.empty()) {
+            services_.platform.messages.Show(MessageKind::Warning, name, rebuilt.problem);
+        }
         services_.notes.ForgetNoteMaps();
         RedisplayNotes();
     };

@@ -110,7 +110,8 @@ void TMDIForm::LoadVerseListFile() {
         ReferenceLineParser parser(services_.ops);
         load = LoadVerseList(services_.ops, path, parser, mode, Verses(w.UserVerseList));
         if (!load.ok) {
-            services_.messages.ShowNumberedMessage(kVerseListNotReadMessage, path);
+            services_.messages.ShowNumberedMessage(kVerseListNotReadMessage,
+                                                   load.problem.empty() ? path : load.problem);
             return false;
         }
         verseListPath_ = path;
@@ -137,9 +138,10 @@ void TMDIForm::SaveVerseListFile(const std::vector<int>& verses, int version) {
                                  ? services_.settings.options.PrinterLineSize
                                  : kDefaultPrinterLineSize;
         int r = kVerseListWritten;
+        std::string problem;
         Guarded([&] {
             UseVerseListVersion(version);
-            r = ExportVerseList(services_.ops, path, verses, w.SearchText, lineSize);
+            r = ExportVerseList(services_.ops, path, verses, w.SearchText, lineSize, &problem);
         });
         if (r == kVerseListWritten) {
             verseListPath_ = path;
@@ -147,10 +149,11 @@ void TMDIForm::SaveVerseListFile(const std::vector<int>& verses, int version) {
         }
         // The file the person chose could not be written: said with its error
         // number, and the dialog stays for another name; the program goes on.
-        services_.platform.messages.Show(MessageKind::Error, "",
-                                         "File Error No. " + std::to_string(r) +
-                                             ": the verse list could not be written to " + path,
-                                         MessageButtons::Ok);
+        services_.platform.messages.Show(
+            MessageKind::Error, "",
+            "File Error No. " + std::to_string(r) + ": " +
+                (problem.empty() ? "the verse list could not be written to " + path : problem),
+            MessageButtons::Ok);
         return false;
     };
     dialogs_->Run(dialog);

@@ -1,5 +1,7 @@
 #include "app/qt/main_window.h"
 
+#include "config/program_start.h"
+
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -156,12 +158,7 @@ void TMDIForm::SetBusy(bool busy) {
 }
 
 void TMDIForm::EnsureDisplaySlots() {
-    // One display slot per registered version: a window's version id is the
-    // slot it shows.
-    EngineInterface& ops = services_.ops;
-    while (ops.DisplaySlotCount() < ops.VersionCount()) {
-        ops.AddDisplaySlot(ops.DisplaySlotCount(), 1);
-    }
+    ::velmora::EnsureDisplaySlots(services_.ops);
 }
 
 void TMDIForm::ApplyDefaultVersion(int version, bool footNotes, bool variants, bool strongs) {

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 #include "config/qt/language_dialog.h"
 #include "platform/qt/single_instance.h"
@@ -16,14 +17,24 @@ QtStartupUi::QtStartupUi(const StartupState& state) : state_(state) {}
 QtStartupUi::~QtStartupUi() = default;
 
 bool QtStartupUi::SignalRunningCopy() {
-    instance_ = std::make_unique<SingleInstance>(QString::fromLocal8Bit(state_.hdPath.c_str()));
+    // Keyed on the directory itself, however the data option spelt it.
+    const QString dir =
+        SingleInstance::DirectoryKey(QString::fromLocal8Bit(state_.hdPath.c_str()));
+    instance_ = std::make_unique<SingleInstance>(dir);
     connect(instance_.get(), &SingleInstance::activationRequested, this, [this] {
         if (!window_) return;
         window_->showNormal();
         window_->raise();
         window_->activateWindow();
     });
-    return instance_->AnotherIsRunning();
+    if (!instance_->AnotherIsRunning()) return false;
+    const qint64 pid = instance_->runningProcess();
+    runningCopy_ = "Velmora Text is already running on the data directory " +
+                   dir.toLocal8Bit().toStdString() +
+                   (pid > 0 ? " (process " + std::to_string(pid) + ")" : std::string()) +
+                   "; that copy was asked to come forward.";
+    std::fprintf(stderr, "velmora: %s\n", runningCopy_.c_str());
+    return true;
 }
 
 void QtStartupUi::ChooseLanguage(LanguageList& list, LanguageChoice& choice) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "config/startup.h"
 
@@ -22,7 +23,10 @@ class QtStartupUi : public QObject, public StartupUi {
     explicit QtStartupUi(const StartupState& state);
     ~QtStartupUi() override;
 
+    // Keyed on the data directory as the system resolves it; when another
+    // copy holds it, says which (runningCopy(), also on standard error).
     bool SignalRunningCopy() override;
+    const std::string& runningCopy() const { return runningCopy_; }
     void ChooseLanguage(LanguageList& list, LanguageChoice& choice) override;
     void ShowOpeningScreen() override;
     int ScreenHeight() override;
@@ -36,6 +40,7 @@ class QtStartupUi : public QObject, public StartupUi {
     std::unique_ptr<SingleInstance> instance_;
     QWidget* window_ = nullptr;
     std::unique_ptr<QWidget> opening_;
+    std::string runningCopy_;
 };
 
 }  // namespace velmora

@@ -78,7 +78,16 @@ void EditorKind::Refresh(int item) {
                        : RecordCharsetOf(doc_.type, doc_.set, services_.settings.window.TranslateNotes);
     ShowMemoForEditing();
     memo().setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    SetLines(document_.Load(doc_));
+    const EditorLoad loaded = document_.Load(doc_);
+    SetLines(loaded.lines);
+    unreadable_.clear();
+    if (!loaded.problem.empty()) {
+        // Nothing half-read may be saved over the file: the window shows
+        // nothing and cannot save.
+        unreadable_ = loaded.problem;
+        memo().setReadOnly(true);
+        ShowProblem(unreadable_);
+    }
     const UserOptions& o = services_.settings.options;
     memo().setFont(ProgramFont(o.EditorFontName.empty() ? o.FixedFontName : o.EditorFontName,
                                o.EditorFontSize, o.EditorFontStyle));
@@ -126,6 +135,10 @@ void EditorKind::Show(int message, const std::string& detail) {
     services_.messages.ShowNumberedMessage(message, detail);
 }
 
+void EditorKind::ShowProblem(const std::string& problem) {
+    services_.platform.messages.Show(MessageKind::Warning, Utf8(window_.caption()), problem + ".");
+}
+
 bool EditorKind::Ask(int message, const std::string& detail) {
     const std::string title = services_.messages.GetMessageLine(message, 0);
     std::string text = MessageText(services_.messages, message);
@@ -146,7 +159,9 @@ bool EditorKind::Report(const EditorSave& result, const std::string& file) {
             Show(kNotWrittenMessage, file);
             return false;
         case SaveFailure::WriteBack:
-            Show(kNotStoredMessage, std::to_string(result.code) + ": " + file);
+            Show(kNotStoredMessage, result.problem.empty()
+                                        ? std::to_string(result.code) + ": " + file
+                                        : result.problem + ": " + file);
             return false;
     }
     return false;
@@ -155,6 +170,10 @@ bool EditorKind::Report(const EditorSave& result, const std::string& file) {
 // ---------------------------------------------------------------- saving
 
 bool EditorKind::Save() {
+    if (!unreadable_.empty()) {
+        ShowProblem(unreadable_ + "; it is not saved over");
+        return false;
+    }
     // A note's key is a verse of this window's version.
     window_.UseVersion();
     memo().setReadOnly(true);
@@ -263,8 +282,13 @@ void EditorKind::LoadFile(bool open) {
     if (file.empty()) return;
     EditorDocument other;
     other.file = file;
+    const EditorLoad loaded = document_.Load(other);
+    if (!loaded.problem.empty()) {
+        ShowProblem(loaded.problem);
+        return;
+    }
     QStringList text;
-    for (const std::string& l : document_.Load(other)) text << QString::fromStdString(l);
+    for (const std::string& l : loaded.lines) text << QString::fromStdString(l);
     QTextCursor c = memo().textCursor();
     c.movePosition(QTextCursor::StartOfBlock);
     c.insertText(text.join('\n') + (text.isEmpty() ? "" : "\n"));

@@ -59,6 +59,8 @@ class EditorKind : public TextWindowKind {
     // Shows the failure of a save; true when the save went through.
     bool Report(const EditorSave& result, const std::string& file);
     void Show(int message, const std::string& detail);
+    // A sentence in a warning box titled by the window.
+    void ShowProblem(const std::string& problem);
     bool Ask(int message, const std::string& detail);
 
     EditorDocument doc_;
@@ -69,6 +71,9 @@ class EditorKind : public TextWindowKind {
     std::string replacement_;
     bool saved_ = false;
     bool closeConfirmed_ = false;
+    // Why the file could not be read when the window opened (it is then
+    // never saved over).
+    std::string unreadable_;
 };
 
 }  // namespace velmora

@@ -57,19 +57,16 @@ bool RenderPicture(QPrinter& printer, const QImage& picture, bool asIs) {
     return p.end();
 }
 
-bool PrintPictureToPdf(const QImage& picture, bool asIs, const std::string& path,
+bool PrintPictureToPdf(FileSystem& fs, const QImage& picture, bool asIs, const std::string& path,
                        std::string& error) {
-    if (!PathWritable(path, error)) return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(PathToQt(path));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    SetUp(printer);
-    if (!RenderPicture(printer, picture, asIs)) {
-        error = "The file " + path + " could not be printed.";
-        return false;
-    }
-    return true;
+    return WritePdfFile(
+        fs, path,
+        [&](QPrinter& printer) {
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            SetUp(printer);
+            return RenderPicture(printer, picture, asIs);
+        },
+        error);
 }
 
 void PrintPictureCommand(PrintCommandServices& s, const QImage& picture, const std::string& title,
@@ -80,7 +77,7 @@ void PrintPictureCommand(PrintCommandServices& s, const QImage& picture, const s
             s.files.SaveFile(s.parent, "Print to a PDF file", s.settings.window.WorkingPath,
                              "PDF files (*.pdf);;All files (*)");
         if (path.empty()) return;
-        if (!PrintPictureToPdf(picture, asIs, path, error)) {
+        if (!PrintPictureToPdf(s.platform.fs, picture, asIs, path, error)) {
             s.platform.messages.Show(MessageKind::Error, "Print", error);
         }
         return;

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <string>
 
+#include "platform/file_system.h"
+
 class QPrinter;
 
 namespace velmora {
@@ -20,7 +22,7 @@ constexpr int kPicturePrintDpi = 300;
 bool RenderPicture(QPrinter& printer, const QImage& picture, bool asIs);
 // The picture into a PDF file (US Letter). False with error set, and nothing
 // written, when the file cannot be written.
-bool PrintPictureToPdf(const QImage& picture, bool asIs, const std::string& path,
+bool PrintPictureToPdf(FileSystem& fs, const QImage& picture, bool asIs, const std::string& path,
                        std::string& error);
 // The printer dialog first (a PDF file the user names when no printer is
 // installed); cancelling it ends the command. Then the picture is printed.

@@ -52,7 +52,7 @@ void Print(PrintCommandServices& s, const PrintJob& job, bool preview) {
                              "PDF files (*.pdf);;All files (*)");
         if (path.empty()) return;
         std::string error;
-        if (!PrintJobToPdf(job, path, error)) Error(s, error);
+        if (!PrintJobToPdf(s.platform.fs, job, path, error)) Error(s, error);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -120,7 +120,7 @@ void RunPrintCommand(PrintCommandServices& s, int what, const PrintContext& cont
     if (!IsPrinter(r.output)) {
         std::string error;
         const std::string file = RtfFileName(r.output);
-        if (!WriteSourceFile(sink.source(), file, error)) {
+        if (!WriteSourceFile(s.platform.fs, sink.source(), file, error)) {
             Error(s, error);
         } else {
             s.platform.messages.Show(MessageKind::Information, kCaption,

@@ -1,6 +1,9 @@
 #include "platform/qt/single_instance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -16,6 +19,12 @@ SingleInstance::SingleInstance(const QString& key, QObject* parent)
 
 SingleInstance::~SingleInstance() = default;
 
+QString SingleInstance::DirectoryKey(const QString& dir) {
+    const QFileInfo info(dir);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
 QString SingleInstance::ServerName(const QString& key) {
     QByteArray hash = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha1).toHex();
     return QStringLiteral("velmora-") + QString::fromLatin1(hash.left(16));
@@ -28,6 +37,13 @@ bool SingleInstance::AnotherIsRunning() {
         if (socket.waitForConnected(kWaitMs)) {
             socket.write(kActivate);
             socket.waitForBytesWritten(kWaitMs);
+            // The running copy answers with its process id.
+            if (socket.waitForReadyRead(kWaitMs)) {
+                const QByteArray answer = socket.readLine().trimmed();
+                if (answer.startsWith("Velmora Text ")) {
+                    runningProcess_ = answer.mid(13).toLongLong();
+                }
+            }
             socket.disconnectFromServer();
             return true;
         }
@@ -47,7 +63,12 @@ void SingleInstance::OnConnection() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             QByteArray message = socket->readAll();
-            if (message.startsWith("Velmora Text")) Q_EMIT activationRequested();
+            if (message.startsWith("Velmora Text")) {
+                socket->write("Velmora Text " +
+                              QByteArray::number(QCoreApplication::applicationPid()) + "\n");
+                socket->flush();
+                Q_EMIT activationRequested();
+            }
             socket->disconnectFromServer();
         });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "config/message_checksum.h"
 #include "tests/support/run_command.h"
 #include "tests/support/test_platform.h"
@@ -13,6 +15,8 @@ using testing::RunTool;
 using testing::TempDir;
 
 const std::string kSource = std::string(VELMORA_SOURCE_DIR) + "/data";
+const std::string kSmallVersion =
+    std::string(VELMORA_SOURCE_DIR) + "/tests/install/small_version.txt";
 
 TEST(MessageCommand, PrintsTheLinesOfAMessage) {
     auto r = RunTool({"message", "578", "--file", kSource + "/MESSAGES.ENG"});
@@ -86,8 +90,9 @@ TEST(MessageChecksumCommand, ChecksAndFixes) {
 
 TEST(ConfigCommand, StartsUpAFreshDataDirectory) {
     TempDir tmp;
-    tmp.Write("data/biblekjv/text.dat", "");
-    tmp.Write("data/biblekjv/id.dat", "KJV\r\nKing James\r\n");
+    // A version that opens: the start ends with the default version open.
+    std::filesystem::create_directories(tmp.File("data"));
+    ASSERT_EQ(RunTool({"build-version", kSmallVersion, tmp.File("data/biblekjv")}).exitCode, 0);
     tmp.Write("cd/vlr/bible/topics00/t00000", "");
     auto r = RunTool(
         {"--data", tmp.File("data"), "config", "--source", kSource, "--cd", tmp.File("cd")});
@@ -104,10 +109,33 @@ TEST(ConfigCommand, StartsUpAFreshDataDirectory) {
                          cd +
                          "bible/topics\"\n"
                          "2d=\"" +
-                         hd + "biblekjv/|KJV\"\n");
+                         hd + "biblekjv/|TEST\"\n");
     EXPECT_NE(tmp.Read("data/Davuv.Ira").find("\r\n; CDPATH " + cd + "\r\n"), std::string::npos);
     EXPECT_FALSE(tmp.Read("data/DeskTop.000").empty());
     EXPECT_EQ(RunTool({"config", "extra"}).exitCode, 2);
+}
+
+// A configuration or desktop file that is a link to /dev/zero ends its reading
+// at once: said with the file's name and set aside, and the start goes on.
+TEST(ConfigCommand, ALinkToADeviceIsSetAsideAtOnce) {
+    TempDir tmp;
+    const std::string data = tmp.File("data");
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(RunTool({"build-version", kSmallVersion, data + "/bibletest"}).exitCode, 0);
+    ASSERT_EQ(RunTool({"--data", data, "config", "--source", kSource}).exitCode, 0);
+    std::filesystem::remove(data + "/Davuv.Ira");
+    std::filesystem::create_symlink("/dev/zero", data + "/Davuv.Ira");
+    std::filesystem::create_symlink("/dev/zero", data + "/Desktop.001");
+    auto r = testing::RunToolWithin({"--data", data, "config", "--source", kSource}, 20);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    for (const char* name : {"Davuv.Ira", "Desktop.001"}) {
+        EXPECT_NE(r.err.find(data + "/" + name +
+                             " is not a regular file (a device, a pipe or a socket)"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(data + "/" + name + ".bad")) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(data + "/Davuv.Ira"));
 }
 
 TEST(ConfigCommand, ModulesLeftOutOfALongDataPathAreNamed) {

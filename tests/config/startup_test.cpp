@@ -74,6 +74,14 @@ class StartupTest : public ::testing::Test {
         SettingsContext ctx = p.Context();
         return RunStartup(s, ctx, options);
     }
+    // The start-up check, then the start as the desktop program runs it
+    // with its window (or without one, as the tool does).
+    int StartWithWindow(HeadlessProgram& p, StartupWindow* window) {
+        StartupServices s = p.Services();
+        SettingsContext ctx = p.Context();
+        if (!StartupCheck(s, options)) return kStartupEnded;
+        return StartProgram(s, ctx, window);
+    }
     std::vector<std::string> Texts() {
         std::vector<std::string> texts;
         for (const auto& m : tp.messages.shown) texts.push_back(m.text);
@@ -169,7 +177,10 @@ TEST_F(StartupTest, RebuildCases) {
         options.dataOption = t.File("data");
         std::string dir = t.File("data") + "/";
         t.Write("data/Davuv.Ira", c.config);
-        t.Write("data/biblekjv/text.dat", "");
+        // A version that opens: the start ends with the default version open.
+        auto f = RawVersionFiles::Minimal();
+        f.header.SetString(header_layout::kShortName, 10, "KJV");
+        f.WriteTo(t.File("data/biblekjv"));
         t.Write("data/biblekjv/id.dat", "KJV\r\n");
         if (!c.extraFile.empty()) t.Write("data/" + c.extraFile, "Some Font\r\n");
         auto p = NewProgram();
@@ -305,6 +316,70 @@ TEST_F(StartupTest, FailedInitialisationSetsTheConfigurationAside) {
     EXPECT_EQ(tmp.Read("data/Davuv.Ira.bad"), config);
     ASSERT_FALSE(tp.messages.shown.empty());
     EXPECT_NE(tp.messages.LastText().find(hd + "Davuv.Ira.bad"), std::string::npos);
+}
+
+// The desktop program and the tool start alike: a default version that
+// cannot be opened (its disk not mounted, say) sets Davuv.Ira aside with the
+// lines the person wrote into it, says so, and ends the start.
+TEST_F(StartupTest, ADefaultVersionThatCannotBeOpenedSetsTheConfigurationAside) {
+    class Window : public StartupWindow {
+      public:
+        int layOuts = 0;
+        void LayOut() override { ++layOuts; }
+    };
+    for (const bool withWindow : {false, true}) {
+        SCOPED_TRACE(withWindow ? "the program" : "the tool");
+        TempDir data;
+        options.dataOption = data.File("data");
+        hd = data.File("data") + "/";
+        auto f = RawVersionFiles::Minimal();
+        f.header.SetString(header_layout::kShortName, 10, "KJV");
+        f.WriteTo(data.File("data/biblekjv"));
+        data.Write("data/biblekjv/id.dat", "KJV\r\nKing James Version\r\n");
+        auto first = NewProgram();
+        ASSERT_EQ(Start(*first), kEngineStartOk);
+        const std::string config = data.Read("data/Davuv.Ira") + "; my own line\r\n";
+        data.Write("data/Davuv.Ira", config);
+        tp.fs.Remove(hd + "biblekjv/text.dat");  // the version's disk is gone
+        tp.messages.shown.clear();
+
+        auto second = NewProgram();
+        Window window;
+        EXPECT_EQ(StartWithWindow(*second, withWindow ? &window : nullptr),
+                  kDefaultVersionUnavailable);
+        EXPECT_EQ(window.layOuts, withWindow ? 1 : 0);
+        EXPECT_FALSE(tp.fs.Exists(hd + "Davuv.Ira"));
+        EXPECT_EQ(data.Read("data/Davuv.Ira.bad"), config);
+        const std::vector<std::string> texts = Texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_NE(texts[0].find("The default version could not be opened"), std::string::npos)
+            << texts[0];
+        EXPECT_NE(texts[1].find(hd + "Davuv.Ira.bad"), std::string::npos) << texts[1];
+
+        // A second failure keeps the first copy and numbers the next.
+        tp.messages.shown.clear();
+        data.Write("data/Davuv.Ira", config);
+        auto third = NewProgram();
+        EXPECT_EQ(StartWithWindow(*third, withWindow ? &window : nullptr),
+                  kDefaultVersionUnavailable);
+        EXPECT_EQ(data.Read("data/Davuv.Ira.bad"), config);
+        EXPECT_EQ(data.Read("data/Davuv.Ira.2.bad"), config);
+    }
+}
+
+// With a window and no version at all, the configuration just written is
+// removed (it holds only what discovery found), so that the next start looks
+// for versions again; without one, the tool reports the start as it was.
+TEST_F(StartupTest, AStartWithoutAnyVersionLeavesNoCopiesBehind) {
+    class Window : public StartupWindow {};
+    Window window;
+    auto p = NewProgram();
+    EXPECT_EQ(StartWithWindow(*p, &window), kDefaultVersionUnavailable);
+    EXPECT_FALSE(tp.fs.Exists(hd + "Davuv.Ira"));
+    EXPECT_FALSE(tp.fs.Exists(hd + "Davuv.Ira.bad"));
+    auto tool = NewProgram();
+    EXPECT_EQ(Start(*tool), kNoVersionRegistered);
+    EXPECT_TRUE(tp.fs.Exists(hd + "Davuv.Ira"));
 }
 
 TEST_F(StartupTest, RunningCopyEndsTheStart) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+
 #include "engine/fatal.h"
 #include "tests/support/test_platform.h"
 
@@ -64,6 +67,67 @@ TEST_F(FileLayerTest, LineInputAcceptsLfAndMissingFinalLineBreak) {
     std::vector<std::string> lines;
     while (files.VBLineInput(line, 255, fp)) lines.push_back(line);
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+    files.VBClose(fp);
+}
+
+// A line is read up to the capacity and its rest skipped, but only so far: a
+// file without line ends is not read on to its end for one line.
+TEST_F(FileLayerTest, LineInputStopsSkippingAtItsLimit) {
+    tmp.Write("long.txt", std::string(1000, 'a') + "\nnext\n");
+    tmp.Write("endless.txt", "first\n");
+    std::filesystem::resize_file(tmp.File("endless.txt"), 64 << 20);  // zero bytes, no line end
+    VBFile* fp = nullptr;
+    std::string line;
+    ASSERT_TRUE(files.VBOpen(tmp.File("long.txt"), kTextRead, fp));
+    ASSERT_TRUE(files.VBLineInput(line, 255, fp));
+    EXPECT_EQ(line, std::string(255, 'a'));
+    ASSERT_TRUE(files.VBLineInput(line, 255, fp));
+    EXPECT_EQ(line, "next");
+    files.VBClose(fp);
+
+    ASSERT_TRUE(files.VBOpen(tmp.File("endless.txt"), kTextRead, fp));
+    ASSERT_TRUE(files.VBLineInput(line, 255, fp));
+    EXPECT_EQ(line, "first");
+    EXPECT_FALSE(files.VBLineInput(line, 255, fp));
+    EXPECT_EQ(fp->lastResult, kLineTooLong);
+    EXPECT_FALSE(files.VBLineInput(line, 255, fp));  // and no further
+    files.VBClose(fp);
+    EXPECT_EQ(FileLayer::ReadProblem("F", kLineTooLong),
+              "F has a line longer than 1 MB: it is no text file");
+}
+
+TEST_F(FileLayerTest, APersonsFileIsARegularFileWithinItsLimit) {
+    tmp.Write("note.txt", "one\ntwo\n");
+    tmp.Write("big.txt", std::string(100, 'x') + "\n");
+    std::filesystem::create_directories(tmp.File("folder"));
+    VBFile* fp = nullptr;
+    std::string problem;
+    ASSERT_TRUE(files.OpenPersonFile(tmp.File("note.txt"), 100, fp, &problem));
+    files.VBClose(fp);
+    struct Case {
+        std::string path;
+        int64_t limit;
+        std::string problem;
+    } cases[] = {
+        {tmp.File("big.txt"), 100, tmp.File("big.txt") +
+                                       " is larger than 100 bytes, more than a file read here "
+                                       "may hold"},
+        {tmp.File("folder"), 100, tmp.File("folder") + " is a folder, not a file"},
+        {"/dev/zero", 100, "/dev/zero is not a regular file (a device, a pipe or a socket)"},
+        {tmp.File("missing"), 100, tmp.File("missing") + " does not exist"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(files.OpenPersonFile(c.path, c.limit, fp, &problem)) << c.path;
+        EXPECT_EQ(fp, nullptr);
+        EXPECT_EQ(problem, c.problem);
+    }
+    EXPECT_EQ(files.OpenCount(), 0u);
+    // A read error is an error, with the system's reason.
+    tp.fs.FailNth(testing::FsOp::Read, 1, "note.txt", EIO);
+    ASSERT_TRUE(files.OpenPersonFile(tmp.File("note.txt"), 100, fp, &problem));
+    std::string line;
+    EXPECT_FALSE(files.VBLineInput(line, 255, fp));
+    EXPECT_EQ(FileLayer::ReadProblem("F", fp->lastResult), "F could not be read: an input/output error");
     files.VBClose(fp);
 }
 

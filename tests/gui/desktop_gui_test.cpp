@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -225,6 +227,35 @@ TEST(SingleInstance, StartUpEndsASecondCopy) {
     EXPECT_TRUE(second.SignalRunningCopy());
     QTest::qWait(200);
     EXPECT_TRUE(frame.isVisible());  // the running copy came forward
+}
+
+// "DIR/.", "DIR//", "DIR/sub/.." and a link to DIR are one data directory:
+// a copy started on any of them finds the one running on DIR and says so.
+TEST(SingleInstance, TheDataDirectoryIsOneHoweverItIsSpelt) {
+    testing::GuiApp();
+    testing::TempDir tmp;
+    const std::string dir = tmp.File("data");
+    std::filesystem::create_directories(dir + "/sub");
+    std::filesystem::create_directory_symlink(dir, tmp.File("link"));
+    StartupState state;
+    state.hdPath = dir + "/";
+    QtStartupUi running(state);
+    ASSERT_FALSE(running.SignalRunningCopy());
+    const std::string canonical = std::filesystem::canonical(dir).string();
+    for (const std::string& spelling :
+         {dir + "/.", dir + "//", dir + "/sub/..", tmp.File("link"), tmp.File("link") + "/"}) {
+        StartupState other;
+        other.hdPath = spelling;
+        QtStartupUi second(other);
+        EXPECT_TRUE(second.SignalRunningCopy()) << spelling;
+        EXPECT_NE(second.runningCopy().find("already running on the data directory " + canonical),
+                  std::string::npos)
+            << second.runningCopy();
+    }
+    StartupState elsewhere;
+    elsewhere.hdPath = dir + "/sub/";
+    QtStartupUi third(elsewhere);
+    EXPECT_FALSE(third.SignalRunningCopy());  // another directory, another program
 }
 
 TEST_F(DeskTopTest, AFirstStartWorksWithEveryInstalledVersion) {

@@ -31,6 +31,29 @@ class MainWindowTest : public ::testing::Test {
     GuiProgram p;
 };
 
+// The program starts as the tool does: a default version that cannot be
+// opened (its disk not mounted, say) sets Davuv.Ira aside with the lines the
+// person wrote into it and says so; the next start writes a new one.
+TEST(ProgramStart, ADefaultVersionThatCannotBeOpenedSetsTheConfigurationAside) {
+    GuiProgram p;
+    p.AddVersion("ALPHA", SevenChapterSource("ALPHA"));
+    ASSERT_TRUE(p.Start());
+    p.Stop();
+    const std::string config = p.data.Read("Davuv.Ira") + "; a line of my own\r\n";
+    p.data.Write("Davuv.Ira", config);
+    std::filesystem::remove(p.data.File("bibleALPHA/text.dat"));
+    p.messages.ClearShown();
+    EXPECT_FALSE(p.Start());
+    EXPECT_FALSE(std::filesystem::exists(p.data.File("Davuv.Ira")));
+    EXPECT_EQ(p.data.Read("Davuv.Ira.bad"), config);
+    ASSERT_EQ(p.messages.shown().size(), 2u);
+    EXPECT_NE(p.messages.shown()[0].text.find("The default version could not be opened"),
+              std::string::npos)
+        << p.messages.shown()[0].text;
+    EXPECT_NE(p.messages.LastText().find(p.data.File("Davuv.Ira.bad")), std::string::npos)
+        << p.messages.LastText();
+}
+
 TEST_F(MainWindowTest, EveryCommandCodeHasItsMenuItem) {
     int items = 0;
     for (int code = 1; code <= kCommandCount; ++code) {

@@ -278,6 +278,27 @@ TEST_F(NoteEditorTest, TheConfigurationIsEditedAndReadAgain) {
     EXPECT_EQ(p.objects->state.language.displayFont, "DejaVu Serif");
 }
 
+// A text file that cannot be read whole (a link to /dev/zero) opens empty,
+// read-only, with the reason said, and is never saved over.
+TEST_F(NoteEditorTest, AFileThatCannotBeReadIsShownAsSuchAndNeverSavedOver) {
+    const std::string zero = p.data.File("TextFile.Dat");
+    std::filesystem::create_symlink("/dev/zero", zero);
+    p.messages.ClearShown();
+    TMdiChild* c = p.window->OpenEditor(kEditPlainFile, 0, -1, zero);
+    ASSERT_NE(c, nullptr);
+    p.Settle();
+    auto* e = const_cast<EditorKind*>(dynamic_cast<const EditorKind*>(&c->behaviour()));
+    ASSERT_NE(e, nullptr);
+    ASSERT_FALSE(p.messages.shown().empty());
+    EXPECT_EQ(p.messages.LastText(),
+              zero + " is not a regular file (a device, a pipe or a socket).");
+    EXPECT_TRUE(e->Lines().empty() || e->Lines() == std::vector<std::string>{""});
+    QPlainTextEdit* memo = c->findChild<QPlainTextEdit*>("MemoBox");
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_FALSE(e->Save());
+    EXPECT_TRUE(std::filesystem::is_symlink(zero));
+}
+
 TEST(NoteEditorText, FormatAndShiftFollowTheirRules) {
     const std::vector<std::string> lines = {
         "A    first line that", "goes on.", "", "# Gen 1:1", "            indented stays"};

@@ -172,7 +172,7 @@ TEST_F(NoteSetsTest, AnImportCutShortByAFailingWriteSaysHowManyWereWritten) {
     EXPECT_FALSE(Transfer(3, 0, "Gen 1:1 - Exo 1:1"));
     ASSERT_EQ(p.messages.shown().size(), 1u);
     EXPECT_EQ(p.messages.shown()[0].title, "Import Failed");
-    EXPECT_NE(p.messages.LastText().find("->GEN1.2 - 1 of 3 records written<-"), std::string::npos)
+    EXPECT_NE(p.messages.LastText().find("->GEN1.2 - 1 of 3 records written - "), std::string::npos)
         << p.messages.LastText();
     EXPECT_EQ(Lines(0, a), std::vector<std::string>{" new a"});
     EXPECT_EQ(Lines(0, b), std::vector<std::string>{" old"});

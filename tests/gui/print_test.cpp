@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include "output/print_composer.h"
 #include "output/qt/painter_surface.h"
 #include "output/qt/print_dialog.h"
+#include "output/qt/print_output.h"
 #include "output/qt/printer_options_dialog.h"
 #include "platform/legacy_fonts.h"
 #include "platform/qt/file_dialogs.h"
@@ -286,6 +289,46 @@ TEST_F(PrintTest, OutputsThatCannotBeWrittenLeaveEverythingAsItWas) {
     EXPECT_EQ(rtf.rfind("{\\rtf\\ansi", 0), 0u);
     EXPECT_NE(rtf.find(kPsalm117[0]), std::string::npos);
     EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
+}
+
+// On a full disk a rich-text file is not reported written: the message says
+// what failed and the file printed before stays as it was.
+TEST_F(PrintTest, AFullDiskKeepsTheOldFileAndSaysSo) {
+    // A PDF file cut short (as a full disk leaves one) is no finished file.
+    const std::string pdf = p.data.File("psalm117.pdf");
+    PrintCommand(14, pdf, [](TPrinter& d) {
+        d.range()->setText("Ps 117");
+        d.PressOk();
+    });
+    ASSERT_TRUE(PdfComplete(*p.fs, pdf));
+    std::string whole;
+    {
+        std::ifstream f(pdf, std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    p.data.Write("cut.pdf", whole.substr(0, whole.size() / 2));
+    EXPECT_FALSE(PdfComplete(*p.fs, p.data.File("cut.pdf")));
+
+    // On a full disk a rich-text file is not reported written: the message
+    // says what failed and the file printed before stays as it was.
+    const std::string rtf = p.data.Write("psalm.RTF", "the document printed before");
+    p.fs->FailNth(testing::FsOp::Write, 1, "psalm.RTF", ENOSPC);
+    p.messages.ClearShown();
+    PrintCommand(14, "", [&](TPrinter& d) {
+        d.range()->setText("Ps 117");
+        d.output()->setText(QString::fromStdString(p.data.File("psalm.txt")));
+        d.PressOk();
+    });
+    ASSERT_EQ(p.messages.shown().size(), 1u);
+    EXPECT_EQ(p.messages.LastText(), "The file " + rtf +
+                                         " cannot be written: the disk is full. The old file is "
+                                         "kept.");
+    std::ifstream in(rtf, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              "the document printed before");
+    for (const auto& entry : std::filesystem::directory_iterator(p.data.path())) {
+        EXPECT_EQ(entry.path().string().find(".$$$"), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(PrintTest, ThePrinterOptionsDialogRefusesValuesOutOfRangeAndStoresTheRest) {

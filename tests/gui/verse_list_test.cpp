@@ -272,12 +272,12 @@ TEST_F(VerseListGuiTest, ViewShowsTheSavedListAndThePopupAddsAVerse) {
               std::string::npos);
 }
 
-TEST_F(VerseListGuiTest, AFailedWriteIsReportedWithItsNumber) {
+TEST_F(VerseListGuiTest, AFailedWriteIsReportedWithItsNumberAndWhy) {
     Saved() = VerseNumbers{1, 5};
     const std::string path = p.data.File("no-such-folder/verse.lst");
     FileCommand(11, path);
-    EXPECT_EQ(p.messages.LastText(),
-              "File Error No. 60: the verse list could not be written to " + path);
+    EXPECT_EQ(p.messages.LastText(), "File Error No. 60: The verse list " + path +
+                                         " could not be written: no such file or folder.");
     EXPECT_TRUE(p.window->isVisible());  // the program goes on
 }
 

@@ -3,8 +3,11 @@
 // Davuv.Ira, and the failure, cancel and not-found rules.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "config/engine_start.h"
 #include "maintenance/copy_to_disk.h"
 #include "platform/path_util.h"
+#include "platform/temporary_name.h"
 #include "tests/support/test_platform.h"
 
 namespace velmora {
@@ -186,19 +190,86 @@ TEST_F(CopyDisk, AFailedFileCopyStopsAndLeavesTheConfiguration) {
     Images();
     const std::string before = Config();
     tp.fs.freeSpaceOverride = 1 << 30;
-    tp.fs.FailNth(FsOp::Write, 1, "image02");
+    tp.fs.FailNth(FsOp::Write, 1, "image02", ENOSPC);
     CopyToDisk copy = Make();
     RecordingView view;
     EXPECT_EQ(copy.Copy(CopyOption::Images, view), CopyOutcome::CopyFailed);
     std::string target = hd + "image02/I00200.VLR";
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0], std::make_pair(kCopyFileFailedMessage, target));
+    EXPECT_EQ(messages.shown[0],
+              std::make_pair(kCopyFileFailedMessage, target + ": the disk is full"));
     EXPECT_EQ(messages.shown[1].first, 985);
     EXPECT_EQ(view.status.back(), target);
     EXPECT_TRUE(InHd("image00/I00001.VLR"));  // copied before the failure: stays
     EXPECT_FALSE(InHd("image02/I00200.VLR"));
     EXPECT_EQ(Config(), before);
     EXPECT_NE(ctl.lines()[9].find(cd), std::string::npos);
+}
+
+// Copied again over an earlier copy, a file that fails leaves the earlier
+// copy as it was: only the copy's own temporary file goes.
+TEST_F(CopyDisk, AFailedCopyAgainKeepsTheFileCopiedBefore) {
+    Images();
+    tp.fs.freeSpaceOverride = 1 << 30;
+    tmp.Write("hd/image02/I00200.VLR", "the earlier copy");
+    struct Case {
+        FsOp op;
+        int error;
+        std::string reason;
+    } cases[] = {
+        {FsOp::Write, ENOSPC, "the disk is full"},
+        {FsOp::Close, ENOSPC, "the disk is full"},
+        {FsOp::Rename, 0, "the copy could not be put in place"},
+        {FsOp::Read, EIO, cd + "/image02/I00200.VLR cannot be read: an input/output error"},
+    };
+    for (const Case& c : cases) {
+        messages.shown.clear();
+        tp.fs.ClearFaults();
+        // The copy's own file, or the file copied from.
+        tp.fs.FailNth(c.op, 1, c.op == FsOp::Read ? "bible/image02" : "I00200.VLR.", c.error);
+        CopyToDisk copy = Make();
+        RecordingView view;
+        EXPECT_EQ(copy.Copy(CopyOption::Images, view), CopyOutcome::CopyFailed) << c.reason;
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_EQ(messages.shown[0].second, hd + "image02/I00200.VLR: " + c.reason);
+        EXPECT_EQ(tmp.Read("hd/image02/I00200.VLR"), "the earlier copy") << c.reason;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(hd + "image02"),
+                                std::filesystem::directory_iterator()),
+                  1)
+            << c.reason;
+    }
+}
+
+// Only regular files are copied (a link to one is), and none larger than it
+// was when the copy was planned.
+TEST_F(CopyDisk, OnlyRegularFilesAreCopiedAndNoneBeyondItsSize) {
+    Images();
+    tp.fs.freeSpaceOverride = 1 << 30;
+    std::filesystem::create_symlink("/dev/zero", cd + "/image00/I00002.VLR");
+    ASSERT_EQ(::mkfifo((cd + "/image00/I00003.VLR").c_str(), 0600), 0);
+    std::filesystem::create_symlink(cd + "/image02/I00200.VLR", cd + "/image00/I00004.VLR");
+    CopyToDisk copy = Make();
+    RecordingView view;
+    EXPECT_EQ(copy.Copy(CopyOption::Images, view), CopyOutcome::Copied);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(hd + "image00/I00002.VLR")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(hd + "image00/I00003.VLR")));
+    EXPECT_EQ(tmp.Read("hd/image00/I00004.VLR"), std::string(100, 'c'));
+
+    // A file that grows after the plan stops at its planned size.
+    std::filesystem::remove(cd + "/image00/I00004.VLR");
+    SetUp();
+    RecordingView again;
+    CopyToDisk grown = Make();
+    ASSERT_TRUE(grown.Begin(CopyOption::Images, again));
+    Cd("image02/I00200.VLR", std::string(200000, 'g'));
+    while (grown.Step(again)) {
+    }
+    EXPECT_EQ(grown.outcome(), CopyOutcome::CopyFailed);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_NE(messages.shown[messages.shown.size() - 2].second.find(
+                  "I00200.VLR is larger than the 100 bytes it had when the copy was planned"),
+              std::string::npos)
+        << messages.shown[messages.shown.size() - 2].second;
 }
 
 TEST_F(CopyDisk, CancelStopsAfterTheCurrentFile) {
@@ -236,7 +307,7 @@ TEST_F(CopyDisk, SlicesCopyABigFileInParts) {
         EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
         EXPECT_EQ(copy.bytesCopied(), copy.bytesToCopy());
         EXPECT_EQ(tmp.Read("hd/image00/I00000.VLR"), big);
-        EXPECT_FALSE(InHd("image00/I00000.VLR.new"));
+        EXPECT_FALSE(tp.fs.Exists(OwnTemporaryName(hd + "image00/I00000.VLR")));
         // The big file is shown once, however many slices it takes.
         EXPECT_EQ(view.status.size(), 2u);
     }
@@ -261,14 +332,14 @@ TEST_F(CopyDisk, CancelOrAbandonHalfWayLeavesNoPartOfTheFile) {
             }
             ASSERT_GT(copy.bytesCopied(), 0);
             ASSERT_TRUE(copy.running());
-            EXPECT_TRUE(InHd("image00/I00000.VLR.new"));
+            EXPECT_TRUE(tp.fs.Exists(OwnTemporaryName(hd + "image00/I00000.VLR")));
             if (cancel) {
                 copy.Cancel();
                 EXPECT_FALSE(copy.Step(view));
                 EXPECT_EQ(copy.outcome(), CopyOutcome::Cancelled);
             }
         }
-        EXPECT_FALSE(InHd("image00/I00000.VLR.new"));
+        EXPECT_FALSE(tp.fs.Exists(OwnTemporaryName(hd + "image00/I00000.VLR")));
         EXPECT_FALSE(InHd("image00/I00000.VLR"));
         EXPECT_FALSE(InHd("image02"));
         EXPECT_EQ(Config(), before);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "engine/message_service.h"
 #include "notes_fixture.h"
 #include "tests/support/recording_messages.h"
@@ -143,11 +145,12 @@ TEST_F(NoteSets, RangeAndImportFailures) {
     // A file that cannot be imported stops the run; the file stays.
     tmp.Write("in/G00005", "five\r\n");
     tmp.Write("in/G00007", "seven\r\n");
-    tp.fs.FailNth(FsOp::Open, 1, ".$$$");
+    tp.fs.FailNth(FsOp::Open, 1, ".$$$", ENOSPC);
     run =
         ImportExportRange(store, kStoreGreek, 0, "1-10", tmp.path() + "/in", true, false, nullptr);
     EXPECT_EQ(run.message, kMessageImportFailed);
-    EXPECT_EQ(run.detail, "G00005 - 0 of 2 records written");
+    EXPECT_EQ(run.detail, "G00005 - 0 of 2 records written - " + tmp.path() +
+                              "/greek00/g00000 could not be written: the disk is full");
     EXPECT_EQ(run.done, 0);
     EXPECT_TRUE(FileExists(tmp.path() + "/in/G00005"));
     // Lexicon ranges skip the keys the lexicon lacks.

@@ -5,6 +5,10 @@
 #include "notes/note_transfer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "notes/note_sets.h"
 #include "notes/record_charset.h"
@@ -131,13 +135,51 @@ TEST_F(NoteTransfer, AFileThatCannotBeTakenStopsTheImportBeforeAnyWrite) {
     tp.fs.FailNth(FsOp::Read, 1, "GEN1.2");
     RangeRun run = Run("Gen 1:1-3", true);
     EXPECT_EQ(run.message, kMessageImportUnreadable);
-    EXPECT_EQ(run.detail, tmp.path() + "/files/GEN1.2");
+    EXPECT_EQ(run.detail, tmp.path() + "/files/GEN1.2 could not be read: an input/output error");
     EXPECT_EQ(Slurp(NoteFile(a)), before);
     // A byte order mark is not text.
     tmp.Write("files/GEN1.2", "\xEF\xBB\xBFmark\r\n");
     run = Run("Gen 1:1-3", true);
     EXPECT_EQ(run.message, 0);
     EXPECT_EQ(Lines(kStoreNotes, 0, Verse("Gen 1:2")), std::vector<std::string>{" mark"});
+}
+
+// A folder, a device or a pipe by the name of an import file is no file to
+// take: the run ends at once, says which and why, and writes nothing.
+TEST_F(NoteTransfer, AnImportFileThatIsNoFileStopsTheImportAtOnce) {
+    const int a = Verse("Gen 1:1");
+    ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, a, {"old"}, false), kWriteOk);
+    const std::string before = Slurp(NoteFile(a));
+    const std::string gen12 = tmp.path() + "/files/GEN1.2";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string detail;
+    } cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(gen12); },
+         gen12 + " is a folder, not a file"},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", gen12); },
+         gen12 + " is not a regular file (a device, a pipe or a socket)"},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(gen12.c_str(), 0600), 0); },
+         gen12 + " is not a regular file (a device, a pipe or a socket)"},
+    };
+    for (const Case& c : cases) {
+        tmp.Write("files/GEN1.1", "new\r\n");
+        std::filesystem::remove_all(gen12);
+        c.make();
+        RangeRun run = Run("Gen 1:1-3", true);
+        EXPECT_EQ(run.message, kMessageImportUnreadable) << c.name;
+        EXPECT_EQ(run.detail, c.detail) << c.name;
+        EXPECT_EQ(run.done, 0) << c.name;
+        EXPECT_EQ(Slurp(NoteFile(a)), before) << c.name;
+    }
+    std::filesystem::remove_all(gen12);
+    // A file larger than a note may be.
+    tmp.Write("files/GEN1.2", "");
+    std::filesystem::resize_file(gen12, kPersonFileLimit + 1);
+    RangeRun run = Run("Gen 1:1-3", true);
+    EXPECT_EQ(run.detail, gen12 + " is larger than 16 MB, more than a file read here may hold");
+    EXPECT_EQ(Slurp(NoteFile(a)), before);
 }
 
 TEST_F(NoteTransfer, AnImportCutShortLeavesEachRecordOldOrNewAndSaysHowMany) {
@@ -152,7 +194,10 @@ TEST_F(NoteTransfer, AnImportCutShortLeavesEachRecordOldOrNewAndSaysHowMany) {
     tp.fs.FailNth(FsOp::Rename, 3);  // the second record's commit
     RangeRun run = Run("Gen 1:1 - Exo 1:1", true);
     EXPECT_EQ(run.message, kMessageImportFailed);
-    EXPECT_EQ(run.detail, "GEN1.2 - 1 of 3 records written");
+    std::string file;
+    store.RecordFile(kStoreNotes, 0, b, file);
+    EXPECT_EQ(run.detail,
+              "GEN1.2 - 1 of 3 records written - " + file + " could not be replaced by its new copy");
     EXPECT_EQ(run.done, 1);
     EXPECT_EQ(Lines(kStoreNotes, 0, a), std::vector<std::string>{" new a"});
     EXPECT_EQ(Lines(kStoreNotes, 0, b), std::vector<std::string>{" old"});

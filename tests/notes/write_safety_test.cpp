@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
 #include "notes/record_format.h"
 #include "notes_fixture.h"
 
@@ -100,6 +104,49 @@ TEST_F(WriteSafety, CodesOfTheSteps) {
         EXPECT_FALSE(FileExists(file + ".%%%"));
         tmp.Write(file.substr(tmp.path().size() + 1), before);
     }
+}
+
+TEST_F(WriteSafety, AWriterThatCannotHaveTheLockWritesNothingAndSaysWhy) {
+    tp.fs.FailNth(FsOp::Lock, 1);
+    EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, verse, {"new"}, false), kWriteInUse);
+    EXPECT_EQ(store.LastWriteProblem(), "note set mynotes is in use by another program");
+    EXPECT_EQ(Slurp(file), before);
+    store.ForgetNoteMaps();
+    EXPECT_TRUE(store.HasNote(0, verse));
+    // The next write that has the lock goes through and forgets the problem.
+    EXPECT_EQ(store.WriteRecordLines(kStoreNotes, 0, verse, {"new"}, false), kWriteOk);
+    EXPECT_EQ(store.LastWriteProblem(), "");
+    EXPECT_EQ(Lines(kStoreNotes, 0, verse), std::vector<std::string>{" new"});
+}
+
+TEST_F(WriteSafety, AWriterWaitsItsTurnWhileAnotherHoldsTheLock) {
+    auto other = MakePosixFileSystem();
+    std::unique_ptr<FileLock> held = other->Lock(notesDir + ".lock", 0);
+    ASSERT_TRUE(held);
+    // Held by another holder, the lock cannot be had twice.
+    int error = 0;
+    EXPECT_FALSE(other->Lock(notesDir + ".lock", 50, &error));
+    EXPECT_EQ(error, EWOULDBLOCK);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        held.reset();
+    });
+    const int code = store.WriteRecordLines(kStoreNotes, 0, verse, {"after the wait"}, false);
+    release.join();
+    EXPECT_EQ(code, kWriteOk);
+    EXPECT_EQ(Lines(kStoreNotes, 0, verse), std::vector<std::string>{" after the wait"});
+    EXPECT_EQ(Lines(kStoreNotes, 0, neighbour), std::vector<std::string>{" neighbour"});
+}
+
+TEST_F(WriteSafety, TemporaryFilesOfAStoppedWriterAreRemovedByTheNextWrite) {
+    const std::string relative = file.substr(tmp.path().size() + 1);
+    for (const char* end : {".4242.$$$", ".$$$"}) tmp.Write(relative + end, "half a copy");
+    tmp.Write(relative + ".keep.$$$", "not a writer's");
+    ASSERT_EQ(store.WriteRecordLines(kStoreNotes, 0, verse, {"new"}, false), kWriteOk);
+    EXPECT_FALSE(FileExists(file + ".4242.$$$"));
+    EXPECT_FALSE(FileExists(file + ".$$$"));
+    EXPECT_TRUE(FileExists(file + ".keep.$$$"));
+    EXPECT_EQ(Lines(kStoreNotes, 0, neighbour), std::vector<std::string>{" neighbour"});
 }
 
 TEST_F(WriteSafety, ALeftOverCopyIsRecoveredByTheNextWrite) {

@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <map>
 
 #include "platform/file_system.h"
@@ -187,6 +189,54 @@ TEST(FileOpening, APipeIsRefusedForReadingAtOnce) {
     char buffer[8] = {};
     EXPECT_EQ(plain->Read(buffer, 8), 4);
     EXPECT_EQ(std::string(buffer, 4), "text");
+}
+
+TEST(FileOpening, OnlyARegularFileIsOpenedForReading) {
+    // A device has no end (/dev/zero) or none to read (/dev/null): no file
+    // to read either, even behind a link; a link to a file reads the file.
+    TempDir tmp;
+    tmp.Write("plain.dat", "text");
+    std::filesystem::create_symlink("/dev/zero", tmp.File("zero"));
+    std::filesystem::create_symlink(tmp.File("plain.dat"), tmp.File("link.dat"));
+    auto fs = MakePosixFileSystem();
+    for (const std::string& device : {std::string("/dev/zero"), std::string("/dev/null"),
+                                      tmp.File("zero")}) {
+        int error = 0;
+        EXPECT_EQ(fs->Open(device, OpenMode::Read, &error), nullptr) << device;
+        EXPECT_EQ(error, ENXIO) << device;
+    }
+    EXPECT_TRUE(fs->Open(tmp.File("link.dat"), OpenMode::Read));
+    // Writing to a device stays possible (the printer's port, say).
+    EXPECT_TRUE(fs->Open("/dev/null", OpenMode::Write));
+}
+
+TEST(FileOpening, ALinkIsWrittenThroughAndAccessIsCopied) {
+    TempDir tmp;
+    tmp.Write("real/target.txt", "old");
+    std::filesystem::create_symlink("real/target.txt", tmp.File("link.txt"));
+    std::filesystem::create_symlink(tmp.File("link.txt"), tmp.File("link2.txt"));
+    auto fs = MakePosixFileSystem();
+    EXPECT_EQ(fs->FinalPath(tmp.File("link2.txt")), tmp.File("real/target.txt"));
+    EXPECT_EQ(fs->FinalPath(tmp.File("real/target.txt")), tmp.File("real/target.txt"));
+    EXPECT_EQ(fs->FinalPath(tmp.File("missing")), tmp.File("missing"));
+    tmp.Write("other.txt", "x");
+    ::chmod(tmp.File("real/target.txt").c_str(), 0600);
+    ASSERT_TRUE(fs->CopyAccess(tmp.File("real/target.txt"), tmp.File("other.txt")));
+    struct stat st;
+    ASSERT_EQ(::stat(tmp.File("other.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST(FileOpening, ALockIsHeldByOneHolderAtATime) {
+    TempDir tmp;
+    auto fs = MakePosixFileSystem();
+    auto first = fs->Lock(tmp.File("set.lock"), 0);
+    ASSERT_TRUE(first);
+    int error = 0;
+    EXPECT_FALSE(fs->Lock(tmp.File("set.lock"), 20, &error));
+    EXPECT_EQ(error, EWOULDBLOCK);
+    first.reset();
+    EXPECT_TRUE(fs->Lock(tmp.File("set.lock"), 0));
 }
 
 TEST(PathUtil, JoinAndSplit) {

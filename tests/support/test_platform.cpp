@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,18 +39,18 @@ public:
     FaultyFile(std::unique_ptr<PlatformFile> real, FaultyFileSystem& fs, std::string path)
         : real_(std::move(real)), fs_(fs), path_(std::move(path)) {}
     int64_t Read(void* buffer, int64_t count) override {
-        if (fs_.ShouldFail(FsOp::Read, path_)) return -1;
+        if (Injected(FsOp::Read)) return -1;
         return real_->Read(buffer, count);
     }
     int64_t Write(const void* buffer, int64_t count) override {
-        if (fs_.ShouldFail(FsOp::Write, path_)) {
+        if (Injected(FsOp::Write)) {
             // A short write: half the bytes reach the disk.
             return count > 1 ? real_->Write(buffer, count / 2) : -1;
         }
         return real_->Write(buffer, count);
     }
     int64_t ReadAt(void* buffer, int64_t count, int64_t offset) override {
-        if (fs_.ShouldFail(FsOp::Read, path_)) return -1;
+        if (Injected(FsOp::Read)) return -1;
         return real_->ReadAt(buffer, count, offset);
     }
     bool Seek(int64_t offset) override { return real_->Seek(offset); }
@@ -58,25 +59,33 @@ public:
     bool Flush() override { return real_->Flush(); }
     bool Close() override {
         bool ok = real_->Close();
-        return fs_.ShouldFail(FsOp::Close, path_) ? false : ok;
+        return Injected(FsOp::Close) ? false : ok;
     }
+    int LastError() const override { return injected_ != 0 ? injected_ : real_->LastError(); }
     std::span<const uint8_t> MapReadOnly() override {
         if (fs_.ShouldFail(FsOp::Map, path_)) return {};
         return real_->MapReadOnly();
     }
 
 private:
+    bool Injected(FsOp op) {
+        if (!fs_.ShouldFail(op, path_)) return false;
+        injected_ = fs_.injectedError();
+        return true;
+    }
+
     std::unique_ptr<PlatformFile> real_;
     FaultyFileSystem& fs_;
     std::string path_;
+    int injected_ = 0;
 };
 
 }  // namespace
 
 FaultyFileSystem::FaultyFileSystem() : real_(MakePosixFileSystem()) {}
 
-void FaultyFileSystem::FailNth(FsOp op, int n, const std::string& pathContains) {
-    rules_.push_back({op, n, pathContains});
+void FaultyFileSystem::FailNth(FsOp op, int n, const std::string& pathContains, int error) {
+    rules_.push_back({op, n, pathContains, error});
 }
 
 void FaultyFileSystem::ClearFaults() {
@@ -92,6 +101,7 @@ bool FaultyFileSystem::ShouldFail(FsOp op, const std::string& path) {
         if (it->op != op) continue;
         if (!it->pathContains.empty() && path.find(it->pathContains) == std::string::npos) continue;
         if (--it->remaining == 0) {
+            injectedError_ = it->error;
             rules_.erase(it);
             return true;
         }
@@ -104,7 +114,7 @@ std::string FaultyFileSystem::Resolve(const std::string& path) { return real_->R
 std::unique_ptr<PlatformFile> FaultyFileSystem::Open(const std::string& path, OpenMode mode,
                                                      int* error) {
     if (ShouldFail(FsOp::Open, path)) {
-        if (error) *error = 5;
+        if (error) *error = injectedError_;
         return nullptr;
     }
     auto f = real_->Open(path, mode, error);
@@ -141,6 +151,18 @@ int64_t FaultyFileSystem::FreeSpace(const std::string& path) {
 }
 
 EntryKind FaultyFileSystem::KindOf(const std::string& path) { return real_->KindOf(path); }
+std::string FaultyFileSystem::FinalPath(const std::string& path) { return real_->FinalPath(path); }
+bool FaultyFileSystem::CopyAccess(const std::string& from, const std::string& to) {
+    return real_->CopyAccess(from, to);
+}
+std::unique_ptr<FileLock> FaultyFileSystem::Lock(const std::string& path, int waitMilliseconds,
+                                                 int* error) {
+    if (ShouldFail(FsOp::Lock, path)) {
+        if (error) *error = EWOULDBLOCK;
+        return nullptr;
+    }
+    return real_->Lock(path, waitMilliseconds, error);
+}
 bool FaultyFileSystem::SameFile(const std::string& a, const std::string& b) {
     return real_->SameFile(a, b);
 }

@@ -50,15 +50,17 @@ public:
 // Operations a FaultyFileSystem can be told to fail.
 // Map: a file's MapReadOnly gives nothing, so that its reader falls back to
 // reading (where a Read rule can then fail it).
-enum class FsOp { Open, Read, Write, Close, Remove, Rename, CreateDirectory, SetModified, Map };
+// Lock: the lock cannot be had, as if another program held it.
+enum class FsOp { Open, Read, Write, Close, Remove, Rename, CreateDirectory, SetModified, Map, Lock };
 
 // Wraps the real file system; a rule makes the n-th matching operation (from 1,
 // counted after the rule is set) fail, optionally only on paths containing a
-// text. Rules fire once.
+// text, with the system error given (a file's LastError; ENOSPC for a full
+// disk). Rules fire once.
 class FaultyFileSystem : public FileSystem {
 public:
     FaultyFileSystem();
-    void FailNth(FsOp op, int n, const std::string& pathContains = "");
+    void FailNth(FsOp op, int n, const std::string& pathContains = "", int error = 5 /* EIO */);
     void ClearFaults();
     int Count(FsOp op) const;  // operations seen since the last ClearFaults
 
@@ -76,10 +78,16 @@ public:
     bool SetModified(const std::string& path, int64_t seconds) override;
     int64_t FreeSpace(const std::string& path) override;
     EntryKind KindOf(const std::string& path) override;
+    std::unique_ptr<FileLock> Lock(const std::string& path, int waitMilliseconds,
+                                   int* error) override;
+    std::string FinalPath(const std::string& path) override;
+    bool CopyAccess(const std::string& from, const std::string& to) override;
     bool SameFile(const std::string& a, const std::string& b) override;
 
     // Used by the wrapped files.
     bool ShouldFail(FsOp op, const std::string& path);
+    // The error of the rule that fired last.
+    int injectedError() const { return injectedError_; }
     int64_t freeSpaceOverride = -2;  // -2: ask the real file system
 
 private:
@@ -87,10 +95,12 @@ private:
         FsOp op;
         int remaining;
         std::string pathContains;
+        int error;
     };
+    int injectedError_ = 0;
     std::unique_ptr<FileSystem> real_;
     std::vector<Rule> rules_;
-    int counts_[9] = {};
+    int counts_[10] = {};
 };
 
 // A fresh directory under the system's temporary folder, removed afterwards.

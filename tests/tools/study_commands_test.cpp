@@ -2,6 +2,9 @@
 // the user runs them, on a small data directory.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/engine.h"
 #include "notes/note_sets.h"
@@ -98,6 +101,38 @@ TEST_F(StudyCommands, NoteWriteReportsOnlyARealFailure) {
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:2"}).out,
               "See C:\\notes\\psalm.txt\nline\nafter 07966-Gen 1.9\n");
     EXPECT_EQ(tmp.Read("notes.map").size(), 3890u);
+}
+
+// A file to write a note from, or a verse list to read, that is no regular
+// file ends the command at once with the file named and why; the note stays.
+TEST_F(StudyCommands, NoteWriteAndVerseListImportTakeOnlyRegularFiles) {
+    std::string old = tmp.Write("old.txt", "The old note\n");
+    ASSERT_EQ(Tool({"note-write", "notes", "Gen 1:1", old}).exitCode, 0);
+    std::filesystem::create_directories(tmp.File("somedir"));
+    std::filesystem::create_symlink("/dev/zero", tmp.File("zero"));
+    ASSERT_EQ(::mkfifo(tmp.File("pipe").c_str(), 0600), 0);
+    tmp.Write("huge.txt", "");
+    std::filesystem::resize_file(tmp.File("huge.txt"), (int64_t{16} << 20) + 1);
+    const std::string notRegular = " is not a regular file (a device, a pipe or a socket)";
+    struct Case {
+        std::string file;
+        std::string says;
+    } cases[] = {
+        {tmp.File("somedir") + "/", tmp.File("somedir") + "/ is a folder, not a file"},
+        {tmp.File("zero"), tmp.File("zero") + notRegular},
+        {tmp.File("pipe"), tmp.File("pipe") + notRegular},
+        {tmp.File("huge.txt"),
+         tmp.File("huge.txt") + " is larger than 16 MB, more than a file read here may hold"},
+    };
+    for (const Case& c : cases) {
+        CommandResult r = RunToolWithin({"--data", tmp.path(), "note-write", "notes", "Gen 1:1", c.file}, 20);
+        EXPECT_EQ(r.exitCode, 2) << c.file;
+        EXPECT_EQ(r.err, c.says + "; the note was not written\n") << c.file;
+        EXPECT_EQ(Tool({"note", "notes", "Gen 1:1"}).out, "The old note\n") << c.file;
+        r = RunToolWithin({"--data", tmp.path(), "verselist", "import", "TEST", c.file}, 20);
+        EXPECT_EQ(r.exitCode, 1) << c.file;
+        EXPECT_EQ(r.err, c.says + "\n") << c.file;
+    }
 }
 
 TEST_F(StudyCommands, CrossReferencesListTheVerses) {
