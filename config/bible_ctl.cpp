@@ -80,7 +80,7 @@ bool TBibleCtl::Read(FileLayer& files, const std::string& dir, const std::string
     // reason, never read on without end.
     std::string why;
     VBFile* fp = nullptr;
-    if (files.VBOpen(path, kTextRead, fp)) {
+    if (files.OpenPersonFile(path, kPersonFileLimit, fp, nullptr)) {
         std::string line;
         while (files.VBLineInput(line, kSettingsLineCapacity, fp)) {
             lines_.push_back(line);

@@ -87,6 +87,7 @@ bool FileLayer::OpenPersonFile(const std::string& name, int64_t limit, VBFile*& 
     fp = nullptr;
     auto fail = [&](int32_t result) {
         if (fp) VBClose(fp);
+        lastOpenResult_ = result;
         if (problem) *problem = ReadProblem(name, result, limit);
         return false;
     };

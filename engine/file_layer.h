@@ -121,7 +121,8 @@ public:
     void SetUninstallMode(bool on) { uninstallMode_ = on; }
     void SetPrinter(PrinterSink* printer) { printer_ = printer; }
     Platform& platform() { return platform_; }
-    // The result of the last VBOpen (0 when it opened the file), and of the
+    // The result of the last VBOpen or OpenPersonFile (0 when it opened the
+    // file; kFileTooLarge for a person's file over its limit), and of the
     // last VBClose that failed (the final write-out of a text file).
     int32_t lastOpenResult() const { return lastOpenResult_; }
     int32_t lastCloseResult() const { return lastCloseResult_; }

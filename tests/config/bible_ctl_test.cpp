@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "config/bible_ctl.h"
 #include "engine/file_layer.h"
 #include "tests/config/desktop_test_fixture.h"
@@ -91,6 +94,49 @@ TEST_F(BibleCtlTest, InvalidConfigurationsAreClearedAndDeleted) {
         }
     }
     EXPECT_FALSE(ctl.Read(files, dir.path(), "A", "B"));  // missing file
+}
+
+// A configuration that is no regular file, too large or unreadable is set
+// aside with the reason; it is never read on without end.
+TEST_F(BibleCtlTest, AConfigurationThatCannotBeReadIsSetAsideWithTheReason) {
+    const std::string path = dir.File("Davuv.Ira");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string why;
+    } cases[] = {
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", path); },
+         " is not a regular file (a device, a pipe or a socket)"},
+        {"a folder", [&] { std::filesystem::create_directories(path); },
+         " is a folder, not a file"},
+        {"too large",
+         [&] {
+             dir.Write("Davuv.Ira", ValidFile());
+             std::filesystem::resize_file(path, kPersonFileLimit + 1);
+         },
+         " is larger than 16 MB, more than a file read here may hold"},
+        {"a read error",
+         [&] {
+             dir.Write("Davuv.Ira", ValidFile());
+             tp.fs.FailNth(FsOp::Read, 1, "Davuv.Ira");
+         },
+         " could not be read: an input/output error"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        tp.messages.shown.clear();
+        EXPECT_FALSE(ctl.Read(files, dir.path(), "A", "B")) << c.name;
+        EXPECT_TRUE(ctl.lines().empty()) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(),
+                  std::filesystem::file_type::not_found)
+            << c.name;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".bad")))
+            << c.name;
+        ASSERT_EQ(tp.messages.shown.size(), 1u) << c.name;
+        EXPECT_EQ(tp.messages.LastText().rfind(path + c.why + "; it is written anew.", 0), 0u)
+            << tp.messages.LastText();
+        std::filesystem::remove_all(path + ".bad");
+    }
 }
 
 TEST_F(BibleCtlTest, AFormFeedLineIsWrittenBackAsALine) {
