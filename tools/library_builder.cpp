@@ -25,7 +25,7 @@ namespace {
 
 // Raised when the importer or compiler changes what they write, so that
 // "library --quiet-if-current" rebuilds.
-constexpr int kLibraryFormat = 6;
+constexpr int kLibraryFormat = 7;
 
 std::string Stamp(const LibraryBible& bible, const std::string& swordPath) {
     return "velmora-library " + std::to_string(kLibraryFormat) + "\n" + bible.swordModule + " " +
