@@ -39,10 +39,6 @@ constexpr OtherName kOtherNames[] = {
     {"mk", 40},   {"lk", 41},   {"jn", 42},          {"pss", 18},        {"prv", 19},
 };
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
-}
-
 }  // namespace
 
 int EnglishBookIndex(std::string_view name) {
@@ -51,7 +47,7 @@ int EnglishBookIndex(std::string_view name) {
         if (o.name == name) return o.book;
     }
     for (size_t b = 0; b < kFullNames.size(); ++b) {
-        if (StartsWith(kFullNames[b], name)) return static_cast<int>(b);
+        if (kFullNames[b].starts_with(name)) return static_cast<int>(b);
     }
     return -1;
 }

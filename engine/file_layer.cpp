@@ -140,7 +140,7 @@ bool FileLayer::FlushText(VBFile* fp) {
     int64_t n = fp->handle->Write(fp->textBuffer.data(), static_cast<int64_t>(fp->bufferEnd));
     bool ok = n == static_cast<int64_t>(fp->bufferEnd);
     fp->bufferEnd = 0;
-    if (!ok) fp->lastResult = WriteError(fp);
+    if (!ok) fp->lastResult = HandleError(fp);
     return ok;
 }
 
@@ -162,7 +162,7 @@ bool FileLayer::VBClose(VBFile*& fp) {
         if (file->writing) ok = FlushText(file);
         if (!file->handle->Close()) {
             ok = false;
-            if (file->lastResult == 0) file->lastResult = WriteError(file);
+            if (file->lastResult == 0) file->lastResult = HandleError(file);
         }
     }
     if (!ok) lastCloseResult_ = file->lastResult != 0 ? file->lastResult : EIO;
@@ -178,12 +178,7 @@ void FileLayer::VBCloseAll() {
     }
 }
 
-int32_t FileLayer::ReadError(const VBFile* fp) {
-    const int error = fp->handle ? fp->handle->LastError() : 0;
-    return error != 0 ? error : EIO;
-}
-
-int32_t FileLayer::WriteError(const VBFile* fp) {
+int32_t FileLayer::HandleError(const VBFile* fp) {
     const int error = fp->handle ? fp->handle->LastError() : 0;
     return error != 0 ? error : EIO;
 }
@@ -197,7 +192,7 @@ bool FileLayer::FillText(VBFile* fp) {
     }
     if (n <= 0) {
         fp->atEnd = true;
-        if (n < 0 && fp->lastResult == 0) fp->lastResult = ReadError(fp);
+        if (n < 0 && fp->lastResult == 0) fp->lastResult = HandleError(fp);
         fp->bufferPos = fp->bufferEnd = 0;
         return false;
     }
@@ -254,7 +249,7 @@ bool FileLayer::VBPrint(const std::string& line, VBFile* fp) {
     if (fp->bufferEnd + out.size() > kTextBufferSize && !FlushText(fp)) return false;
     if (out.size() > kTextBufferSize) {
         int64_t n = fp->handle->Write(out.data(), static_cast<int64_t>(out.size()));
-        if (n != static_cast<int64_t>(out.size())) fp->lastResult = WriteError(fp);
+        if (n != static_cast<int64_t>(out.size())) fp->lastResult = HandleError(fp);
     } else {
         std::memcpy(fp->textBuffer.data() + fp->bufferEnd, out.data(), out.size());
         fp->bufferEnd += out.size();
@@ -272,7 +267,7 @@ bool FileLayer::VBGet(void* buffer, int64_t& count, VBFile* fp) {
     }
     int64_t n = fp->handle->Read(buffer, count);
     if (n < 0) {
-        fp->lastResult = ReadError(fp);
+        fp->lastResult = HandleError(fp);
         count = 0;
         return false;
     }
@@ -286,7 +281,7 @@ uint16_t FileLayer::VBGetWord(VBFile* fp) {
     Check(fp, 4, false);
     uint8_t b[2];
     int64_t n = fp->handle->Read(b, 2);
-    fp->lastResult = n < 0 ? ReadError(fp) : 0;
+    fp->lastResult = n < 0 ? HandleError(fp) : 0;
     if (n != 2) return 0;
     return static_cast<uint16_t>(b[0] | (b[1] << 8));
 }
@@ -295,7 +290,7 @@ bool FileLayer::VBPut(const void* buffer, uint16_t count, VBFile* fp) {
     if (!fp) return true;
     Check(fp, 5, false);
     int64_t n = fp->handle->Write(buffer, count);
-    fp->lastResult = n == count ? 0 : WriteError(fp);
+    fp->lastResult = n == count ? 0 : HandleError(fp);
     return fp->lastResult == 0;
 }
 
@@ -304,7 +299,7 @@ bool FileLayer::VBPutWord(uint16_t word, VBFile* fp) {
     Check(fp, 6, false);
     uint8_t b[2] = {static_cast<uint8_t>(word & 0xFF), static_cast<uint8_t>(word >> 8)};
     int64_t n = fp->handle->Write(b, 2);
-    fp->lastResult = n == 2 ? 0 : WriteError(fp);
+    fp->lastResult = n == 2 ? 0 : HandleError(fp);
     return fp->lastResult == 0;
 }
 

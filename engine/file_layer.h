@@ -128,8 +128,7 @@ public:
     int32_t lastCloseResult() const { return lastCloseResult_; }
 
 private:
-    static int32_t ReadError(const VBFile* fp);
-    static int32_t WriteError(const VBFile* fp);
+    static int32_t HandleError(const VBFile* fp);
     VBFile* Check(VBFile* fp, int operation, bool wantText);
     bool FlushText(VBFile* fp);
     bool FillText(VBFile* fp);

@@ -17,12 +17,6 @@ bool SameLetters(const std::string& a, std::string_view b) {
            });
 }
 
-int BookChapters(const VersionHeader& h, int book) {
-    if (book < 0 || book >= h.BookCount()) return 0;
-    const int k = h.BookFirstChapter(book + 1) - h.BookFirstChapter(book);
-    return k > 0 ? k : 0;
-}
-
 // The version's book that is the standard book, -1 when it has none.
 int VersionBookOf(const VersionHeader& h, int standardBook) {
     if (h.BookCount() == kStandardBooks) return standardBook;
@@ -65,7 +59,7 @@ std::string StandardReferenceText(int standardVerse) {
 bool StandardNumbered(const VersionHeader& h) {
     if (h.BookCount() != kStandardBooks || h.verseCount() != kStandardVerses) return false;
     for (int b = 0; b < kStandardBooks; ++b) {
-        if (BookChapters(h, b) != StandardChapters(b)) return false;
+        if (ChaptersInBook(h, b) != StandardChapters(b)) return false;
         if (h.BookFirstVerse(b) != StandardVerseAt({b, 1, 1})) return false;
     }
     // Equal books and chapters: the verses of each chapter decide.
@@ -88,7 +82,7 @@ VerseAddress AddressInVersion(const VersionHeader& h, int verse) {
     int v = verse - h.BookFirstVerse(book) + 1;
     int chapter = 1;
     const int first = h.BookFirstChapter(book);
-    const int chapters = BookChapters(h, book);
+    const int chapters = ChaptersInBook(h, book);
     while (chapter < chapters && v > h.ChapterVerses(first + chapter - 1)) {
         v -= h.ChapterVerses(first + chapter - 1);
         ++chapter;
@@ -101,7 +95,7 @@ VerseAddress AddressInVersion(const VersionHeader& h, int verse) {
 int VerseInVersion(const VersionHeader& h, const VerseAddress& a) {
     if (!a.valid()) return 0;
     const int book = VersionBookOf(h, a.book);
-    const int chapters = BookChapters(h, book);
+    const int chapters = ChaptersInBook(h, book);
     if (book < 0 || chapters == 0) return 0;
     const int first = h.BookFirstChapter(book);
     int chapter = a.chapter;

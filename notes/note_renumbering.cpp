@@ -72,17 +72,21 @@ NoteRenumbering RenumberNotes(NoteStore& store, int index, const std::string& ba
         std::string reference;
     };
     std::vector<Misfiled> misfiled;
+    const PresenceMap* map = store.NoteMap(index);
+    if (!map) return out;
+    // The files that hold notes, each read once: the map's bits tell which.
     std::set<std::string> filesSeen;
-    for (int verse = 1; verse <= kStandardVerses; ++verse) {
-        if (!store.HasNote(index, verse)) continue;
+    for (int record = 1; record <= kStandardVerses; ++record) {
+        if (!map->Test(record)) continue;
+        const int verse = RecordToVerse(record, kStandardVerses, kStandardNtStart);
         std::string file;
         if (!store.RecordFile(kStoreNotes, index, verse, file) || !filesSeen.insert(file).second) {
             continue;
         }
-        for (const auto& [record, reference] : KeyReferences(files, file)) {
-            const int at = RecordToVerse(record, kStandardVerses, kStandardNtStart);
+        for (const auto& [key, reference] : KeyReferences(files, file)) {
+            const int at = RecordToVerse(key, kStandardVerses, kStandardNtStart);
             const int target = StandardVerseOfKeyReference(reference);
-            if (at > 0 && target > 0 && target != at && store.HasNote(index, at)) {
+            if (at > 0 && target > 0 && target != at && map->Test(key)) {
                 misfiled.push_back({at, target, reference});
             }
         }

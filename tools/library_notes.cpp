@@ -18,6 +18,8 @@ bool RenumberLibraryNotes(ToolContext& ctx, const std::function<void(const std::
     for (const DirEntry& e : fs.List(ctx.dataDir)) {
         const std::string lower = AsciiLower(e.name);
         if (e.isDirectory || lower.size() <= 4 || lower.substr(lower.size() - 4) != ".map") continue;
+        // The cross-reference module is the library's own, built again with it.
+        if (lower.rfind("tsk", 0) == 0) continue;
         sets.push_back(e.name.substr(0, e.name.size() - 4));
     }
     if (sets.empty()) return true;

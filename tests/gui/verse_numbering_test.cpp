@@ -7,6 +7,7 @@
 #include "platform/qt/qt_message_box.h"
 #include "tests/gui/program_fixture.h"
 #include "tests/support/standard_bible_fixture.h"
+#include "tests/support/store_fixture.h"
 
 namespace velmora {
 namespace {
@@ -20,6 +21,7 @@ class VerseNumberingTest : public ::testing::Test {
     void SetUp() override {
         p.AddVersion("STD", StandardBibleSource("STD"));
         p.AddVersion("OTHER", StandardBibleSource("OTHER", {{63, 1, 15}, {65, 12, 18}}));
+        ASSERT_TRUE(testing::BuildNoteSet(p.platform, p.data.path(), "notes"));
         ASSERT_TRUE(p.Start());
         standard = p.VersionId("STD");
         other = p.VersionId("OTHER");
