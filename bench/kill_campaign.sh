@@ -89,7 +89,11 @@ for _ in $(seq 1 "$runs"); do
     "$tool" --data "$work/start" config --source "$source" > /dev/null 2>&1 || state=broken
     stay=$((stay + $(leftovers "$work/start")))
     find "$work/start" -maxdepth 1 -name '*.$$$' -printf '%f\n' >> "$work/names"
-    case $state in whole) whole=$((whole + 1)) ;; absent) absent=$((absent + 1)) ;; *) broken=$((broken + 1)) ;; esac
+    case $state in
+        whole) whole=$((whole + 1)) ;;
+        absent) absent=$((absent + 1)) ;;
+        *) broken=$((broken + 1)) ;;
+    esac
 done
 echo "first start (Davuv.Ira, DeskTop.000), $runs runs ($killed killed while running):" \
     "both whole $whole," \
