@@ -8,6 +8,7 @@
 #include "engine/wildcard.h"
 #include "platform/error_text.h"
 #include "platform/path_util.h"
+#include "platform/temporary_name.h"
 
 namespace velmora {
 namespace {
@@ -337,7 +338,7 @@ bool FileLayer::CopyFile(const std::string& from, const std::string& to) {
     if (!in) return false;
     // The copy is made beside the target and renamed over it when whole: a
     // program that has the old file open (or mapped) reads on from it.
-    const std::string fresh = to + ".new";
+    const std::string fresh = OwnTemporaryName(to);
     auto out = fs.Open(fresh, OpenMode::Write);
     if (!out) return false;
     std::vector<char> block(30721);

@@ -13,11 +13,12 @@
 // (F.<process id>.$$$, platform/temporary_name.h) and keeps the old file as
 // F.%%% until the new one is in place, all under the store's lock
 // (notes/store_lock.h): two programs writing into one store take turns, and
-// one that cannot have the lock in time writes nothing (kWriteInUse). A F.%%% found before a write is the previous contents of
-// an interrupted commit: when F is missing it is put back; when F exists and
-// is whole (it ends with "99999") the interrupted save had finished and the
-// copy is removed; otherwise the copy is set aside (F.%%%.bad), said so, and
-// the write goes on.
+// one that cannot have the lock in time writes nothing (kWriteInUse). A
+// F.%%% found before a write is the previous contents of an interrupted
+// commit: when F is missing it is put back; when F exists and is whole (it
+// ends with "99999") the interrupted save had finished and the copy is
+// removed; otherwise the copy is set aside (F.%%%.bad), said so, and the
+// write goes on.
 //
 // Text a person writes is made safe first (PersonTextLines): line breaks
 // inside a line split it, structure characters become blanks, and lone

@@ -19,10 +19,14 @@ std::unique_ptr<FileLock> LockStore(FileSystem& fs, const std::string& moduleDir
 std::string StoreDescription(int kind, const std::string& shortName) {
     switch (kind) {
         case kStoreGreek:
-        case kStoreHebrew: return "lexicon " + shortName;
-        case kStoreTopics: return "topic collection " + shortName;
-        case kStoreImages: return "image collection " + shortName;
-        default: return "note set " + shortName;
+        case kStoreHebrew:
+            return "lexicon " + shortName;
+        case kStoreTopics:
+            return "topic collection " + shortName;
+        case kStoreImages:
+            return "image collection " + shortName;
+        default:
+            return "note set " + shortName;
     }
 }
 

@@ -345,7 +345,8 @@ public:
         // The owner can only be given by a privileged program; the group
         // where the person belongs to it. Neither failing is an error.
         if (::chown(target.c_str(), st.st_uid, st.st_gid) != 0) {
-            [[maybe_unused]] int ignored = ::chown(target.c_str(), static_cast<uid_t>(-1), st.st_gid);
+            [[maybe_unused]] const int ignored =
+                ::chown(target.c_str(), static_cast<uid_t>(-1), st.st_gid);
         }
         return ::chmod(target.c_str(), st.st_mode & 07777) == 0;
     }

@@ -46,7 +46,8 @@ bool WriteWholeFile(FileSystem& fs, const std::string& path, std::string_view by
     if (!ok) {
         error = out->LastError();
         fs.Remove(fresh);
-        if (problem) *problem = ReplacementProblem(fs, path, FailureReason(error != 0 ? error : EIO));
+        if (problem)
+            *problem = ReplacementProblem(fs, path, FailureReason(error != 0 ? error : EIO));
         return false;
     }
     return CommitReplacement(fs, path, problem);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/fatal.h"
+#include "platform/temporary_name.h"
 #include "tests/support/test_platform.h"
 
 namespace velmora {
@@ -127,7 +128,8 @@ TEST_F(FileLayerTest, APersonsFileIsARegularFileWithinItsLimit) {
     ASSERT_TRUE(files.OpenPersonFile(tmp.File("note.txt"), 100, fp, &problem));
     std::string line;
     EXPECT_FALSE(files.VBLineInput(line, 255, fp));
-    EXPECT_EQ(FileLayer::ReadProblem("F", fp->lastResult), "F could not be read: an input/output error");
+    EXPECT_EQ(FileLayer::ReadProblem("F", fp->lastResult),
+              "F could not be read: an input/output error");
     files.VBClose(fp);
 }
 
@@ -266,7 +268,7 @@ TEST_F(FileLayerTest, FurtherOperations) {
 
     tp.fs.FailNth(testing::FsOp::Write, 2);
     EXPECT_FALSE(files.CopyFile(tmp.File("src.bin"), tmp.File("dst2.bin")));
-    EXPECT_FALSE(tp.fs.Exists(tmp.File("dst2.bin.new")));
+    EXPECT_FALSE(tp.fs.Exists(OwnTemporaryName(tmp.File("dst2.bin"))));
     // A copy over an existing file that fails leaves that file whole.
     tmp.Write("src2.bin", std::string(70000, 'r'));
     tp.fs.FailNth(testing::FsOp::Write, 2);

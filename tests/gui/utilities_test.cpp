@@ -25,6 +25,7 @@
 #include "maintenance/cd_check_value.h"
 #include "maintenance/qt/copy_cd_dialog.h"
 #include "maintenance/qt/verify_cd_dialog.h"
+#include "platform/temporary_name.h"
 #include "tests/gui/program_fixture.h"
 
 namespace velmora {
@@ -340,6 +341,10 @@ class CopyTest : public UtilitiesTest {
     }
     std::string Config() { return p.data.Read("Davuv.Ira"); }
     bool InData(const std::string& name) { return std::filesystem::exists(p.data.File(name)); }
+    // The copy's own file of the first picture, written until it is whole.
+    bool PartOfTheCopyLeft() {
+        return std::filesystem::exists(OwnTemporaryName(p.data.File("image00/i00000.VLR")));
+    }
     // Runs the dialog: chooses the pictures, presses Start Copy, calls
     // during(dialog) whenever the progress bar moves and runs the event loop
     // until the copy is over.
@@ -413,7 +418,7 @@ TEST_F(CopyTest, CopyShowsItsProgressThenTheLineMoves) {
     EXPECT_TRUE(shot);
     EXPECT_EQ(p.data.Read("image00/i00000.VLR"), std::string(5 * kCopySliceBytes + 123, 'p'));
     EXPECT_EQ(p.data.Read("image02/i00200.VLR"), "other");
-    EXPECT_FALSE(InData("image00/i00000.VLR.new"));
+    EXPECT_FALSE(PartOfTheCopyLeft());
     const std::string moved = " i=\"" + p.data.path() + "/image\" ; Moved to Hard Disk\r\n";
     EXPECT_NE(Config().find(moved), std::string::npos) << Config();
     EXPECT_TRUE(p.messages.shown().empty());
@@ -432,7 +437,7 @@ TEST_F(CopyTest, CancelOrCloseHalfWayLeavesNoPartOfAFile) {
             EXPECT_TRUE(copy.findChild<QPushButton*>("CmdCopy")->isEnabled());
             if (copy.isVisible()) SaveScreenshot(copy, "copy_to_disk_cancelled");
         });
-        EXPECT_FALSE(InData("image00/i00000.VLR.new"));
+        EXPECT_FALSE(PartOfTheCopyLeft());
         EXPECT_FALSE(InData("image00/i00000.VLR"));
         EXPECT_FALSE(InData("image02"));
         EXPECT_EQ(Config(), config);
@@ -470,7 +475,7 @@ TEST_F(CopyTest, AFullDiskStopsWithItsMessage) {
             EXPECT_NE(p.messages.shown()[1].text.find("pictures could not be copied"),
                       std::string::npos);
         }
-        EXPECT_FALSE(InData("image00/i00000.VLR.new"));
+        EXPECT_FALSE(PartOfTheCopyLeft());
         EXPECT_FALSE(InData("image00/i00000.VLR"));
         EXPECT_EQ(Config(), config);
         p.fs->ClearFaults();

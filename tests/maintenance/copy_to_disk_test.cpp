@@ -251,8 +251,9 @@ TEST_F(CopyDisk, OnlyRegularFilesAreCopiedAndNoneBeyondItsSize) {
     CopyToDisk copy = Make();
     RecordingView view;
     EXPECT_EQ(copy.Copy(CopyOption::Images, view), CopyOutcome::Copied);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(hd + "image00/I00002.VLR")));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(hd + "image00/I00003.VLR")));
+    for (const char* left : {"image00/I00002.VLR", "image00/I00003.VLR"}) {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(hd + left))) << left;
+    }
     EXPECT_EQ(tmp.Read("hd/image00/I00004.VLR"), std::string(100, 'c'));
 
     // A file that grows after the plan stops at its planned size.

@@ -197,7 +197,8 @@ TEST_F(NoteTransfer, AnImportCutShortLeavesEachRecordOldOrNewAndSaysHowMany) {
     std::string file;
     store.RecordFile(kStoreNotes, 0, b, file);
     EXPECT_EQ(run.detail,
-              "GEN1.2 - 1 of 3 records written - " + file + " could not be replaced by its new copy");
+              "GEN1.2 - 1 of 3 records written - " + file +
+                  " could not be replaced by its new copy");
     EXPECT_EQ(run.done, 1);
     EXPECT_EQ(Lines(kStoreNotes, 0, a), std::vector<std::string>{" new a"});
     EXPECT_EQ(Lines(kStoreNotes, 0, b), std::vector<std::string>{" old"});

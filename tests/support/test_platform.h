@@ -51,7 +51,18 @@ public:
 // Map: a file's MapReadOnly gives nothing, so that its reader falls back to
 // reading (where a Read rule can then fail it).
 // Lock: the lock cannot be had, as if another program held it.
-enum class FsOp { Open, Read, Write, Close, Remove, Rename, CreateDirectory, SetModified, Map, Lock };
+enum class FsOp {
+    Open,
+    Read,
+    Write,
+    Close,
+    Remove,
+    Rename,
+    CreateDirectory,
+    SetModified,
+    Map,
+    Lock
+};
 
 // Wraps the real file system; a rule makes the n-th matching operation (from 1,
 // counted after the rule is set) fail, optionally only on paths containing a

@@ -125,7 +125,8 @@ TEST_F(StudyCommands, NoteWriteAndVerseListImportTakeOnlyRegularFiles) {
          tmp.File("huge.txt") + " is larger than 16 MB, more than a file read here may hold"},
     };
     for (const Case& c : cases) {
-        CommandResult r = RunToolWithin({"--data", tmp.path(), "note-write", "notes", "Gen 1:1", c.file}, 20);
+        CommandResult r = RunToolWithin(
+            {"--data", tmp.path(), "note-write", "notes", "Gen 1:1", c.file}, 20);
         EXPECT_EQ(r.exitCode, 2) << c.file;
         EXPECT_EQ(r.err, c.says + "; the note was not written\n") << c.file;
         EXPECT_EQ(Tool({"note", "notes", "Gen 1:1"}).out, "The old note\n") << c.file;
