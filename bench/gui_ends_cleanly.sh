@@ -5,6 +5,9 @@
 #   bench/gui_ends_cleanly.sh BUILDDIR
 set -u
 build=${1:?usage: gui_ends_cleanly.sh BUILDDIR}
+# The benchmarks find the program's data folder from the build folder.
+cd "$build" || exit 1
+build=.
 [ -f "$build/library/bibleKJV/text.dat" ] || { echo "the default library is not built"; exit 77; }
 export QT_QPA_PLATFORM=offscreen
 status=0
