@@ -76,9 +76,24 @@ bool ReadDeskTopHead(FileLayer& files, const std::string& path, DeskTopHead& hea
     return true;
 }
 
+namespace {
+
+// A save that did not reach the disk (a full disk, a folder not writable) is
+// said: the person would otherwise take the desktop as saved.
+bool NotSaved(SettingsContext& ctx, const std::string& path) {
+    ctx.platform.messages.Show(MessageKind::Warning, "DeskTop",
+                               "The desktop could not be saved in " + path +
+                                   " (is the disk full or the folder not writable?)."
+                                   " The file there is as it was.");
+    return false;
+}
+
+}  // namespace
+
 bool WriteDeskTopFile(SettingsContext& ctx, const std::string& path) {
+    if (path.empty()) return false;
     SafeTextWriter out(ctx.files, path);
-    if (path.empty() || !out.Open()) return false;
+    if (!out.Open()) return NotSaved(ctx, path);
     ++ctx.settings.window.RunNumber;
     if (!WriteGlobalSettings(ctx, out.fp())) out.MarkFailed();
     if (ctx.windows) {
@@ -102,7 +117,7 @@ bool WriteDeskTopFile(SettingsContext& ctx, const std::string& path) {
             if (o.window.formId == kPictureWindow) write(o.window);
         }
     }
-    return out.Commit();
+    return out.Commit() || NotSaved(ctx, path);
 }
 
 DeskTopReadResult LoadDeskTopFile(SettingsContext& ctx, const std::string& path, bool merge) {

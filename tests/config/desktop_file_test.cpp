@@ -142,7 +142,8 @@ TEST_F(DeskTopFileTest, WrittenFileStartsWithTheThreeHeadLines) {
     EXPECT_FALSE(tp.fs.Exists(dir.File("Desktop.003.$$$")));
 }
 
-// A failed save leaves the previous desktop whole (and no temporary file).
+// A failed save leaves the previous desktop whole (and no temporary file),
+// and the person is told.
 TEST_F(DeskTopFileTest, FailedSaveKeepsThePreviousFile) {
     const std::string before = DeskTopText(3, "Before", 703, {"TextColour=4"});
     dir.Write("DeskTop.000", before);
@@ -161,6 +162,11 @@ TEST_F(DeskTopFileTest, FailedSaveKeepsThePreviousFile) {
                 << static_cast<int>(op) << " " << nth;
             EXPECT_EQ(dir.Read("DeskTop.000"), before) << static_cast<int>(op);
             EXPECT_FALSE(tp.fs.Exists(dir.File("DeskTop.000.$$$"))) << static_cast<int>(op);
+            // ... and says so, naming the file.
+            ASSERT_FALSE(tp.messages.shown.empty());
+            EXPECT_NE(tp.messages.LastText().find("could not be saved in " + dir.File("DeskTop.000")),
+                      std::string::npos);
+            tp.messages.shown.clear();
         }
     }
     tp.fs.ClearFaults();
