@@ -51,7 +51,7 @@ int PrintRecord(ToolContext& ctx, int kind, const std::string& number) {
     }
     // Record text is in the DOS character set, its Greek and Hebrew words
     // in the versions' codes; each line after its leading byte.
-    const RecordText text;
+    const RecordTextUtf8 text;
     for (const std::string& line : lines) {
         const std::string_view body = std::string_view(line).substr(line.empty() ? 0 : 1);
         std::fprintf(ctx.out, "%s\n", text.LineToUtf8(body).c_str());

@@ -37,7 +37,7 @@ int OpenNote(ToolContext& ctx, Engine& engine, const ToolArgs& a, size_t refFirs
 // Lines as a reader sees them; a lead is followed once.
 void PrintPlainNote(ToolContext& ctx, Engine& engine, NoteStore& store,
                     const std::vector<std::string>& lines) {
-    const RecordText text;
+    const RecordTextUtf8 text;
     auto print = [&](const std::vector<std::string>& record) {
         for (const std::string& line : record) {
             std::fprintf(ctx.out, "%s\n",

@@ -26,9 +26,9 @@ std::string StripRecordMarks(std::string_view line) {
     return out;
 }
 
-RecordText::RecordText() : greek_(ScriptOf(kGreekCharset)), hebrew_(ScriptOf(kHebrewCharset)) {}
+RecordTextUtf8::RecordTextUtf8() : greek_(ScriptOf(kGreekCharset)), hebrew_(ScriptOf(kHebrewCharset)) {}
 
-RecordText::Script RecordText::ScriptOf(uint8_t charset) {
+RecordTextUtf8::Script RecordTextUtf8::ScriptOf(uint8_t charset) {
     CharTables tables;
     tables.Reset();
     std::string fontName;
@@ -36,7 +36,7 @@ RecordText::Script RecordText::ScriptOf(uint8_t charset) {
     return {LegacyFontByName(fontName), tables.map0};
 }
 
-void RecordText::AppendRun(std::string& out, std::string_view run, const Script* script) const {
+void RecordTextUtf8::AppendRun(std::string& out, std::string_view run, const Script* script) const {
     if (run.empty()) return;
     if (script == nullptr) {
         out += Cp437ToUtf8(run);
@@ -47,7 +47,7 @@ void RecordText::AppendRun(std::string& out, std::string_view run, const Script*
     out += LegacyFontToUtf8(script->font, font);
 }
 
-std::string RecordText::LineToUtf8(std::string_view line) const {
+std::string RecordTextUtf8::LineToUtf8(std::string_view line) const {
     std::string out;
     const Script* on = nullptr;
     size_t start = 0;

@@ -19,9 +19,9 @@ namespace velmora {
 // highlighting ("\_").
 std::string StripRecordMarks(std::string_view line);
 
-class RecordText {
+class RecordTextUtf8 {
   public:
-    RecordText();
+    RecordTextUtf8();
     std::string LineToUtf8(std::string_view line) const;
 
   private:

@@ -9,7 +9,7 @@ namespace velmora::testing {
 namespace {
 
 TEST(RecordText, GreekAndHebrewWordsComeOutInTheirLetters) {
-    const RecordText text;
+    const RecordTextUtf8 text;
     struct Case {
         const char* line;
         const char* utf8;
