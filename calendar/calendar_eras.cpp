@@ -24,11 +24,6 @@ int64_t NextInCycle(int64_t jp, int64_t start, int64_t step) {
     return r == 0 ? jp : jp + (step - r);
 }
 
-std::string CycleYearText(int64_t jp) {
-    if (jp >= 4714) return std::to_string(jp - 4713) + "d AD";
-    return std::to_string(4714 - jp) + "d BC";
-}
-
 }  // namespace
 
 int64_t AnnoMundi(int64_t jp, int month) {
@@ -92,8 +87,8 @@ std::vector<std::string> EraLines(int64_t jp, int month, int day, const EraLabel
     }
     int64_t era = YearFrom3965(jp, month, day);
     if (era > 0) add(4, std::to_string(era));
-    if (int64_t y = FortyNineYearCycle(jp)) add(5, CycleYearText(y));
-    if (int64_t y = SevenYearCycle(jp)) add(6, CycleYearText(y));
+    if (int64_t y = FortyNineYearCycle(jp)) add(5, CalendarYearText(y));
+    if (int64_t y = SevenYearCycle(jp)) add(6, CalendarYearText(y));
     return lines;
 }
 

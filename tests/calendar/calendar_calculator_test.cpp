@@ -37,8 +37,8 @@ struct Calculator : public ::testing::Test {
 TEST(CalendarEras, LinesOf1July1998) {
     std::vector<std::string> expected = {
         "Julian Period - 6711 JP",    "Calendar Year - 1998 AD", "Anno Mundi - 6001 AM",
-        "Olympiad - 694.2",           "Ab Urbe Condita - 2746",  "Jubilee Year - 2035d AD",
-        "Sabbatical Year - 2000d AD",
+        "Olympiad - 694.2",           "Ab Urbe Condita - 2746",  "Jubilee Year - 2035 AD",
+        "Sabbatical Year - 2000 AD",
     };
     EXPECT_EQ(EraLines(6711, 7, 1, DefaultEraLabels()), expected);
 }

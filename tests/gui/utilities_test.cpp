@@ -150,7 +150,7 @@ TEST_F(UtilitiesTest, CalendarExamplesThroughTheDialog) {
             if (std::string(c.wantJulianDay) == "2450996") {
                 // The era labels come from the message file.
                 EXPECT_EQ(f.timePeriods[1], "Calendar Year - 1998 AD");
-                EXPECT_EQ(f.timePeriods.back(), "Next Sabbatical Year - 2000d AD");
+                EXPECT_EQ(f.timePeriods.back(), "Next Sabbatical Year - 2000 AD");
                 SaveScreenshot(cal, "calendar_1_july_1998");
             }
         });

@@ -27,8 +27,8 @@ TEST(CalendarCommand, ADateInEveryForm) {
         "Anno Mundi - 6001 AM\n"
         "Olympiad - 694.2\n"
         "Ab Urbe Condita - 2746\n"
-        "Jubilee Year - 2035d AD\n"
-        "Sabbatical Year - 2000d AD\n";
+        "Jubilee Year - 2035 AD\n"
+        "Sabbatical Year - 2000 AD\n";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"calendar", "1", "July", "1998"},
           std::vector<std::string>{"calendar", "July 1, 1998"},
