@@ -8,6 +8,7 @@
 // window opened last.
 
 #include <QLabel>
+#include <algorithm>
 
 #include "app/command_table.h"
 #include "app/qt/main_window.h"
@@ -128,12 +129,39 @@ void TMDIForm::LoadVerseListFile() {
     }
 }
 
+// The query line names the last search only for a list made from its
+// results (at least half of the list's verses were found by it, whatever was
+// added or taken away since): a list built by hand is not titled with
+// whatever was searched for last.
+std::string TMDIForm::QueryTitleFor(const std::vector<int>& verses) const {
+    const std::string& query = services_.settings.window.SearchText;
+    TMdiChild* search = nullptr;
+    for (TMdiChild* w : registry_->Children()) {
+        if (w->kind() == kSearchWindow && (!search || w->windowNumber() > search->windowNumber()))
+            search = w;
+    }
+    if (query.empty() || !search || verses.empty()) return {};
+    std::vector<int> found = Verses(search->state().verseList);
+    std::sort(found.begin(), found.end());
+    const auto fromSearch = std::count_if(verses.begin(), verses.end(), [&](int v) {
+        return std::binary_search(found.begin(), found.end(), v);
+    });
+    return 2 * static_cast<size_t>(fromSearch) >= verses.size() ? query : std::string();
+}
+
 void TMDIForm::SaveVerseListFile(const std::vector<int>& verses, int version) {
+    if (verses.empty()) {
+        // An empty file would read back as nothing at all.
+        services_.platform.messages.Show(MessageKind::Information, "",
+                                         "The verse list is empty: there is nothing to save.",
+                                         MessageButtons::Ok);
+        return;
+    }
+    const std::string title = QueryTitleFor(verses);
     TVL dialog(this, Look(), services_.messages, *fileDialogs_, TVL::Mode::Save, VerseListPath(),
                static_cast<int>(verses.size()));
     dialog.onHelp = [this] { ShowHelp(kMenuHelpBase + 11); };
     dialog.onOk = [&](const std::string& path, VerseListLoadMode) {
-        const MainWindowSettings& w = services_.settings.window;
         const int lineSize = services_.settings.options.PrinterLineSize > 0
                                  ? services_.settings.options.PrinterLineSize
                                  : kDefaultPrinterLineSize;
@@ -141,7 +169,7 @@ void TMDIForm::SaveVerseListFile(const std::vector<int>& verses, int version) {
         std::string problem;
         Guarded([&] {
             UseVerseListVersion(version);
-            r = ExportVerseList(services_.ops, path, verses, w.SearchText, lineSize, &problem);
+            r = ExportVerseList(services_.ops, path, verses, title, lineSize, &problem);
         });
         if (r == kVerseListWritten) {
             verseListPath_ = path;

@@ -267,6 +267,7 @@ class TMDIForm : public QMainWindow,
     bool UseVerseListVersion(int version);
     // The verses of the current list (the last list or search result).
     std::vector<int> CurrentVerseList() const;
+    std::string QueryTitleFor(const std::vector<int>& verses) const;
     // The verse list file last read or written ("verse.lst" in the data folder at first).
     std::string VerseListPath() const;
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -279,6 +281,28 @@ TEST_F(VerseListGuiTest, AFailedWriteIsReportedWithItsNumberAndWhy) {
     EXPECT_EQ(p.messages.LastText(), "File Error No. 60: The verse list " + path +
                                          " could not be written: no such file or folder.");
     EXPECT_TRUE(p.window->isVisible());  // the program goes on
+}
+
+// A list made by hand is not titled with the last search; one holding the
+// search's results is. An empty list writes no file and says so.
+TEST_F(VerseListGuiTest, OnlyAListFromTheSearchCarriesItsQueryAndAnEmptyOneIsNotWritten) {
+    ASSERT_NE(Search("exod"), nullptr);
+    Saved() = VerseNumbers{2, 3, 29};  // Gen 1:3, Mat 2:4: typed in by hand
+    FileCommand(11, p.data.File("hand.lst"));
+    EXPECT_EQ(p.data.Read("hand.lst"), "\r\n# Gen 1:3\r\n# Mat 2:4\r\n");
+
+    // Most of the search's results with a verse added: still titled by the search.
+    Saved() = VerseNumbers{6, 16, 17, 18, 19, 20, 3};
+    FileCommand(11, p.data.File("found.lst"));
+    EXPECT_EQ(p.data.Read("found.lst").rfind("* exod\r\n\r\n", 0), 0u) << p.data.Read("found.lst");
+
+    Saved() = VerseNumbers{0};
+    const size_t shown = p.messages.shown().size();
+    EXPECT_TRUE(p.window->RunCommand(11));  // no file dialog comes
+    p.Settle();
+    EXPECT_FALSE(std::ifstream(p.data.File("verse.lst")).good());
+    ASSERT_EQ(p.messages.shown().size(), shown + 1);
+    EXPECT_EQ(p.messages.LastText(), "The verse list is empty: there is nothing to save.");
 }
 
 // On the default library's KJV (skipped when the library is not built).
