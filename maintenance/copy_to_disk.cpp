@@ -5,6 +5,7 @@
 
 #include "platform/error_text.h"
 #include "platform/path_util.h"
+#include "platform/size_text.h"
 #include "platform/temporary_name.h"
 
 namespace velmora {
@@ -150,7 +151,7 @@ bool CopyToDisk::Begin(CopyOption option, CopyToDiskView& view, int selection) {
     phase_ = Phase::Sizing;
     sizing_ = true;
     freeSpace_ = files_.platform().fs.FreeSpace(ctl_.HdPath());
-    view.ShowFreeSpace(freeSpaceCaption_ + " " + std::to_string(freeSpace_) + " Bytes");
+    view.ShowFreeSpace(freeSpaceCaption_ + " " + SizeText(freeSpace_));
     return true;
 }
 
@@ -181,7 +182,7 @@ bool CopyToDisk::SizingStep(CopyToDiskView& view) {
         if (item.isDirectory) continue;
         ++counted;
         freeSpace_ -= ClusterBytes(item.size);
-        view.ShowFreeSpace(freeSpaceCaption_ + " " + std::to_string(freeSpace_) + " Bytes");
+        view.ShowFreeSpace(freeSpaceCaption_ + " " + SizeText(freeSpace_));
         if (freeSpace_ <= 0) {
             sizing_ = false;
             messages_.ShowNumberedMessage(kNoDiskSpaceMessage, "");

@@ -15,6 +15,7 @@
 
 #include "platform/qt/entry_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/size_text.h"
 
 namespace velmora {
 namespace {
@@ -97,8 +98,7 @@ TCopyCD::TCopyCD(QWidget* parent, const DialogLook& look, FileLayer& files, TBib
     // The free space of the data directory as it is now; the sizing pass
     // counts it down.
     freeSpace_ = new QLabel(this);
-    ShowFreeSpace(freeSpaceCaption_ + " " +
-                  std::to_string(files.platform().fs.FreeSpace(ctl.HdPath())) + " Bytes");
+    ShowFreeSpace(freeSpaceCaption_ + " " + SizeText(files.platform().fs.FreeSpace(ctl.HdPath())));
     freeSpace_->setObjectName("FreeDiskSpace");
     status_ = new QLabel(line(kStatusLine, "Choose what to copy.*"), this);
     status_->setObjectName("LabStatus");

@@ -147,8 +147,8 @@ TEST_F(CopyDisk, ImagesAreCopiedAndTheLineMoves) {
     EXPECT_FALSE(InHd("image05"));
     // Clusters: 1 byte -> 32768, 32769 -> 65536, 100 -> 32768.
     EXPECT_EQ(view.freeSpace,
-              (std::vector<std::string>{"Free: 1000000 Bytes", "Free: 967232 Bytes",
-                                        "Free: 901696 Bytes", "Free: 868928 Bytes"}));
+              (std::vector<std::string>{"Free: 976.6 KB", "Free: 944.6 KB", "Free: 880.6 KB",
+                                        "Free: 848.6 KB"}));
     EXPECT_EQ(copy.freeSpace(), 868928);
     EXPECT_EQ(view.status.size(), 3u);
 
@@ -178,12 +178,12 @@ TEST_F(CopyDisk, SpaceMustStayAboveZero) {
     EXPECT_EQ(messages.shown[0].first, kNoDiskSpaceMessage);
     EXPECT_FALSE(InHd("image00"));
     EXPECT_EQ(Config(), before);
-    EXPECT_EQ(view.freeSpace.back(), "Free: 0 Bytes");
+    EXPECT_EQ(view.freeSpace.back(), "Free: 0 bytes");
 
     tp.fs.freeSpaceOverride = 131073;
     RecordingView view2;
     EXPECT_EQ(copy.Copy(CopyOption::Images, view2), CopyOutcome::Copied);
-    EXPECT_EQ(view2.freeSpace.back(), "Free: 1 Bytes");
+    EXPECT_EQ(view2.freeSpace.back(), "Free: 1 byte");
 }
 
 TEST_F(CopyDisk, AFailedFileCopyStopsAndLeavesTheConfiguration) {
