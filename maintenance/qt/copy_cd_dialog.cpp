@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "maintenance/module_source_text.h"
 #include "platform/qt/entry_controls.h"
 #include "platform/qt/qt_text.h"
 #include "platform/size_text.h"
@@ -47,7 +48,8 @@ TCopyCD::TCopyCD(QWidget* parent, const DialogLook& look, FileLayer& files, TBib
     : ProgramDialog(parent, look),
       copy_(files, ctl, messages,
             FromQt(CaptionLine(messages.GetMessageLine(kCopyDialogMessage, kFreeSpaceLine),
-                               "Free space:"))) {
+                               "Free space:"))),
+      haveSource_(!ctl.CdPath().empty()) {
     setObjectName("CopyCD");
     const auto line = [&](int n, const char* placeholder) {
         return CaptionLine(messages.GetMessageLine(kCopyDialogMessage, n), placeholder);
@@ -175,6 +177,12 @@ void TCopyCD::Refresh() {
     }
     if (!checkedOffered && !offered.empty()) option(offered.front())->setChecked(true);
     copyButton_->setEnabled(!offered.empty());
+    if (offered.empty() && !copy_.running()) {
+        std::string why = "Nothing can be copied: every module in use is already on this disk.";
+        if (!haveSource_) why += std::string(" ") + kNoModuleSourceText;
+        status_->setText(ToQt(why));
+        status_->setWordWrap(true);
+    }
 }
 
 void TCopyCD::StartCopy() {

@@ -72,6 +72,7 @@ class TCopyCD : public ProgramDialog, public CopyToDiskView {
     QPushButton* cancelButton_;
     QPushButton* exitButton_;
     std::string freeSpaceCaption_;
+    bool haveSource_;  // a module source was found
     bool cursorSet_ = false;
 };
 

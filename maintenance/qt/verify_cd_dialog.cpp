@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "maintenance/module_source_text.h"
 #include "platform/qt/entry_controls.h"
 #include "platform/qt/qt_text.h"
 
@@ -44,16 +45,19 @@ TVerifyCD::TVerifyCD(QWidget* parent, const DialogLook& look, FileLayer& files,
     // Close stops a running check before its next file (and closes).
     connect(cancelButton(), &QPushButton::clicked, this, [this] { check_.Cancel(); });
     check_.CountEntries();
+    if (!haveRoot_) {
+        // No module source known: there is nothing to check, and the person
+        // is told what would be checked and how to name it.
+        status_->setWordWrap(true);
+        status_->setText(ToQt(kNoModuleSourceText));
+        okButton()->setEnabled(false);
+    }
 }
 
 void TVerifyCD::RunCheck() {
     if (running_) return;
+    if (!haveRoot_) return;
     errorList_->clear();
-    if (!haveRoot_) {
-        // No module source known: there is no list to read.
-        AddErrorLine(texts_.cannotOpen + " " + kCheckListName);
-        return;
-    }
     running_ = true;
     okButton()->setEnabled(false);
     check_.CountEntries();

@@ -24,6 +24,7 @@
 #include "display/qt/help_viewer.h"
 #include "maintenance/cd_check_value.h"
 #include "maintenance/qt/copy_cd_dialog.h"
+#include "maintenance/module_source_text.h"
 #include "maintenance/qt/verify_cd_dialog.h"
 #include "platform/temporary_name.h"
 #include "tests/gui/program_fixture.h"
@@ -316,10 +317,23 @@ TEST_F(UtilitiesTest, ModuleSourceCheckWithoutASource) {
     ASSERT_TRUE(p.objects->state.cdPath.empty());
     p.window->dialogs().QueueScript([&](QDialog& d) {
         auto& check = static_cast<TVerifyCD&>(d);
-        check.okButton()->click();
-        EXPECT_EQ(check.errorList()->toPlainText().toStdString(), "Cannot open: Filechk.Lst");
+        // Said at once, in words; Start has nothing to start.
+        EXPECT_EQ(check.status()->text().toStdString(), kNoModuleSourceText);
+        EXPECT_EQ(check.errorList()->toPlainText().toStdString(), "");
+        EXPECT_FALSE(check.okButton()->isEnabled());
+        SaveScreenshot(check, "verify_cd_without_a_source");
     });
     p.window->RunCommand(kVerifyCdCommand);
+    // Copy Modules to Disk says why nothing can be chosen.
+    p.window->dialogs().QueueScript([&](QDialog& d) {
+        auto& copy = static_cast<TCopyCD&>(d);
+        const std::string status = copy.status()->text().toStdString();
+        EXPECT_EQ(status.rfind("Nothing can be copied", 0), 0u) << status;
+        EXPECT_NE(status.find(kNoModuleSourceText), std::string::npos) << status;
+        EXPECT_NE(copy.freeSpace()->text().toStdString().find(" GB"), std::string::npos);
+        SaveScreenshot(copy, "copy_to_disk_without_a_source");
+    });
+    p.window->RunCommand(kCopyToDiskCommand);
 }
 
 // ---------------------------------------------------------------- copy to the disk
