@@ -1,23 +1,50 @@
 #include "display/qt/mwp_box.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextFrame>
 #include <QWheelEvent>
 
+#include "display/qt/rich_text_slice.h"
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
+namespace {
+
+// The keys that extend the selection, and where they move its end.
+constexpr struct {
+    QKeySequence::StandardKey key;
+    QTextCursor::MoveOperation move;
+} kSelectionKeys[] = {
+    {QKeySequence::SelectNextChar, QTextCursor::Right},
+    {QKeySequence::SelectPreviousChar, QTextCursor::Left},
+    {QKeySequence::SelectNextWord, QTextCursor::NextWord},
+    {QKeySequence::SelectPreviousWord, QTextCursor::PreviousWord},
+    {QKeySequence::SelectNextLine, QTextCursor::Down},
+    {QKeySequence::SelectPreviousLine, QTextCursor::Up},
+    {QKeySequence::SelectStartOfLine, QTextCursor::StartOfLine},
+    {QKeySequence::SelectEndOfLine, QTextCursor::EndOfLine},
+    {QKeySequence::SelectStartOfBlock, QTextCursor::StartOfBlock},
+    {QKeySequence::SelectEndOfBlock, QTextCursor::EndOfBlock},
+    {QKeySequence::SelectStartOfDocument, QTextCursor::Start},
+    {QKeySequence::SelectEndOfDocument, QTextCursor::End},
+};
+
+}  // namespace
 
 MwpBox::MwpBox(QWidget* parent) : QTextEdit(parent) {
     setObjectName("MWPBox");
     setReadOnly(true);
     setUndoRedoEnabled(false);
-    // Selectable by mouse only: a keyboard-selectable view draws its caret's
+    // Selectable by mouse; the selection keys are handled here
+    // (keyPressEvent): a keyboard-selectable view draws its caret's
     // direction mark even at width 0, a stray tick on right-to-left lines.
-    // The window takes the keys itself.
+    // The window takes the other keys itself.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -32,7 +59,8 @@ MwpBox::MwpBox(QWidget* parent) : QTextEdit(parent) {
 
 void MwpBox::ShowSource(const std::string& source, const RichTextOptions& options) {
     top_ = -1;
-    RichTextReader::Read(source, *document(), map_, options);
+    const bool rich = RichTextReader::Read(source, *document(), map_, options);
+    source_ = rich ? source : std::string();
     QTextCursor c(document());
     setTextCursor(c);
 }
@@ -41,6 +69,7 @@ void MwpBox::ShowPlain(const std::string& source, const QFont& font) {
     document()->clear();
     document()->setDefaultFont(font);
     setPlainText(ToQt(source));
+    source_.clear();
     map_.Clear();
     for (int i = 0; i + 1 < document()->characterCount(); ++i) map_.AddText(1, true);
     map_.Finish();
@@ -60,6 +89,38 @@ QString MwpBox::SelectedPlainText() const {
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     return text;
+}
+
+std::string MwpBox::SelectedSource() const {
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection() || source_.empty()) return {};
+    return RichTextSlice(source_, map_, c.selectionStart(), c.selectionEnd());
+}
+
+void MwpBox::SelectText() {
+    const QTextDocument* doc = document();
+    int end = doc->characterCount() - 1;
+    while (end > 0 && doc->characterAt(end - 1).isSpace()) --end;
+    const int vertical = verticalScrollBar()->value();
+    const int horizontal = horizontalScrollBar()->value();
+    QTextCursor c(document());
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(horizontal);
+}
+
+void MwpBox::keyPressEvent(QKeyEvent* event) {
+    for (const auto& k : kSelectionKeys) {
+        if (!event->matches(k.key)) continue;
+        QTextCursor c = textCursor();
+        c.movePosition(k.move, QTextCursor::KeepAnchor);
+        setTextCursor(c);
+        ensureCursorVisible();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
 }
 
 void MwpBox::SetCaretDisplay(int display) {

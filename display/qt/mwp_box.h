@@ -29,6 +29,12 @@ class MwpBox : public QTextEdit {
     // The display position of the first character shown at the top.
     int TopDisplayPosition() const;
     QString SelectedPlainText() const;
+    // The selection as a rich-text document of its own, with the window's
+    // header and the looks it has here (empty: nothing is selected, or the
+    // text was not rich text).
+    std::string SelectedSource() const;
+    // Selects the whole text but the empty lines under it; the view stays.
+    void SelectText();
 
     const RichTextMap& map() const { return map_; }
 
@@ -38,11 +44,15 @@ class MwpBox : public QTextEdit {
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
+    // Shift with the arrows, Home and End (Ctrl for words and the ends)
+    // extends the selection; the window has taken the keys it moves by.
+    void keyPressEvent(QKeyEvent* event) override;
     // A new width lays the text out again: the paragraph at the top stays there.
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     RichTextMap map_;
+    std::string source_;  // what the document was read from, when rich text
     int wheelRemainder_ = 0;
     void ApplyTop();
     int top_ = -1;

@@ -15,6 +15,7 @@ namespace velmora {
 void RichTextMap::Clear() {
     displayToDoc_.clear();
     docToDisplay_.clear();
+    sources_.clear();
     doc_ = display_ = 0;
 }
 
@@ -33,6 +34,10 @@ void RichTextMap::AddBreak(bool counted) {
     docToDisplay_.push_back(display_);
     ++doc_;
     if (counted) display_ += 2;
+}
+
+void RichTextMap::ExtendLastSource(size_t end) {
+    if (!sources_.empty()) sources_.back().end = std::max(sources_.back().end, end);
 }
 
 void RichTextMap::Finish() {
@@ -124,6 +129,7 @@ class Parser {
     QTextCursor cursor_;
 
     size_t pos_ = 0;
+    size_t start_ = 0;  // where the piece of source being read began
     int depth_ = 0;
     Group g_;
     std::vector<Group> stack_;
@@ -141,6 +147,7 @@ class Parser {
     CharState runState_;
     QString hebrew_;
     std::vector<bool> hebrewCounted_;
+    std::vector<SourceSpan> hebrewSources_;
 };
 
 QTextCharFormat Parser::Format(const CharState& s) const {
@@ -186,12 +193,17 @@ void Parser::FlushHebrew() {
     }
     if (options_.hebrewInReadingOrder) {
         run_.append(hebrew_);
+        for (const SourceSpan& span : hebrewSources_) map_.AddSource(span);
     } else {
         for (qsizetype i = hebrew_.size() - 1; i >= 0; --i) run_.append(hebrew_[i]);
+        for (auto span = hebrewSources_.rbegin(); span != hebrewSources_.rend(); ++span) {
+            map_.AddSource(*span);
+        }
     }
     for (bool counted : hebrewCounted_) map_.AddText(1, counted);
     hebrew_.clear();
     hebrewCounted_.clear();
+    hebrewSources_.clear();
 }
 
 void Parser::Flush() {
@@ -208,6 +220,7 @@ void Parser::FlushRun() {
 void Parser::TextChar(QChar c) {
     if (skipChars_ > 0) {
         --skipChars_;
+        if (g_.dest == Dest::Text) map_.ExtendLastSource(pos_);
         return;
     }
     if (g_.dest != Dest::Text) return;
@@ -218,6 +231,7 @@ void Parser::TextChar(QChar c) {
     }
     run_.append(c);
     map_.AddText(1, Counted());
+    map_.AddSource({start_, pos_});
 }
 
 void Parser::TextByte(unsigned char c) {
@@ -248,6 +262,7 @@ void Parser::TextByte(unsigned char c) {
     if (legacy == LegacyFont::Hebrew && c != ' ' && skipChars_ == 0) {
         hebrew_.append(QChar(static_cast<char16_t>(cp <= 0xFFFF ? cp : 0xFFFD)));
         hebrewCounted_.push_back(Counted());
+        hebrewSources_.push_back({start_, pos_});
         return;
     }
     TextChar(QChar(static_cast<char16_t>(cp <= 0xFFFF ? cp : 0xFFFD)));
@@ -259,6 +274,7 @@ void Parser::Paragraph() {
     cursor_.setBlockFormat(BlockFormat());
     cursor_.insertBlock(BlockFormat());
     map_.AddBreak(Counted());
+    map_.AddSource({start_, pos_});
 }
 
 void Parser::Word(std::string_view w, bool hasParam, int param) {
@@ -391,6 +407,7 @@ void Parser::Run() {
     runState_ = g_.chars;
     while (pos_ < src_.size()) {
         char c = src_[pos_];
+        start_ = pos_;
         if (c == '{' || c == '}') FlushHebrew();
         if (c == '{') {
             stack_.push_back(g_);

@@ -30,7 +30,15 @@ struct RichTextOptions {
     bool hebrewInReadingOrder = false;
 };
 
-// Display position <-> document position.
+// Where a document character came from: the bytes [begin, end) of the
+// source (a letter, an escape such as \'e1 or \u945?, a \par).
+struct SourceSpan {
+    size_t begin = 0;
+    size_t end = 0;
+};
+
+// Display position <-> document position, and each document character's
+// place in the source.
 class RichTextMap {
   public:
     // The document position of a display position (clamped to the ends).
@@ -38,6 +46,9 @@ class RichTextMap {
     // The display position of a document position (clamped to the ends).
     int DisplayPosition(int doc) const;
     int displayLength() const { return static_cast<int>(displayToDoc_.size()) - 1; }
+    // The source of the document characters, in document order (shorter
+    // than the document when it was not read from rich text).
+    const std::vector<SourceSpan>& sources() const { return sources_; }
 
     // Building the map, in document order.
     void Clear();
@@ -45,11 +56,16 @@ class RichTextMap {
     void AddText(int docChars, bool counted);
     // A paragraph end; counted: it takes two display positions.
     void AddBreak(bool counted);
+    // The source of the next document character.
+    void AddSource(SourceSpan span) { sources_.push_back(span); }
+    // The last character's source runs on to end (the letters \uN skips).
+    void ExtendLastSource(size_t end);
     void Finish();
 
   private:
     std::vector<int> displayToDoc_{0};
     std::vector<int> docToDisplay_{0};
+    std::vector<SourceSpan> sources_;
     int doc_ = 0;
     int display_ = 0;
 };

@@ -181,7 +181,9 @@ bool TMdiChild::FormKeyDown(QKeyEvent* event) {
         host_.ShowHelp(state_.helpId);
         return true;
     }
-    if (key == Qt::Key_Home && !(mods & Qt::ControlModifier) && traits.homeKeyHelp) {
+    // Shift+Home selects to the start of the line.
+    if (key == Qt::Key_Home && !(mods & (Qt::ControlModifier | Qt::ShiftModifier)) &&
+        traits.homeKeyHelp) {
         host_.ShowHelp(kHelpHomeKey);
         return true;
     }
@@ -191,9 +193,22 @@ bool TMdiChild::FormKeyDown(QKeyEvent* event) {
     return taken;
 }
 
+bool TMdiChild::SelectionKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return true;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        mwp_->SelectText();
+        return true;
+    }
+    return false;
+}
+
 bool TMdiChild::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == mwp_ && SelectionKey(key)) return true;
         if (FormKeyDown(key)) return true;
     } else if (event->type() == QEvent::ContextMenu && watched == mwp_->viewport()) {
         PreparePopup();

@@ -75,6 +75,11 @@ class TMdiChild : public QMdiSubWindow {
     int CurrentVerse() const;
     // Keys of every window, before the kind's own handler; true when taken.
     bool FormKeyDown(QKeyEvent* event);
+    // Copy (Ctrl+C) and Select All (Ctrl+A) in the text box; true when taken.
+    bool SelectionKey(QKeyEvent* event);
+    // Puts the selection on the clipboard as plain text, rich text and HTML
+    // (nothing when nothing is selected).
+    void CopySelection();
 
     // Display flags: each toggle stores the new value as the default for new
     // windows too and shows the window again at the same verse.

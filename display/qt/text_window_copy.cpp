@@ -3,7 +3,11 @@
 // of a passage or list window with its reference, else the lines of the
 // record a record window shows. Copy Window puts the window's whole text;
 // Copy as Rich Text the verse or record as a rich-text document under the
-// printer fonts' header.
+// printer fonts' header. Ctrl+C puts the selection as it is shown: plain
+// text, and rich text and HTML cut from the window's own document.
+
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include "display/copied_verse.h"
 #include "display/popup_profile.h"
@@ -26,6 +30,19 @@ std::string WholeText(const MwpBox& box) {
 }
 
 }  // namespace
+
+void TMdiChild::CopySelection() {
+    Clipboard* clipboard = services_.clipboard;
+    const QTextCursor selection = mwp_->textCursor();
+    if (!clipboard || !selection.hasSelection()) return;
+    const std::string rich = mwp_->SelectedSource();
+    if (!rich.empty()) {
+        ClipboardPutRtf(*clipboard, rich);
+    } else {
+        clipboard->Clear();
+        clipboard->PutText(FromQt(selection.selection().toPlainText()));
+    }
+}
 
 void TMdiChild::CopyCommand(int tag) {
     Clipboard* clipboard = services_.clipboard;

@@ -2,7 +2,7 @@
 // a window's rich text, read into a document with the options the input's
 // length picks (right to left, Hebrew in reading order). Every display
 // position maps into the document and every document position back into the
-// display.
+// display. A piece cut from the source (Ctrl+C's rich text) is read again.
 // Run with scripts/fuzz rich_text_fuzz [SECONDS].
 
 #include <QFont>
@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "display/qt/rich_text_reader.h"
+#include "display/qt/rich_text_slice.h"
 
 namespace {
 
@@ -53,5 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const int d = map.DisplayPosition(at);
         if (d < 0 || d > displayLength) std::abort();
     }
+    const std::string_view source(reinterpret_cast<const char*>(data), size);
+    const int from = docLength > 0 ? static_cast<int>(size % docLength) : 0;
+    const std::string piece = RichTextSlice(source, map, from, from + docLength / 2);
+    if (piece.size() > size) std::abort();
+    QTextDocument cut;
+    RichTextMap cutMap;
+    RichTextReader::Read(piece, cut, cutMap, options);
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include "notes/store_keys.h"
 #include "output/qt/export_dialog.h"
+#include "tests/gui/clipboard_reading.h"
 #include "tests/gui/program_fixture.h"
 #include "tests/support/run_command.h"
 #include "tests/support/store_fixture.h"
@@ -25,29 +26,14 @@ namespace {
 using testing::GuiProgram;
 using testing::SaveScreenshot;
 using testing::SevenChapterSource;
-
-// Words separated by single blanks.
-std::string Words(const std::string& text) {
-    std::istringstream in(text);
-    std::string word, out;
-    while (in >> word) out += (out.empty() ? "" : " ") + word;
-    return out;
-}
+using testing::UnrtfText;
+using testing::Words;
 
 // The same without the translators' brackets, which rich text shows as italics.
 std::string ItalicWords(std::string text) {
     std::erase(text, '[');
     std::erase(text, ']');
     return Words(text);
-}
-
-// The text unrtf reads from a rich-text document (its own header lines left out).
-std::string UnrtfText(const QByteArray& rtf, const std::string& path) {
-    std::ofstream(path, std::ios::binary).write(rtf.constData(), rtf.size());
-    const testing::CommandResult r = testing::RunProgram("/usr/bin/unrtf", {"--text", path});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    const size_t rule = r.out.find("-----------------\n");
-    return rule == std::string::npos ? r.out : r.out.substr(rule + 18);
 }
 
 class ClipboardTest : public ::testing::Test {

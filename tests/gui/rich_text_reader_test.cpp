@@ -1,5 +1,7 @@
 #include "display/qt/rich_text_reader.h"
 
+#include "display/qt/rich_text_slice.h"
+
 #include <gtest/gtest.h>
 
 #include <QTextBlock>
@@ -126,6 +128,49 @@ TEST(RichTextReader, PositionsFollowTheTextBoxCounting) {
     EXPECT_EQ(r.map.displayLength(), total);
     // A character in the middle: "the" of verse 1 starts at display 6.
     EXPECT_EQ(r.doc.characterAt(r.map.DocPosition(5)), QChar('t'));
+}
+
+// Every piece of a document, cut from its source, reads back as that piece
+// with its looks: escapes, \uN with the letter it skips, Greek, letter-
+// reversed Hebrew, groups and paragraph ends.
+TEST(RichTextSlice, EveryPieceReadsBackAsItself) {
+    const std::string sources[] = {
+        std::string(kHeader) + "1 \\{a\\} caf\\'e9 \\u945?b\\par 2 {\\b bold}\\i it\\i0 \\par }",
+        std::string(kHeader) + "\\f3 logos\\f1  \\f2 ba dg\\f1  x\\par \\f2 abc\\par }",
+    };
+    for (const std::string& source : sources) {
+        for (bool readingOrder : {false, true}) {
+            testing::GuiApp();
+            RichTextOptions options;
+            options.baseFont = QFont("DejaVu Serif", 10);
+            options.hebrewInReadingOrder = readingOrder;
+            QTextDocument doc;
+            RichTextMap map;
+            ASSERT_TRUE(RichTextReader::Read(source, doc, map, options));
+            const QString text = doc.toPlainText();
+            for (int from = 0; from <= text.size(); ++from) {
+                for (int to = from; to <= text.size(); ++to) {
+                    const std::string piece = RichTextSlice(source, map, from, to);
+                    QTextDocument cut;
+                    RichTextMap cutMap;
+                    RichTextReader::Read(piece, cut, cutMap, options);
+                    ASSERT_EQ(cut.toPlainText(), text.mid(from, to - from))
+                        << from << " " << to << " " << piece;
+                    // Each letter keeps its font and weight.
+                    for (int i = 0; i < to - from; ++i) {
+                        QTextCursor a(&doc), b(&cut);
+                        a.setPosition(from + i + 1);
+                        b.setPosition(i + 1);
+                        if (text[from + i] == QChar('\n')) continue;
+                        ASSERT_EQ(a.charFormat().fontFamilies(), b.charFormat().fontFamilies())
+                            << from << " " << i;
+                        ASSERT_EQ(a.charFormat().fontWeight(), b.charFormat().fontWeight());
+                        ASSERT_EQ(a.charFormat().fontItalic(), b.charFormat().fontItalic());
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
