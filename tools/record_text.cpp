@@ -26,7 +26,8 @@ std::string StripRecordMarks(std::string_view line) {
     return out;
 }
 
-RecordText::RecordText() : greek_(ScriptOf(kGreekCharset)), hebrew_(ScriptOf(kHebrewCharset)) {}
+RecordText::RecordText(bool utf8)
+    : utf8_(utf8), greek_(ScriptOf(kGreekCharset)), hebrew_(ScriptOf(kHebrewCharset)) {}
 
 RecordText::Script RecordText::ScriptOf(uint8_t charset) {
     CharTables tables;
@@ -39,7 +40,7 @@ RecordText::Script RecordText::ScriptOf(uint8_t charset) {
 void RecordText::AppendRun(std::string& out, std::string_view run, const Script* script) const {
     if (run.empty()) return;
     if (script == nullptr) {
-        out += Cp437ToUtf8(run);
+        out += utf8_ ? std::string(run) : Cp437ToUtf8(run);
         return;
     }
     std::string font(run);
