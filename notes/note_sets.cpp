@@ -216,6 +216,7 @@ RangeRun ImportExportRange(NoteStore& store, int kind, int index, const std::str
     request.folder = folder;
     request.import = import;
     request.append = append;
+    request.charset = store.Utf8Records(kind, index) ? RecordCharset::Utf8 : RecordCharset::Dos;
     request.status = status;
     return TransferRange(store, request);
 }

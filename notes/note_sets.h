@@ -82,7 +82,8 @@ std::string InterchangeName(NoteStore& store, int kind, int key);
 int ExportFailedMessage(int kind);
 int RangeErrorMessage(int kind);
 
-// TransferRange (notes/note_transfer.h) with files in the DOS character set.
+// TransferRange (notes/note_transfer.h) with records in the DOS character
+// set, or UTF-8 for a set whose records are UTF-8.
 RangeRun ImportExportRange(NoteStore& store, int kind, int index, const std::string& rangeText,
                            const std::string& folder, bool import, bool append,
                            const std::function<void(const std::string&)>& status);

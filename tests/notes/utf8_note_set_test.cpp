@@ -78,6 +78,20 @@ TEST_F(Utf8NoteSet, TheEditorsTextIsStoredAndReadBackAsTyped) {
     EXPECT_EQ(shown.lines[0], "|| " + kTyped + "||");
 }
 
+TEST_F(Utf8NoteSet, ExportAndImportCarryTheTextAsTyped) {
+    const int verse = Verse("Ge 1:1");
+    ASSERT_EQ(store.WriteRecordLines(kStoreNotes, typed, verse, {kTyped}, false), kWriteOk);
+    std::filesystem::create_directories(tmp.File("out"));
+    RangeRun run =
+        ImportExportRange(store, kStoreNotes, typed, "Ge 1:1", tmp.File("out"), false, false, {});
+    ASSERT_EQ(run.message, 0) << run.detail;
+    EXPECT_EQ(tmp.Read("out/GEN1.1"), kTyped + "\r\n");
+    std::filesystem::rename(tmp.File("out/GEN1.1"), tmp.File("out/GEN1.2"));
+    run = ImportExportRange(store, kStoreNotes, typed, "Ge 1:2", tmp.File("out"), true, false, {});
+    ASSERT_EQ(run.message, 0) << run.detail;
+    EXPECT_EQ(Lines(kStoreNotes, typed, Verse("Ge 1:2")), std::vector<std::string>{" " + kTyped});
+}
+
 TEST_F(Utf8NoteSet, AnExistingSetKeepsItsCharacterSetAndNamesWhatItRefuses) {
     // mynotes was written before: no mark, DOS records.
     EXPECT_FALSE(FileExists(notesDir + ".utf8"));
