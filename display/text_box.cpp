@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/long_lines.h"
+#include "platform/text_encoding.h"
 
 namespace velmora {
 
@@ -33,6 +34,8 @@ int WalkDisplay(std::string_view text, Visit visit) {
             // An escaped brace or backslash is one character.
             if (i + 1 < n && (text[i + 1] == '{' || text[i + 1] == '}' || text[i + 1] == '\\')) {
                 take(2, 1);
+            } else if (size_t end = i; ReadUnicodeEscape(text, end, nullptr)) {
+                take(end - i, 1);  // a character by its code
             } else if (text.substr(i, 4) == "\\par") {
                 take(i + 4 < n && text[i + 4] != '\\' ? 5 : 4, 2);
             } else {

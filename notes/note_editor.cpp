@@ -50,6 +50,7 @@ EditorSave NoteEditorDocument::WriteFile(const std::string& file, RecordCharset 
             out.failure = SaveFailure::Unstorable;
             out.line = static_cast<int>(stored.size()) + 1;
             out.column = static_cast<int>(r.column);
+            out.refused = RefusedCharacterText(r, false);
             return out;
         }
         stored.push_back(std::move(r.text));

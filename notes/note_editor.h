@@ -3,7 +3,8 @@
 // its working file, or a plain text file, read into lines for the person and
 // saved back. The person's lines are UTF-8; the file keeps the store's
 // character set (notes/record_charset.h; a plain file is in code page 1252),
-// and a character the set cannot hold is refused before anything is written. Saving writes the file beside the old one and renames it over,
+// and a character the set cannot hold is refused before anything is written.
+// Saving writes the file beside the old one and renames it over,
 // then writes the record back through the store's crash-safe write; a
 // failure leaves the text with the person and says so.
 
@@ -38,6 +39,7 @@ enum class SaveFailure {
 struct EditorSave {
     SaveFailure failure = SaveFailure::None;
     int line = 0, column = 0;  // Unstorable: where (from 1)
+    std::string refused;       // Unstorable: the character, named for a message
     int code = 0;              // WriteBack: the store's result
     std::string problem;       // WriteBack: why, in words, when the store said
     bool configuration = false;  // the file saved was the configuration file

@@ -25,6 +25,29 @@ std::string RecordDirectory(const std::string& moduleDir, int block) {
 
 constexpr int kBlocks = 11;  // records 0..32999 in blocks of 3000
 
+// True when a record directory of the set holds a record file already (the
+// directories of a set whose map was lost, or of another set's name).
+bool HasRecordFiles(FileSystem& fs, const std::string& moduleDir) {
+    for (int b = 0; b < kBlocks; ++b) {
+        for (const DirEntry& e : fs.List(RecordDirectory(moduleDir, b))) {
+            if (!e.isDirectory && !e.name.empty() && (e.name[0] == 'v' || e.name[0] == 'V')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Marks a new, empty set as holding UTF-8 records.
+bool WriteUtf8Marker(FileSystem& fs, const std::string& moduleDir) {
+    auto f = fs.Open(Utf8MarkerName(moduleDir), OpenMode::Write);
+    if (!f) return false;
+    static constexpr char kText[] = "UTF-8\n";
+    bool ok = f->Write(kText, sizeof kText - 1) == static_cast<int64_t>(sizeof kText - 1);
+    if (!f->Close()) ok = false;
+    return ok;
+}
+
 }  // namespace
 
 std::string CleanNoteSetName(std::string_view name) {
@@ -52,9 +75,21 @@ CreateResult CreateNoteSet(FileLayer& files, const std::string& root, const std:
     if (files.platform().fs.Exists(map.path)) return CreateResult::MapExists;
     if (!ok) return CreateResult::Failed;
     map.code = radixCode;
-    if (!WritePresenceMap(files.platform().fs, map)) return CreateResult::Failed;
+    FileSystem& fs = files.platform().fs;
+    // A new set keeps whatever a person types: its records are UTF-8. Records
+    // found in its directories were written in the DOS set and stay so.
+    const bool utf8 = !HasRecordFiles(fs, moduleDir);
+    if (utf8 && !WriteUtf8Marker(fs, moduleDir)) {
+        fs.Remove(Utf8MarkerName(moduleDir));
+        return CreateResult::Failed;
+    }
+    if (!WritePresenceMap(fs, map)) {
+        if (utf8) fs.Remove(Utf8MarkerName(moduleDir));
+        return CreateResult::Failed;
+    }
     if (!rebuild && registrar && !registrar->AddNoteSet(NoteSetConfigLine(root, name), moduleDir)) {
-        files.platform().fs.Remove(map.path);
+        fs.Remove(map.path);
+        if (utf8) fs.Remove(Utf8MarkerName(moduleDir));
         return CreateResult::Failed;
     }
     return CreateResult::Created;
@@ -181,6 +216,7 @@ RangeRun ImportExportRange(NoteStore& store, int kind, int index, const std::str
     request.folder = folder;
     request.import = import;
     request.append = append;
+    request.charset = store.Utf8Records(kind, index) ? RecordCharset::Utf8 : RecordCharset::Dos;
     request.status = status;
     return TransferRange(store, request);
 }

@@ -43,7 +43,9 @@ std::string ClashingNoteSet(FileSystem& fs, const std::string& root, const std::
 // prefix, normally ending in "/"): the eleven directories root + first six
 // characters of the name + 00, 03, ... 30 (existing ones stay); then, unless
 // root + name + ".map" exists, the map (3888 zero bytes and the radix code)
-// and, unless rebuilding, the configuration line. When the configuration
+// and, unless rebuilding, the configuration line. A set whose directories
+// hold no record files yet is marked as holding UTF-8 records
+// (Utf8MarkerName); one whose records are there already keeps the DOS set. When the configuration
 // line cannot be added the new map is removed again, so that the set can be
 // created once the cause is mended.
 CreateResult CreateNoteSet(FileLayer& files, const std::string& root, const std::string& name,
@@ -80,7 +82,8 @@ std::string InterchangeName(NoteStore& store, int kind, int key);
 int ExportFailedMessage(int kind);
 int RangeErrorMessage(int kind);
 
-// TransferRange (notes/note_transfer.h) with files in the DOS character set.
+// TransferRange (notes/note_transfer.h) with records in the DOS character
+// set, or UTF-8 for a set whose records are UTF-8.
 RangeRun ImportExportRange(NoteStore& store, int kind, int index, const std::string& rangeText,
                            const std::string& folder, bool import, bool append,
                            const std::function<void(const std::string&)>& status);

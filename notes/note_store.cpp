@@ -145,6 +145,7 @@ void NoteStore::CloseRecord() {
     ended_ = true;
     lineCounter_ = 0;
     key_ = -1;
+    utf8_ = false;
 }
 
 bool NoteStore::ReadSourceLine(std::string& line) {
@@ -168,6 +169,7 @@ bool NoteStore::RecordPosition(int kind, int index, int key) {
     kind_ = kind;
     index_ = index;
     positionKey_ = key;
+    utf8_ = Utf8Records(kind, index);
     if (!ops_.ModuleFiles().VBOpen(name, kTextRead, file_)) {
         // A commit that failed halfway left the previous contents in F.%%%.
         file_ = nullptr;
@@ -238,7 +240,7 @@ bool NoteStore::ReadRecordLine(int i, std::string& line, bool raw) {
     line = next;
     if (!raw) {
         line = "||" + line + "||";
-        if (toDisplay_) toDisplay_(line);
+        if (toDisplay_ && !utf8_) toDisplay_(line);
     }
     return true;
 }
@@ -318,6 +320,12 @@ bool NoteStore::ReadOnly(int kind, int index) {
            ops_.HostPlatform().fs.Exists(ReadOnlyMarkerName(slot->directory));
 }
 
+bool NoteStore::Utf8Records(int kind, int index) {
+    const StoreSlot* slot = Module(kind, index);
+    return kind == kStoreNotes && slot != nullptr &&
+           ops_.HostPlatform().fs.Exists(Utf8MarkerName(slot->directory));
+}
+
 int NoteStore::WriteRecord(int kind, int index, int key, const std::string& textFile, bool append) {
     lastWriteProblem_.clear();
     if (!ValidKey(kind, index, key)) return kWriteInvalidKey;
@@ -367,6 +375,7 @@ int NoteStore::WriteLocked(int kind, int index, int key, const std::vector<std::
     int record = RecordOf(kind, index, key);
     if (record < 0 || !RecordFile(kind, index, key, name)) return kWriteInvalidKey;
     CloseRecord();  // the reader must not hold the file being replaced
+    const bool utf8 = Utf8Records(kind, index);
     int recovered = RecoverInterruptedCommit(name);
     if (recovered != kWriteOk) return recovered;
     RemoveLeftOverTemporaries(name);
@@ -405,7 +414,7 @@ int NoteStore::WriteLocked(int kind, int index, int key, const std::vector<std::
             // Longer lines than a record line holds go on in further lines.
             size_t pos = 0;
             do {
-                const size_t end = RecordPieceEnd(t, pos);
+                const size_t end = RecordPieceEnd(t, pos, utf8);
                 std::string piece = t.substr(pos, end - pos);
                 pos = end;
                 if (HasNonBlank(piece)) anyText = true;

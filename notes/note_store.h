@@ -119,6 +119,10 @@ class NoteStore {
 
     // True for a note set that may not be changed (its ".readonly" file).
     bool ReadOnly(int kind, int index);
+    // True for a note set whose records are UTF-8 text (its ".utf8" file):
+    // lines are read without the display conversion and written in pieces
+    // that never cut a character in two.
+    bool Utf8Records(int kind, int index);
 
     // Writes the lines of a text file as the record's text (see the codes above).
     int WriteRecord(int kind, int index, int key, const std::string& textFile, bool append);
@@ -183,6 +187,7 @@ class NoteStore {
     int lineCounter_ = 0;
     int key_ = -1;
     int kind_ = -1, index_ = -1, positionKey_ = -1;
+    bool utf8_ = false;  // the current record is UTF-8 text
 };
 
 }  // namespace velmora

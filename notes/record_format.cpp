@@ -87,9 +87,13 @@ std::string PlainRecordText(std::string_view line) {
     return out;
 }
 
-size_t RecordPieceEnd(std::string_view text, size_t pos) {
+size_t RecordPieceEnd(std::string_view text, size_t pos, bool utf8) {
     size_t end = std::min(text.size(), pos + kRecordTextWidth);
     if (end >= text.size()) return text.size();
+    if (utf8) {
+        // A continuation byte (10xxxxxx) is never the first of a piece.
+        while (end > pos + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    }
     // Walk the escapes from pos: a pair that straddles the cut moves it back.
     for (size_t i = pos; i < end; ++i) {
         if (KeptEscape(text, i)) {

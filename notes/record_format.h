@@ -46,8 +46,9 @@ std::vector<std::string> PersonTextLines(const std::vector<std::string>& text);
 std::string PlainRecordText(std::string_view line);
 
 // Where a stored piece of `text` that starts at `pos` ends: at most
-// kRecordTextWidth characters, never between the two characters of an escape.
-size_t RecordPieceEnd(std::string_view text, size_t pos);
+// kRecordTextWidth bytes, never between the two characters of an escape and,
+// for UTF-8 text, never inside a character's byte sequence.
+size_t RecordPieceEnd(std::string_view text, size_t pos, bool utf8 = false);
 
 // The stored form of one line of new text: a blank in front; an empty line
 // stays empty (it reads back as a single blank).

@@ -130,12 +130,15 @@ RecordText ShowRecord(NoteStore& store, int kind, int index, int key, bool forma
     out.caption = caption;
     out.exists = store.RecordPosition(kind, index, key);
     if (!out.exists) return out;
+    // UTF-8 text holds its characters as they are; the byte maps of the
+    // display conversion are for the single-byte character sets.
+    const bool convert = !store.Utf8Records(kind, index);
     RichTextConverter converter;
     std::string line;
     for (int i = 1; out.lines.size() < kRecordWindowLines; ++i) {
         if (formatting) {
             if (!NoteToRichText(store, converter, i, line)) break;
-            store.ToDisplay(line);
+            if (convert) store.ToDisplay(line);
         } else if (!store.ReadRecordLine(i, line, false)) {
             break;
         }

@@ -26,7 +26,9 @@ struct RecordText {
     int key = -1;         // the key shown (a topic may move to the record its "next" names)
     bool exists = false;  // the record was found
     std::string caption;
-    std::vector<std::string> lines;  // in the display character set
+    // In the display character set; a UTF-8 note set's lines stay UTF-8
+    // (RecordToDisplay, notes/record_charset.h, puts them in the display stream).
+    std::vector<std::string> lines;
 };
 
 // The record of (kind, index, key) for a window: with formatting through the

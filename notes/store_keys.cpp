@@ -77,4 +77,8 @@ std::string ReadOnlyMarkerName(const std::string& moduleDir) {
     return WithoutTrailingSlash(moduleDir) + ".readonly";
 }
 
+std::string Utf8MarkerName(const std::string& moduleDir) {
+    return WithoutTrailingSlash(moduleDir) + ".utf8";
+}
+
 }  // namespace velmora

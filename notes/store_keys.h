@@ -36,4 +36,9 @@ std::string PresenceMapName(const std::string& moduleDir);
 // what the set is.
 std::string ReadOnlyMarkerName(const std::string& moduleDir);
 
+// A note set whose records are UTF-8 text has this file beside its map: the
+// module directory with ".utf8". Sets without it keep the DOS or Windows
+// character set their records were written in.
+std::string Utf8MarkerName(const std::string& moduleDir);
+
 }  // namespace velmora

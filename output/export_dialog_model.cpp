@@ -11,6 +11,7 @@
 #include "output/verse_runs.h"
 #include "platform/clipboard_layer.h"
 #include "platform/string_util.h"
+#include "platform/text_encoding.h"
 #include "search/reference_list_reader.h"
 
 namespace velmora {
@@ -129,7 +130,7 @@ bool ExportDialogModel::Ok(const std::string& reference, bool richText, bool use
     if (richText) {
         ClipboardPutRtf(s_.clipboard, out.text);
     } else {
-        ClipboardPutText(s_.clipboard, out.text, false);
+        ClipboardPutText(s_.clipboard, Cp1252ToUtf8(out.text), false);
     }
     if (!out.leftOut.empty()) ReportLeftOut(out.leftOut);
     return true;

@@ -12,6 +12,7 @@
 #include "engine/engine_interface.h"
 #include "engine/range_parser.h"
 #include "notes/note_store.h"
+#include "notes/record_charset.h"
 #include "notes/record_view.h"
 
 namespace velmora {
@@ -58,12 +59,13 @@ bool SendRecord(PrintSources& sources, int kind, int module, int key, const std:
     RecordText record = ShowRecord(sources.notes, kind, module, key, formatting, reference);
     if (!record.exists || record.key != key) return false;
     caption = record.caption;
-    // As the record window shows it: DOS characters made Windows ones.
-    const bool translated =
-        RecordShownTranslated(kind, module, sources.settings.window.TranslateNotes);
+    // As the record window shows it: DOS characters made Windows ones, the
+    // characters of UTF-8 text beyond the Windows set as rich-text escapes.
+    const RecordCharset charset =
+        StoreCharset(sources.notes, kind, module, sources.settings.window.TranslateNotes);
     std::vector<std::string> out;
     for (std::string& line : record.lines) {
-        if (translated) line = DosToWindows(line);
+        line = RecordToDisplay(line, charset);
         sources.codes.TranslateCodes(line, kTranslateCapacity);
         out.push_back(formatting ? line : line + "\\par ");
     }

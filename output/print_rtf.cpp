@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/text_encoding.h"
+
 namespace velmora {
 
 const std::array<std::string_view, kPrintKeywordCount> kPrintKeywords = {
@@ -107,7 +109,7 @@ void TPrintRTF::PrintSource(std::string_view source) {
 void TPrintRTF::PrintLine(std::string_view line) {
     std::string word;
     auto flushWord = [&] {
-        if (!word.empty()) Token(word);
+        if (!word.empty()) Token(word, true);
         word.clear();
     };
     for (size_t i = 0; i < line.size() && !failed_; ++i) {
@@ -116,6 +118,10 @@ void TPrintRTF::PrintLine(std::string_view line) {
         if (c == '{' || c == '}' || c == ' ' || c == '\t') {
             flushWord();
             Token(c == '\t' ? std::string_view(" ") : line.substr(i, 1));
+        } else if (size_t next = i; c == '\\' && ReadUnicodeEscape(line, next, nullptr)) {
+            // A character by its code belongs to its word; the surface draws it.
+            word.append(line.substr(i, next - i));
+            i = next - 1;
         } else if (c == '\\') {
             flushWord();
             size_t end = i + 1;
@@ -138,7 +144,7 @@ void TPrintRTF::PrintLine(std::string_view line) {
     }
 }
 
-void TPrintRTF::Token(std::string_view token) {
+void TPrintRTF::Token(std::string_view token, bool text) {
     if (token == "{") {
         ++depth_;
         return;
@@ -153,7 +159,7 @@ void TPrintRTF::Token(std::string_view token) {
         FontTableToken(token);
         return;
     }
-    if (token[0] == '\\') {
+    if (token[0] == '\\' && !text) {
         ControlWord(token);
     } else if (token == " ") {
         Blank();

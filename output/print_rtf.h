@@ -79,7 +79,8 @@ class TPrintRTF {
         int width;
     };
 
-    void Token(std::string_view token);
+    // text: a word of text, even where it begins with a character by its code.
+    void Token(std::string_view token, bool text = false);
     void ControlWord(std::string_view word);
     void FontTableToken(std::string_view token);
     void Text(std::string_view text);

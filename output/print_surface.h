@@ -29,7 +29,8 @@ class PrintSurface {
     virtual int ResolutionY() const = 0;
     // The height of the page in device pixels (0: unknown, no limit).
     virtual int PageHeight() const = 0;
-    // The width of text (bytes in the font's own character set) in pixels.
+    // The width of text (bytes in the font's own character set, and
+    // characters beyond it as rich-text escapes "\uN?") in pixels.
     virtual int TextWidth(const PrintFont& font, std::string_view text) = 0;
     // The height of one line of the font in pixels.
     virtual int LineHeight(const PrintFont& font) = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// The system clipboard as the Qt-free code sees it: plain text and rich-text
-// documents in the program's 8-bit character set. The desktop program puts
+// The system clipboard as the Qt-free code sees it: plain text as UTF-8, and
+// rich-text documents in the program's 8-bit rich text (characters beyond it
+// as "\uN?" escapes). The desktop program puts
 // them on the real clipboard (output/qt/qt_clipboard.h); tests keep them in
 // memory. The bounded operations the commands use are in clipboard_layer.h.
 

@@ -5,10 +5,15 @@
 namespace velmora {
 namespace {
 
-// Appends as much of piece as stays within the limit.
+// Appends as much of piece as stays within the limit, whole characters only.
 void AppendBounded(std::string& work, std::string_view piece) {
     if (work.size() >= kClipboardTextLimit) return;
-    work.append(piece.substr(0, kClipboardTextLimit - work.size()));
+    size_t take = std::min(piece.size(), kClipboardTextLimit - work.size());
+    while (take > 0 && take < piece.size() &&
+           (static_cast<unsigned char>(piece[take]) & 0xC0) == 0x80) {
+        --take;
+    }
+    work.append(piece.substr(0, take));
 }
 
 }  // namespace

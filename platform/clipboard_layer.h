@@ -1,8 +1,9 @@
 #pragma once
 // The clipboard operations of the copy commands: clearing, reading the text
 // (bounded), putting plain text in place of or after what is there, and
-// putting a rich-text document. Plain text is bounded to the 32766 bytes of
-// the work buffer and every put ends with two blanks.
+// putting a rich-text document. Plain text (UTF-8) is bounded to the 32766
+// bytes of the work buffer, never inside a character, and every put ends
+// with two blanks.
 
 #include <cstddef>
 #include <string>

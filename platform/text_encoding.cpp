@@ -167,4 +167,57 @@ std::string Utf8ToCp1252(std::string_view text, bool* valid) {
     return out;
 }
 
+bool ReadUnicodeEscape(std::string_view text, size_t& i, char16_t* unit) {
+    if (text.substr(i, 2) != "\\u") return false;
+    size_t k = i + 2;
+    const bool negative = k < text.size() && text[k] == '-';
+    if (negative) ++k;
+    long n = 0;
+    const size_t digits = k;
+    while (k < text.size() && text[k] >= '0' && text[k] <= '9' && k - digits < 6) {
+        n = n * 10 + (text[k] - '0');
+        ++k;
+    }
+    if (k == digits || n > 65535) return false;
+    if (negative) n = 65536 - n;
+    if (k < text.size() && text[k] == ' ') ++k;
+    // The stand-in character, unless the text goes on with markup.
+    if (k < text.size() && text[k] != '\\' && text[k] != '{' && text[k] != '}' &&
+        text[k] != '\r' && text[k] != '\n') {
+        ++k;
+    }
+    if (unit) *unit = static_cast<char16_t>(n & 0xFFFF);
+    i = k;
+    return true;
+}
+
+std::string DisplayTextToUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    char16_t high = 0;  // the first half of a pair, waiting for its second
+    for (size_t i = 0; i < text.size();) {
+        char16_t unit = 0;
+        if (!ReadUnicodeEscape(text, i, &unit)) {
+            if (high) AppendUtf8(out, 0xFFFD);
+            high = 0;
+            AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(text[i++])));
+            continue;
+        }
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            if (high) AppendUtf8(out, 0xFFFD);
+            high = unit;
+        } else if (unit >= 0xDC00 && unit < 0xE000) {
+            AppendUtf8(out, high ? 0x10000 + ((char32_t{high} - 0xD800) << 10) + (unit - 0xDC00)
+                                 : 0xFFFD);
+            high = 0;
+        } else {
+            if (high) AppendUtf8(out, 0xFFFD);
+            high = 0;
+            AppendUtf8(out, unit);
+        }
+    }
+    if (high) AppendUtf8(out, 0xFFFD);
+    return out;
+}
+
 }  // namespace velmora

@@ -26,4 +26,13 @@ char32_t Cp1252ToCodePoint(unsigned char c);
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The rich-text escape of a character as a UTF-16 unit at text[i]: "\u", a
+// signed decimal number, an optional blank and the one character that stands
+// in for it where the escape is not known ("\u8220?"). On success *unit
+// receives the unit and i moves past the escape; otherwise nothing changes.
+bool ReadUnicodeEscape(std::string_view text, size_t& i, char16_t* unit);
+// Text of the display stream as UTF-8: code page 1252 bytes and the
+// characters of "\uN?" escapes (pairs of UTF-16 halves joined).
+std::string DisplayTextToUtf8(std::string_view text);
+
 }  // namespace velmora

@@ -8,6 +8,7 @@
 
 #include "engine/verse_reference.h"
 #include "notes/note_store.h"
+#include "notes/record_charset.h"
 #include "notes/record_format.h"
 #include "platform/text_encoding.h"
 #include "tools/commentary_importer.h"
@@ -37,7 +38,7 @@ int OpenNote(ToolContext& ctx, Engine& engine, const ToolArgs& a, size_t refFirs
 // Lines as a reader sees them; a lead is followed once.
 void PrintPlainNote(ToolContext& ctx, Engine& engine, NoteStore& store,
                     const std::vector<std::string>& lines) {
-    const RecordTextUtf8 text;
+    const RecordTextUtf8 text(store.Utf8Records(kStoreNotes, 0));
     auto print = [&](const std::vector<std::string>& record) {
         for (const std::string& line : record) {
             std::fprintf(ctx.out, "%s\n",
@@ -51,6 +52,12 @@ void PrintPlainNote(ToolContext& ctx, Engine& engine, NoteStore& store,
         std::fprintf(ctx.out, "\n");
         print(led);
     }
+}
+
+// The command line keeps notes in the DOS character set unless the set's
+// records are UTF-8.
+RecordCharset NoteSetCharset(NoteStore& store) {
+    return store.Utf8Records(kStoreNotes, 0) ? RecordCharset::Utf8 : RecordCharset::Dos;
 }
 
 }  // namespace
@@ -77,9 +84,10 @@ int RunNoteCommand(ToolContext& ctx, const std::vector<std::string>& args) {
         PrintPlainNote(ctx, engine, store, lines);
         return 0;
     }
-    // Record text is in the DOS character set.
+    // Record text is in the DOS character set, or UTF-8.
+    const RecordCharset charset = NoteSetCharset(store);
     for (const std::string& line : lines) {
-        std::fprintf(ctx.out, "%s\n", Cp437ToUtf8(PlainRecordText(line.substr(1))).c_str());
+        std::fprintf(ctx.out, "%s\n", RecordToUtf8(PlainRecordText(line.substr(1)), charset).c_str());
     }
     return 0;
 }
@@ -100,10 +108,12 @@ int RunNoteWriteCommand(ToolContext& ctx, const std::vector<std::string>& args) 
     NoteStore store(ops);
     store.SetReferenceFormatter(
         [&engine](int v) { return VerseToReference(engine, v, kNameAbbrev); });
-    // The file is UTF-8 text; the note is kept in the DOS character set, so a
-    // character that set cannot hold is refused rather than lost. A file that
-    // cannot be read whole (a folder, a device, a pipe, a read error) leaves
-    // the note as it was.
+    // The file is UTF-8 text; the note is kept in the set's character set (the
+    // DOS one unless the set's records are UTF-8), so a character that set
+    // cannot hold, or a control character, is refused rather than lost. A
+    // file that cannot be read whole (a folder, a device, a pipe, a read
+    // error) leaves the note as it was.
+    const RecordCharset charset = NoteSetCharset(store);
     const std::string& path = a.positional.back();
     FileLayer& files = engine.files();
     VBFile* in = nullptr;
@@ -115,15 +125,16 @@ int RunNoteWriteCommand(ToolContext& ctx, const std::vector<std::string>& args) 
     std::vector<std::string> text;
     std::string line;
     while (files.VBLineInput(line, static_cast<size_t>(kPersonFileLimit), in)) {
-        bool valid = true;
-        std::string dos = Utf8ToCp437(line, &valid);
-        if (!valid) {
+        RecordLineResult r = Utf8ToRecord(line, charset);
+        if (!r.ok) {
             files.VBClose(in);
-            std::fprintf(ctx.err, "line %zu holds a character notes cannot keep\n",
-                         text.size() + 1);
+            std::fprintf(ctx.err,
+                         "line %zu, character %zu: %s cannot be kept in this note set; the note "
+                         "was not written\n",
+                         text.size() + 1, r.column, RefusedCharacterText(r, true).c_str());
             return 2;
         }
-        text.push_back(dos);
+        text.push_back(std::move(r.text));
     }
     const int32_t read = in->lastResult;
     files.VBClose(in);

@@ -26,7 +26,8 @@ std::string StripRecordMarks(std::string_view line) {
     return out;
 }
 
-RecordTextUtf8::RecordTextUtf8() : greek_(ScriptOf(kGreekCharset)), hebrew_(ScriptOf(kHebrewCharset)) {}
+RecordTextUtf8::RecordTextUtf8(bool utf8)
+    : utf8_(utf8), greek_(ScriptOf(kGreekCharset)), hebrew_(ScriptOf(kHebrewCharset)) {}
 
 RecordTextUtf8::Script RecordTextUtf8::ScriptOf(uint8_t charset) {
     CharTables tables;
@@ -39,7 +40,7 @@ RecordTextUtf8::Script RecordTextUtf8::ScriptOf(uint8_t charset) {
 void RecordTextUtf8::AppendRun(std::string& out, std::string_view run, const Script* script) const {
     if (run.empty()) return;
     if (script == nullptr) {
-        out += Cp437ToUtf8(run);
+        out += utf8_ ? std::string(run) : Cp437ToUtf8(run);
         return;
     }
     std::string font(run);

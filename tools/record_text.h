@@ -1,6 +1,7 @@
 #pragma once
 // Lines of lexicon and topic records as UTF-8 for the command line.
-// Record text is in the DOS character set; a Greek word stands between "\~"
+// Record text is in the DOS character set (or UTF-8 in a note set whose
+// records are UTF-8); a Greek word stands between "\~"
 // marks and a Hebrew word between "\^" marks, in the internal codes of a
 // Greek or Hebrew version. The marks are left out, and those words go
 // through their character set's built-in maps to the legacy font and come
@@ -21,7 +22,8 @@ std::string StripRecordMarks(std::string_view line);
 
 class RecordTextUtf8 {
   public:
-    RecordTextUtf8();
+    // utf8: the text outside the marks is UTF-8 already.
+    explicit RecordTextUtf8(bool utf8 = false);
     std::string LineToUtf8(std::string_view line) const;
 
   private:
@@ -32,6 +34,7 @@ class RecordTextUtf8 {
     static Script ScriptOf(uint8_t charset);
     void AppendRun(std::string& out, std::string_view run, const Script* script) const;
 
+    bool utf8_ = false;
     Script greek_;
     Script hebrew_;
 };

@@ -158,7 +158,7 @@ void TMDIForm::TransferCommand(int code) {
         request.folder = choice.folder;
         request.import = import;
         request.append = choice.append;
-        request.charset = RecordCharsetOf(t.kind, t.index, w.TranslateNotes);
+        request.charset = StoreCharset(services_.notes, t.kind, t.index, w.TranslateNotes);
         request.status = [&](const std::string& s) { dialog.ShowStatus(s); };
         const RangeRun run = TransferRange(services_.notes, request);
         if (import && run.done > 0) RedisplayNotes();

@@ -75,7 +75,8 @@ void EditorKind::Refresh(int item) {
     doc_.file = state_.fileName;
     doc_.charset = doc_.type == kEditPlainFile
                        ? RecordCharset::Windows
-                       : RecordCharsetOf(doc_.type, doc_.set, services_.settings.window.TranslateNotes);
+                       : StoreCharset(services_.notes, doc_.type, doc_.set,
+                                      services_.settings.window.TranslateNotes);
     ShowMemoForEditing();
     memo().setLineWrapMode(QPlainTextEdit::WidgetWidth);
     const EditorLoad loaded = document_.Load(doc_);
@@ -152,8 +153,8 @@ bool EditorKind::Report(const EditorSave& result, const std::string& file) {
         case SaveFailure::None:
             return true;
         case SaveFailure::Unstorable:
-            Show(kUnstorableMessage,
-                 std::to_string(result.line) + ", " + std::to_string(result.column));
+            Show(kUnstorableMessage, std::to_string(result.line) + ", " +
+                                         std::to_string(result.column) + ": " + result.refused);
             return false;
         case SaveFailure::FileWrite:
             Show(kNotWrittenMessage, file);
@@ -215,7 +216,8 @@ void EditorKind::SaveAs(int type) {
     target.type = storeKind;
     target.set = set;
     target.key = key;
-    target.charset = RecordCharsetOf(storeKind, set, services_.settings.window.TranslateNotes);
+    target.charset =
+        StoreCharset(services_.notes, storeKind, set, services_.settings.window.TranslateNotes);
     target.file = JoinPath(std::string(DirName(doc_.file)),
                            InterchangeName(services_.notes, storeKind, key));
     const EditorSave r = document_.SaveAsRecord(target, Lines());

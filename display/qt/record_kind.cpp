@@ -16,6 +16,7 @@
 #include "display/record_follow.h"
 #include "engine/charset_maps.h"
 #include "engine/verse_reference.h"
+#include "notes/record_charset.h"
 #include "notes/record_view.h"
 #include "notes/store_keys.h"
 #include "platform/qt/qt_text.h"
@@ -53,8 +54,13 @@ RecordKind* RecordOf(TMdiChild* window) {
     return window ? dynamic_cast<RecordKind*>(&window->behaviour()) : nullptr;
 }
 
+RecordCharset RecordKind::Charset() const {
+    return StoreCharset(services_.notes, storeKind(), module(),
+                        services_.settings.window.TranslateNotes);
+}
+
 bool RecordKind::Translated() const {
-    return RecordShownTranslated(storeKind(), module(), services_.settings.window.TranslateNotes);
+    return Charset() == RecordCharset::Dos;
 }
 
 std::string RecordKind::ShortName() const {
@@ -83,10 +89,11 @@ void RecordKind::Show(int key) {
     // by itself, so no empty lines are needed under it.
     services_.codes.SetOutputMode(kOutputTopic);
     std::string source = Header();
-    const bool translated = Translated();
+    const RecordCharset charset = Charset();
+    const bool translated = charset == RecordCharset::Dos;
     recordLines_.clear();
     for (std::string& line : record.lines) {
-        if (translated) line = DosToWindows(line);
+        line = RecordToDisplay(line, charset);
         recordLines_.push_back(line);
         services_.codes.TranslateCodes(line, kTranslateCapacity);
         source += line;

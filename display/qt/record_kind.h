@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "display/qt/text_window_kind.h"
+#include "notes/record_charset.h"
 
 namespace velmora {
 
@@ -59,6 +60,8 @@ class RecordKind : public TextWindowKind {
     void Open(const FollowOutcome& outcome);
     // Whether the window shows its text translated from the DOS character set.
     bool Translated() const;
+    // The character set of the records shown.
+    RecordCharset Charset() const;
     std::string ShortName() const;
     void ScrollBy(int lines);
     int LineHeight() const;

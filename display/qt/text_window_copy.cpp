@@ -18,6 +18,7 @@
 #include "display/window_copy.h"
 #include "platform/clipboard_layer.h"
 #include "platform/qt/qt_text.h"
+#include "platform/text_encoding.h"
 
 namespace velmora {
 namespace {
@@ -26,7 +27,7 @@ namespace {
 std::string WholeText(const MwpBox& box) {
     QString text = box.toPlainText();
     while (!text.isEmpty() && text.back().isSpace()) text.chop(1);
-    return FromQt(text);
+    return text.toStdString();
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void TMdiChild::CopyCommand(int tag) {
     if (tag == kPopCopy) ClipboardClear(*clipboard);
     const QString selected = mwp_->SelectedPlainText();
     if (tag != kPopCopyRtf && !selected.isEmpty()) {
-        ClipboardPutText(*clipboard, FromQt(selected), true);
+        ClipboardPutText(*clipboard, selected.toStdString(), true);
         return;
     }
     if (UseVersion() != kUseOk) return;
@@ -72,7 +73,7 @@ void TMdiChild::CopyCommand(int tag) {
     const std::string text =
         record ? PlainRecordCopy(services_.codes, record->recordLines())
                : PlainVerseCopy(services_.ops, services_.codes, CurrentVerse(), label);
-    ClipboardPutText(*clipboard, text, true);
+    ClipboardPutText(*clipboard, DisplayTextToUtf8(text), true);
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 
 #include "platform/legacy_fonts.h"
 #include "platform/qt/qt_text.h"
+#include "platform/text_encoding.h"
 
 namespace velmora {
 
@@ -30,8 +31,13 @@ QString PainterSurface::ToUnicode(const PrintFont& font, std::string_view text,
     const LegacyFont legacy = LegacyFontByName(font.name);
     QString out;
     out.reserve(static_cast<qsizetype>(text.size()));
-    for (unsigned char c : text) {
-        const char32_t cp = LegacyFontCodePoint(legacy, c);
+    for (size_t i = 0; i < text.size();) {
+        char16_t unit = 0;
+        if (ReadUnicodeEscape(text, i, &unit)) {
+            out.append(QChar(unit));  // a character beyond the font's own set
+            continue;
+        }
+        const char32_t cp = LegacyFontCodePoint(legacy, static_cast<unsigned char>(text[i++]));
         out.append(QChar(static_cast<char16_t>(cp <= 0xFFFF ? cp : 0xFFFD)));
     }
     if (legacy == LegacyFont::Hebrew && !hebrewInReadingOrder) std::reverse(out.begin(), out.end());

@@ -1,7 +1,8 @@
 #pragma once
 // The system clipboard through QClipboard. Plain text goes out as UTF-8
 // "text/plain"; a rich-text document as "text/rtf" and "application/rtf"
-// (its bytes as they are), as "text/html" made from the same source by the
+// (its bytes beyond ASCII as \'hh escapes, which other readers take best),
+// as "text/html" made from the same source by the
 // program's rich-text reader, and as the document's plain text. Reading
 // gives the plain text, or the text form of rich text another program put
 // there without one.

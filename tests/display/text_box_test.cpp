@@ -26,6 +26,8 @@ TEST(TextBoxDisplayLength, CountsVisibleCharacters) {
         {"\\cf2 word\\cf1 \r\n", 4},
         {"\\par\\par ", 4},  // the character after \par is kept when it starts a control word
         {"x\r\ny", 2},
+        {"\\u7936?\\u947?ab cd", 7},  // a character by its code is one character
+        {"\\u-3?x\\ul1 y", 3},
         {"{\\rtf\\ansi {\\colortbl;\\red0\\green0\\blue0;}}\\pard\\plain\\f1\\fs20 ", 0},
     };
     for (const Case& c : cases) {

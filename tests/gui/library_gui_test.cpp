@@ -187,9 +187,9 @@ TEST_F(LibraryTest, ADialogOffersAReferenceInTheVersionsLetters) {
     p.window->RunCommand(12);
     EXPECT_EQ(offered, "G\u00e9nesis 1:1");
     EXPECT_TRUE(copied);
-    const std::string copied1252 = p.clipboard.Text();
-    EXPECT_NE(copied1252.find("el principio"), std::string::npos);
-    EXPECT_NE(copied1252.find("(G\xE9nesis 1:1 RV1909)"), std::string::npos);
+    const std::string onBoard = p.clipboard.Text();  // UTF-8, as the system has it
+    EXPECT_NE(onBoard.find("el principio"), std::string::npos);
+    EXPECT_NE(onBoard.find("(G\u00e9nesis 1:1 RV1909)"), std::string::npos);
 }
 
 TEST_F(LibraryTest, Psalm119InOneWindow) {

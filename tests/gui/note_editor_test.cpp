@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,7 +24,9 @@
 #include "display/qt/editor_kind.h"
 #include "notes/note_editor_text.h"
 #include "notes/record_charset.h"
+#include "platform/text_encoding.h"
 #include "tests/gui/program_fixture.h"
+#include "tests/support/run_command.h"
 #include "tests/support/store_fixture.h"
 
 namespace velmora {
@@ -242,15 +251,121 @@ TEST_F(NoteEditorTest, AFailedWriteKeepsTheTextAndTheWorkingFile) {
     EXPECT_TRUE(std::filesystem::exists(e->document().file));
 }
 
+// A note set written before its records could be UTF-8 keeps its DOS
+// records: what that set cannot hold is refused, named, before anything is
+// written.
 TEST_F(NoteEditorTest, ACharacterTheStoreCannotHoldIsRefusedBeforeAnythingIsWritten) {
+    std::filesystem::remove(p.data.File("notes.utf8"));
     EditorKind* e = Edit(kEditNoteCommand, "Gen 1:2");
     ASSERT_NE(e, nullptr);
     Type(e, "Peace: \u05E9\u05DC\u05D5\u05DD and more.");
     p.messages.ClearShown();
     EXPECT_FALSE(e->Save());
     EXPECT_TRUE(e->modified());
-    EXPECT_NE(p.messages.LastText().find("1, 8"), std::string::npos) << p.messages.LastText();
+    EXPECT_NE(p.messages.LastText().find("->1, 8: U+05E9<-"), std::string::npos)
+        << p.messages.LastText();
     EXPECT_TRUE(NoteLines(2).empty());
+}
+
+// café naïve ἀγάπη “love” — Zürich שָׁלוֹם
+const char kTyped[] =
+    "caf\xC3\xA9 na\xC3\xAFve \xE1\xBC\x80\xCE\xB3\xCE\xAC\xCF\x80\xCE\xB7 "
+    "\xE2\x80\x9Clove\xE2\x80\x9D \xE2\x80\x94 Z\xC3\xBCrich "
+    "\xD7\xA9\xD7\x81\xD6\xB8\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D";
+
+// The characters of unrtf's HTML: its named entities and numbered ones.
+std::string HtmlCharacters(const std::string& html) {
+    static const std::pair<const char*, const char*> kNamed[] = {
+        {"eacute", "\xC3\xA9"}, {"iuml", "\xC3\xAF"}, {"uuml", "\xC3\xBC"},
+        {"ldquo", "\xE2\x80\x9C"}, {"rdquo", "\xE2\x80\x9D"}, {"mdash", "\xE2\x80\x94"},
+        {"gamma", "\xCE\xB3"}, {"pi", "\xCF\x80"}, {"eta", "\xCE\xB7"}, {"nbsp", " "},
+    };
+    std::string out;
+    for (size_t i = 0; i < html.size(); ++i) {
+        const size_t semi = html.find(';', i);
+        if (html[i] != '&' || semi == std::string::npos || semi - i > 10) {
+            out += html[i];
+            continue;
+        }
+        const std::string name = html.substr(i + 1, semi - i - 1);
+        if (!name.empty() && name[0] == '#') {
+            AppendUtf8(out, static_cast<char32_t>(std::stoul(name.substr(1))));
+        } else {
+            for (const auto& [n, text] : kNamed) {
+                if (name == n) out += text;
+            }
+        }
+        i = semi;
+    }
+    return out;
+}
+
+// A note keeps whatever a person types: typed into the editor with the
+// keyboard, saved, and shown in the note's window, copied as plain text, as
+// rich text and as HTML, each as typed.
+TEST_F(NoteEditorTest, ANoteKeepsGreekHebrewAndTypographicPunctuationAsTyped) {
+    const QString typed = QString::fromUtf8(kTyped);
+    ASSERT_TRUE(p.ViewPassage("Gen 1:1"));
+    EditorKind* e = Edit(kEditNoteCommand, "Gen 1:5");
+    ASSERT_NE(e, nullptr);
+    QPlainTextEdit& memo = Memo(e, p);
+    memo.setFocus();
+    // Key presses that carry the characters, as a keyboard layout or an input
+    // method delivers them (QTest::keyClicks takes only ASCII).
+    for (const QChar c : typed) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&memo, &press);
+        QCoreApplication::sendEvent(&memo, &release);
+    }
+    ASSERT_EQ(memo.toPlainText(), typed);
+    p.Settle();
+    SaveScreenshot(*p.window, "note_editor_greek_hebrew");
+    p.messages.ClearShown();
+    ASSERT_TRUE(e->Save()) << p.messages.LastText();
+    EXPECT_EQ(NoteLines(5), std::vector<std::string>{std::string(" ") + kTyped});
+    e->SaveAndExit();
+    p.Settle();
+    EditorKind* again = Edit(kEditNoteCommand, "Gen 1:5");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Lines(), std::vector<std::string>{kTyped});
+    again->CancelEditing();
+    p.Settle();
+
+    TMdiChild* note = p.window->OpenNoteWindow(kStoreNotes, 0, 5);
+    ASSERT_NE(note, nullptr);
+    p.Settle();
+    EXPECT_NE(note->mwpBox()->toPlainText().indexOf(typed), -1)
+        << note->mwpBox()->toPlainText().toStdString();
+    SaveScreenshot(*p.window, "note_window_greek_hebrew");
+
+    // Copy: the record's lines as plain text.
+    QClipboard& board = *QGuiApplication::clipboard();
+    board.clear();
+    note->PreparePopup();
+    note->popupMenu()->findChild<QAction*>("PopMenuCopy")->trigger();
+    EXPECT_NE(board.text().indexOf(typed), -1) << board.text().toStdString();
+    // A selection of the window's text, as it is.
+    QTextCursor cursor = note->mwpBox()->textCursor();
+    const int at = note->mwpBox()->toPlainText().indexOf(typed);
+    cursor.setPosition(at);
+    cursor.setPosition(at + typed.size(), QTextCursor::KeepAnchor);
+    note->mwpBox()->setTextCursor(cursor);
+    note->popupMenu()->findChild<QAction*>("PopMenuCopy")->trigger();
+    EXPECT_EQ(board.text(), typed + "  ");
+    // Rich text that another reader (unrtf) reads as typed, with its HTML.
+    note->popupMenu()->findChild<QAction*>("PopMenuCopyRTF")->trigger();
+    const QMimeData* data = board.mimeData();
+    ASSERT_NE(data, nullptr);
+    const QByteArray rtf = data->data("text/rtf");
+    ASSERT_TRUE(rtf.startsWith("{\\rtf"));
+    const std::string path = p.data.File("note.rtf");
+    std::ofstream(path, std::ios::binary).write(rtf.constData(), rtf.size());
+    const testing::CommandResult r = testing::RunProgram("/usr/bin/unrtf", {"--html", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(HtmlCharacters(r.out).find(kTyped), std::string::npos) << r.out;
+    EXPECT_NE(data->html().indexOf(typed), -1) << data->html().toStdString();
+    EXPECT_NE(data->text().indexOf(typed), -1) << data->text().toStdString();
 }
 
 TEST_F(NoteEditorTest, TheConfigurationIsEditedAndReadAgain) {

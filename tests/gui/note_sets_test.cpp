@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "notes/note_sets.h"
 #include "notes/note_transfer.h"
@@ -33,6 +34,9 @@ class NoteSetsTest : public ::testing::Test {
     void SetUp() override {
         p.AddVersion("ALPHA", SevenChapterSource("ALPHA"));
         ASSERT_TRUE(testing::BuildNoteSet(p.platform, p.data.path(), "notes"));
+        // "notes" stands for a set written before records could be UTF-8:
+        // its records are in the DOS character set.
+        std::filesystem::remove(p.data.File("notes.utf8"));
         ASSERT_TRUE(p.Start());
         p.messages.ClearShown();
     }
@@ -123,8 +127,10 @@ TEST_F(NoteSetsTest, CreateSelectExportAndImportIntoTheNewSet) {
     EXPECT_EQ(p.data.Read("transfer/GEN1.3"), "Light \xCE\xB1\xC3\x9F\r\n");
     EXPECT_FALSE(p.fs->Exists(Folder() + "/EXO1.1"));
     EXPECT_TRUE(Transfer(3, 1, "Gen 1", false, "import_notes_dialog"));
-    EXPECT_EQ(Lines(1, a), Lines(0, a));
-    EXPECT_EQ(Lines(1, b), Lines(0, b));
+    // The new set's records are UTF-8: the same text in its characters.
+    EXPECT_TRUE(p.fs->Exists(root + "my_set_.utf8"));
+    EXPECT_EQ(Lines(1, a), (std::vector<std::string>{" In the beginning", " ", " caf\xC3\xA9"}));
+    EXPECT_EQ(Lines(1, b), std::vector<std::string>{" Light \xCE\xB1\xC3\x9F"});
     EXPECT_TRUE(Lines(1, c).empty());
     EXPECT_FALSE(p.fs->Exists(Folder() + "/GEN1.1"));
     EXPECT_TRUE(store().HasNote(1, b));

@@ -8,9 +8,11 @@
 #include "config/settings_program.h"
 #include "display/ht_rep.h"
 #include "engine/engine_interface.h"
+#include "notes/note_sets.h"
 #include "notes/note_store.h"
 #include "output/print_rtf.h"
 #include "platform/font_metrics.h"
+#include "platform/text_encoding.h"
 #include "tests/support/test_platform.h"
 #include "tests/support/version_fixture.h"
 
@@ -125,6 +127,30 @@ TEST_F(PrintComposeTest, TheComposedDocumentPrints) {
     EXPECT_TRUE(surface.fonts[9].italic);
     EXPECT_FALSE(surface.fonts[10].italic);
     EXPECT_EQ(printer.groupDepth(), 0);
+}
+
+// A note of a set whose records are UTF-8 prints as typed: characters the
+// printer's 8-bit text has are in it, the others reach the surface by code.
+TEST_F(PrintComposeTest, ANoteOfAUtf8SetPrintsAsTyped) {
+    // café naïve ἀγάπη “love” — Zürich שָׁלוֹם
+    const std::string typed =
+        "caf\xC3\xA9 na\xC3\xAFve \xE1\xBC\x80\xCE\xB3\xCE\xAC\xCF\x80\xCE\xB7 "
+        "\xE2\x80\x9Clove\xE2\x80\x9D \xE2\x80\x94 Z\xC3\xBCrich "
+        "\xD7\xA9\xD7\x81\xD6\xB8\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D";
+    ASSERT_EQ(CreateNoteSet(engine.files(), tmp.path() + "/", "typed", kRadixCode50, true, nullptr),
+              CreateResult::Created);
+    const int set = ops.RecordStores().Register(kStoreNotes, tmp.File("typed"));
+    ASSERT_EQ(notes.WriteRecordLines(kStoreNotes, set, 2, {typed}, false), kWriteOk);
+    SourceSink sink;
+    PrintSources sources{ops, codes, fonts, settings, notes};
+    ASSERT_EQ(ComposeRecords(sources, kStoreNotes, set, 2, 2, sink), 1);
+    WordSurface surface;
+    TPrintRTF printer(surface, PrintLayout{});
+    printer.PrintSource(sink.source());
+    printer.Finish();
+    std::string printed;
+    for (const std::string& w : surface.words) printed += DisplayTextToUtf8(w) + " ";
+    EXPECT_NE(printed.find(typed), std::string::npos) << sink.source();
 }
 
 }  // namespace

@@ -139,6 +139,10 @@ TEST_F(PrintRtfTest, ControlWordsSetTheFormatOfTheNextWord) {
         {"\\qc w", {"Body Font", 24, false, false, false}, kLeft + (kLine - 10) / 2, "w"},
         {"\\qr w", {"Body Font", 24, false, false, false}, kLeft + kLine - 10, "w"},
         {"\\red5", {"Body Font", 24, false, false, false}, kLeft, "*red5"},
+        // A character by its code stays in its word for the surface to draw.
+        {"\\u8220?love\\u8221?", {"Body Font", 24, false, false, false}, kLeft,
+         "\\u8220?love\\u8221?"},
+        {"\\b1 \\u7936?\\u947?", {"Body Font", 24, true, false, false}, kLeft, "\\u7936?\\u947?"},
     };
     for (const auto& c : cases) {
         surface = RecordingSurface();

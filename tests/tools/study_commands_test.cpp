@@ -80,15 +80,44 @@ TEST_F(StudyCommands, NotesAreWrittenAndReadBack) {
     ASSERT_EQ(Tool({"note-write", "notes", "Gen 1:3", more}).exitCode, 0);
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:3"}).out, "Appended\n");
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:2"}).exitCode, 1);
-    // Letters of the DOS character set come back; others are refused, not lost.
+    // In a set written before its records could be UTF-8, letters of the DOS
+    // character set come back; others are refused, named, not lost.
+    std::filesystem::remove(tmp.File("notes.utf8"));
     std::string accents = tmp.Write("accents.txt", "caf\xC3\xA9 \xC3\xB1\n");
     ASSERT_EQ(Tool({"note-write", "notes", "Gen 1:1", accents}).exitCode, 0);
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:1"}).out, "caf\xC3\xA9 \xC3\xB1\n");
     std::string euro = tmp.Write("euro.txt", "5 \xE2\x82\xAC\n");
-    EXPECT_EQ(Tool({"note-write", "notes", "Gen 1:1", euro}).exitCode, 2);
+    r = Tool({"note-write", "notes", "Gen 1:1", euro});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err,
+              "line 1, character 3: \"\xE2\x82\xAC\" U+20AC cannot be kept in this note set; the "
+              "note was not written\n");
     EXPECT_EQ(Tool({"note", "notes", "Gen 1:1"}).out, "caf\xC3\xA9 \xC3\xB1\n");
     EXPECT_EQ(Tool({"note", "nosuchset", "Gen 1:2"}).exitCode, 2);
     EXPECT_EQ(Tool({"note", "notes", "Gen 9:9"}).exitCode, 2);
+}
+
+// A new note set keeps whatever a person types, byte for byte; only a
+// control character is refused, and named.
+TEST_F(StudyCommands, ANewNoteSetKeepsEveryCharacterTyped) {
+    // café naïve ἀγάπη “love” — Zürich שָׁלוֹם
+    const std::string typed =
+        "caf\xC3\xA9 na\xC3\xAFve \xE1\xBC\x80\xCE\xB3\xCE\xAC\xCF\x80\xCE\xB7 "
+        "\xE2\x80\x9Clove\xE2\x80\x9D \xE2\x80\x94 Z\xC3\xBCrich "
+        "\xD7\xA9\xD7\x81\xD6\xB8\xD7\x9C\xD7\x95\xD6\xB9\xD7\x9D\n";
+    const std::string file = tmp.Write("typed.txt", typed + "\n\\@second\\@ \xCF\x89\n");
+    CommandResult r = Tool({"note-write", "notes", "Gen 1:2", file});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:2", "--plain"}).out,
+              typed + "\nsecond \xCF\x89\n");
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:2"}).out, typed + "\n\\@second\\@ \xCF\x89\n");
+    const std::string bell = tmp.Write("bell.txt", "ring\x07\n");
+    r = Tool({"note-write", "notes", "Gen 1:2", bell});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err,
+              "line 1, character 5: U+0007 cannot be kept in this note set; the note was not "
+              "written\n");
+    EXPECT_EQ(Tool({"note", "notes", "Gen 1:2", "--plain"}).out, typed + "\nsecond \xCF\x89\n");
 }
 
 TEST_F(StudyCommands, NoteWriteReportsOnlyARealFailure) {
