@@ -147,6 +147,8 @@ class TMDIForm : public QMainWindow,
     // Commands 46 to 50: a font through the font dialog.
     void FontCommand(int code);
     void SpeedKeysCommand();
+    // The speed keys of the settings as shortcuts of the frame.
+    void ApplySpeedKeys();
 
     // The Utilities commands (main_utilities.cpp): the calendar calculator,
     // the check of the module source, the copy of collections to the disk.
@@ -229,6 +231,8 @@ class TMDIForm : public QMainWindow,
     void FormClose();
     void Dispatch(int code);
     std::string CommandCaption(int code) const;
+    // The commands of the menus as the menus name them, in menu order.
+    std::vector<CommandEntry> MenuCommands() const;
 
     // Commands with dialogs (main_commands.cpp).
     void ViewPassage();
@@ -285,6 +289,7 @@ class TMDIForm : public QMainWindow,
     std::array<QPushButton*, 13> buttons_{};
     std::array<QAction*, kCommandCount + 1> actions_{};
     std::array<QMenu*, kCommandCount + 1> menus_{};
+    std::vector<QAction*> speedKeys_;
     QAction* debugState_ = nullptr;
     QTimer timer_;        // arranges the windows once, a moment after a change
     QTimer searchTimer_;  // opens search results (not used yet)

@@ -38,6 +38,16 @@ std::string ReadText(const std::string& path) {
     return s.str();
 }
 
+// Clicks the entry of a list that reads `text`, as a person would.
+void ClickListEntry(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->scrollToItem(found[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(found[0]).center());
+    ASSERT_EQ(list->currentItem(), found[0]);
+}
+
 class OptionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -230,11 +240,19 @@ TEST_F(OptionsTest, AnUnassignedButtonOpensItsConfigurationAndOkAssigns) {
     p.window->dialogs().QueueScript([&](QDialog& d) {
         auto& dialog = static_cast<TToolBar&>(d);
         caption = dialog.windowTitle();
-        EXPECT_EQ(dialog.list()->count(), 100);
-        EXPECT_EQ(dialog.list()->item(31)->text().toStdString(), "ViewPassage");
-        dialog.list()->setCurrentRow(31);  // code 32
+        // The commands as the menus name them, not the items' inner names,
+        // and no menus of their own.
+        for (const char* listed : {"File > Print > Print Passage", "Search > Phrase Search", "File > Exit",
+                                   "Options > Fonts > Display Font"}) {
+            EXPECT_EQ(dialog.list()->findItems(listed, Qt::MatchExactly).size(), 1) << listed;
+        }
+        for (const char* inner : {"mnuEdit", "FileExit", "SearchPhrase", "ViewPassage"}) {
+            EXPECT_TRUE(dialog.list()->findItems(inner, Qt::MatchContains).isEmpty()) << inner;
+        }
+        EXPECT_TRUE(dialog.list()->findItems("Edit", Qt::MatchExactly).isEmpty());
+        ClickListEntry(dialog.list(), "View > Passage");  // code 32
         SaveScreenshot(dialog, "configure_button_dialog");
-        dialog.PressOk();
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
     p.window->Button(4)->click();
     EXPECT_EQ(caption.toStdString(), "Configure Button F4");
@@ -248,7 +266,7 @@ TEST_F(OptionsTest, ANoToTheConfirmationChangesNothing) {
     p.messages.QueueAnswer(MessageAnswer::No);
     p.window->dialogs().QueueScript([&](QDialog& d) {
         auto& dialog = static_cast<TToolBar&>(d);
-        dialog.list()->setCurrentRow(31);
+        ClickListEntry(dialog.list(), "View > Passage");
         dialog.PressOk();
         EXPECT_TRUE(dialog.isVisible());  // still open after the "No"
         EXPECT_NE(p.messages.LastText().find("F4"), std::string::npos);
@@ -280,7 +298,7 @@ TEST_F(OptionsTest, MovingF5sCommandToF3MovesTheShortcutAndF5StillRunsIt) {
     ASSERT_EQ(p.window->MenuItem(59)->shortcut(), QKeySequence(Qt::Key_F5));
     p.window->dialogs().QueueScript([](QDialog& d) {
         auto& dialog = static_cast<TToolBar&>(d);
-        dialog.list()->setCurrentRow(58);
+        ClickListEntry(dialog.list(), "Window > Cascade");
         dialog.PressOk();
     });
     p.window->ConfigureButton(3);
@@ -320,7 +338,7 @@ TEST_F(OptionsTest, ClearingAKeyRemovesItsShortcutEvenWithNoCommand) {
 TEST_F(OptionsTest, SpeedKeysListTheMenuAndPopUpAndShowATypedKey) {
     p.window->dialogs().QueueScript([](QDialog& d) {
         auto& dialog = static_cast<TShortCut&>(d);
-        const auto main = dialog.list()->findItems("Main Passage", Qt::MatchExactly);
+        const auto main = dialog.list()->findItems("Main View > Passage", Qt::MatchExactly);
         EXPECT_EQ(main.size(), 1);
         EXPECT_FALSE(dialog.list()->findItems("Popup ", Qt::MatchStartsWith).isEmpty());
         QTest::keyClick(&dialog, Qt::Key_K, Qt::ControlModifier);
@@ -330,6 +348,66 @@ TEST_F(OptionsTest, SpeedKeysListTheMenuAndPopUpAndShowATypedKey) {
     });
     p.window->RunCommand(kSpeedKeysCommand);
     EXPECT_EQ(p.window->dialogs().run(), 1);
+}
+
+// A speed key added in the dialog runs its command, is written with the
+// desktop and works again after the next start; Remove takes it away.
+TEST(SpeedKeyTest, AnAddedSpeedKeyRunsItsCommandIsSavedAndComesBack) {
+    GuiProgram p;
+    p.AddVersion("ALPHA", SevenChapterSource("ALPHA"));
+    ASSERT_TRUE(p.Start());
+    p.window->OpenPassageWindow(p.VersionId("ALPHA"), 6, {});
+    p.Settle();
+    // Ctrl+G typed in the passage window: the print dialog opened or not.
+    const auto ctrlGPrints = [&p] {
+        const int before = p.window->dialogs().run();
+        std::string opened;
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            opened = d.objectName().toStdString();
+            d.reject();
+        });
+        p.window->activateWindow();  // as the closed dialog leaves it
+        EXPECT_TRUE(QTest::qWaitForWindowActive(p.window.get()));
+        p.Current()->mwpBox()->setFocus();
+        QTest::keyClick(p.Current()->mwpBox(), Qt::Key_G, Qt::ControlModifier);
+        p.Settle();
+        if (p.window->dialogs().run() == before) {
+            p.window->RunCommand(kColoursCommand);  // uses up the script
+            return false;
+        }
+        return opened == "TPrinter";
+    };
+    ASSERT_FALSE(ctrlGPrints());
+
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& dialog = static_cast<TShortCut&>(d);
+        EXPECT_FALSE(dialog.okButton()->isEnabled());  // nothing chosen yet
+        ClickListEntry(dialog.list(), "Main File > Print > Print Passage");
+        QTest::keyClick(&dialog, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(dialog.keyText()->text().toStdString(), "Ctrl+G");
+        SaveScreenshot(dialog, "speed_keys_dialog_add");
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    p.window->RunCommand(kSpeedKeysCommand);
+    EXPECT_TRUE(ctrlGPrints());
+    const std::string path = p.objects->settings.window.DeskTopFileName;
+    EXPECT_NE(ReadText(path).find("\nSpeedKey=PrintPassage,Ctrl+G"), std::string::npos);
+
+    p.Stop();
+    ASSERT_TRUE(p.Start());
+    ASSERT_FALSE(p.Windows().empty());
+    EXPECT_TRUE(ctrlGPrints());
+
+    // The dialog shows the command's keys, and Remove takes them away.
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& dialog = static_cast<TShortCut&>(d);
+        ClickListEntry(dialog.list(), "Main File > Print > Print Passage");
+        EXPECT_EQ(dialog.keyText()->text().toStdString(), "Ctrl+G");
+        QTest::mouseClick(dialog.removeButton(), Qt::LeftButton);
+    });
+    p.window->RunCommand(kSpeedKeysCommand);
+    EXPECT_FALSE(ctrlGPrints());
+    EXPECT_EQ(ReadText(path).find("SpeedKey="), std::string::npos);
 }
 
 TEST_F(OptionsTest, SystemColoursFollowTheDesktopsPalette) {
