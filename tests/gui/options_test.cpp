@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -222,6 +225,58 @@ TEST_F(OptionsTest, EachFontCommandStoresItsFont) {
     EXPECT_NE(desk.find("FontName=DejaVu Serif"), std::string::npos);
     EXPECT_NE(desk.find("EditorFontName=DejaVu Serif"), std::string::npos);
     EXPECT_NE(desk.find("EditorFontItalic=T"), std::string::npos);
+}
+
+// The font dialog opens on the font as it is shown, its style included, and
+// a person who changes only the size changes only the size.
+TEST_F(OptionsTest, AFontDialogStartsFromTheShownStyleAndChangesOnlyWhatIsChanged) {
+    struct Case {
+        int code;
+        std::string UserOptions::*name;
+        int32_t UserOptions::*size;
+        uint8_t UserOptions::*style;
+        uint8_t before;
+        const char* shownStyle;
+    };
+    const Case cases[] = {
+        {kDisplayFontCommand, &UserOptions::FontName, &UserOptions::FontSize,
+         &UserOptions::FontStyle, 0, "Book"},
+        {kPrinterFontCommand, &UserOptions::PrinterFontName, &UserOptions::PrinterFontSize,
+         &UserOptions::PrinterFontStyle, kFontBold, "Bold"},
+        {kEditorFontCommand, &UserOptions::EditorFontName, &UserOptions::EditorFontSize,
+         &UserOptions::EditorFontStyle, kFontItalic | kFontUnderline, "Oblique"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownStyle);
+        options().*c.name = "DejaVu Sans";
+        options().*c.size = 10;
+        options().*c.style = c.before;
+        if (c.code == kDisplayFontCommand) p.objects->settings.DisplayFontName = "DejaVu Sans";
+        QString styleShown;
+        p.window->fontChooser().QueueScript([&](QFontDialog& d) {
+            QLineEdit* size = nullptr;
+            for (QLineEdit* e : d.findChildren<QLineEdit*>()) {
+                if (e->text() == "10") size = e;
+                if (QFontDatabase::styles("DejaVu Sans").contains(e->text())) styleShown = e->text();
+            }
+            ASSERT_NE(size, nullptr);
+            size->setFocus();
+            size->selectAll();
+            QTest::keyClicks(size, "14");
+            if (c.code == kDisplayFontCommand) SaveScreenshot(d, "display_font_dialog");
+            QTest::keyClick(size, Qt::Key_Return);
+        });
+        p.window->RunCommand(c.code);
+        EXPECT_EQ(styleShown.toStdString(), c.shownStyle);
+        EXPECT_EQ(options().*c.name, "DejaVu Sans");
+        EXPECT_EQ(options().*c.size, 14);
+        EXPECT_EQ(options().*c.style, c.before);
+    }
+    // The desktop read back holds the upright display font, for the printer too.
+    const std::string desk = DeskTopText();
+    EXPECT_NE(desk.find("FontSize=14"), std::string::npos);
+    EXPECT_EQ(desk.find("\nFontItalic=T"), std::string::npos);
+    EXPECT_EQ(desk.find("\nPrinterFontItalic=T"), std::string::npos);
 }
 
 TEST_F(OptionsTest, ADisplayFontChangeReachesTheOpenWindows) {
