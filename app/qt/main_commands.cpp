@@ -108,6 +108,11 @@ class FrameVersionHost : public VersionSelectionHost {
     void ShowNotice(const std::string& path) override { Show(path); }
     void ShowReadMe(const std::string& path) override { Show(path); }
     void SaveDeskTop() override { frame_.SaveDeskTop(); }
+    bool RangeHolds(const std::string& range) override {
+        bool holds = false;
+        Guarded([&] { holds = frame_.services().search.SetSearchRange(range).ok; });
+        return holds;
+    }
     void VersionsChanged(int defaultVersion) override {
         WindowRegistry& registry = frame_.registry();
         for (TMdiChild* c : registry.Children()) c->VersionStateChanged();
