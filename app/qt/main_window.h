@@ -6,6 +6,7 @@
 // of the program, and dispatches every command.
 
 #include <QMainWindow>
+#include <QRect>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -171,6 +172,8 @@ class TMDIForm : public QMainWindow,
     int ScreenWidth() override;
     int ScreenHeight() override;
     FrameRect Geometry() override;
+    // The screen's area for windows (without panels and docks).
+    QRect AvailableArea() const;
     void SetGeometry(const FrameRect& rect) override;
     // MenuCheckMarks.
     void CheckArrangement(int arrangement) override;
@@ -290,6 +293,7 @@ class TMDIForm : public QMainWindow,
     std::array<QAction*, kCommandCount + 1> actions_{};
     std::array<QMenu*, kCommandCount + 1> menus_{};
     std::vector<QAction*> speedKeys_;
+    FrameRect asked_, placed_;  // the frame's place as asked for, and as given
     QAction* debugState_ = nullptr;
     QTimer timer_;        // arranges the windows once, a moment after a change
     QTimer searchTimer_;  // opens search results (not used yet)
