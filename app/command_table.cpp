@@ -183,4 +183,15 @@ std::string PlainCaption(std::string_view caption) {
     return out;
 }
 
+std::string CommandPath(int code, const std::function<std::string(int)>& caption) {
+    if (!Command(code).name) return {};
+    std::string path = PlainCaption(caption(code));
+    // The table holds no loops, but a path is never longer than the table.
+    for (int parent = Command(code).parent, depth = 0; parent != 0 && depth < kCommandCount;
+         parent = Command(parent).parent, ++depth) {
+        path = PlainCaption(caption(parent)) + " > " + path;
+    }
+    return path;
+}
+
 }  // namespace velmora

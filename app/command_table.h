@@ -5,6 +5,7 @@
 // inside the menu that precedes it.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,5 +64,15 @@ struct CommandLine {
 CommandLine SplitCommandLine(std::string_view line);
 // The caption without "&" marks (a "&&" stays one "&").
 std::string PlainCaption(std::string_view caption);
+// A command as a list offers it: its menu path and its code.
+struct CommandEntry {
+    std::string text;
+    int code = 0;
+};
+
+// A command as the menus lead to it, "File > Print > Passage": the plain
+// captions of its menus and its own, each given by `caption` (a code to its
+// caption with "&" marks). Empty for a code without a command.
+std::string CommandPath(int code, const std::function<std::string(int)>& caption);
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/settings_module_names.h"
+#include "platform/message_box.h"
 #include "platform/path_util.h"
 
 namespace velmora {
@@ -113,8 +114,17 @@ void VersionSelection::Ok(const std::string& dialogCaption) {
     settings_.modules.Range(kBibleVersion).current = chosen;
     if (chosen < slots)
         ops_.SetVOpt(chosen, w.DefaultFootNotes, w.DefaultVariants, w.DefaultStrongs);
+    if (w.DefaultRange.empty()) w.DefaultRange = kWholeVersionRange;
+    if (w.DefaultRange != kWholeVersionRange && !host_.RangeHolds(w.DefaultRange)) {
+        const std::string lost = w.DefaultRange;
+        w.DefaultRange = kWholeVersionRange;
+        ops_.HostPlatform().messages.Show(
+            MessageKind::Information, dialogCaption,
+            "The search range [" + lost + "] is not in " + Name(chosen) +
+                ", the version now in use. Searches cover the whole version [" +
+                kWholeVersionRange + "] until another range is set.");
+    }
     host_.SaveDeskTop();
-    w.DefaultRange = "ge - re";
     host_.VersionsChanged(chosen);
 }
 

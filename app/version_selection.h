@@ -2,7 +2,9 @@
 // TSelectVersion without its window: the list of installed versions with
 // their descriptions, the marks and the order of the clicks, and what OK
 // does: the marked versions become the version list (most recently used
-// first) and the version clicked last the default version.
+// first) and the version clicked last the default version. The search range
+// stays unless the default version cannot hold it; then it becomes the whole
+// version and the person is told.
 
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ namespace velmora {
 constexpr int kSelectVersionsMessage = 410;
 constexpr int kVersionDescriptions = 411;
 constexpr int kSelectVersionsHelp = 410;
+// The range searches fall back to: the whole version.
+inline constexpr const char* kWholeVersionRange = "ge - re";
 
 class VersionSelectionHost {
   public:
@@ -27,6 +31,9 @@ class VersionSelectionHost {
     virtual void SaveDeskTop() = 0;
     // The default version changed: the windows follow.
     virtual void VersionsChanged(int defaultVersion) = 0;
+    // Whether a search range can be read in the default version (made
+    // current just before).
+    virtual bool RangeHolds(const std::string& range) = 0;
 };
 
 class VersionSelection {

@@ -37,6 +37,11 @@ void WriteUserVerseList(GlobalWrite& w, const GlobalKey& k);
 LineTake ReadFunctionKey(GlobalRead& r, const GlobalKey& k, const std::string& line,
                          std::string* reason);
 void WriteFunctionKeys(GlobalWrite& w, const GlobalKey& k);
+// SpeedKey=: one line per speed key, "command name,keys"; the first line of a
+// file replaces the speed keys held until then.
+LineTake ReadSpeedKey(GlobalRead& r, const GlobalKey& k, const std::string& line,
+                      std::string* reason);
+void WriteSpeedKeys(GlobalWrite& w, const GlobalKey& k);
 // "[KeyBoard Stack]": the block of the entry history's KeyEntry= lines.
 LineTake ReadKeyEntries(GlobalRead& r, const GlobalKey& k, const std::string& line,
                         std::string* reason);

@@ -175,6 +175,7 @@ const GlobalKey kGlobalKeys[] = {
     Choice("IconToolBar=T", &M::ToolBarMode, kIconToolBar).Then(ToolBarLaidOut),
     Hooked("UL=", ReadUserVerse, WriteUserVerseList),
     Hooked("FunctionKey=", ReadFunctionKey, WriteFunctionKeys),
+    Hooked("SpeedKey=", ReadSpeedKey, WriteSpeedKeys),
     Hooked("[KeyBoard Stack]", ReadKeyEntries, WriteKeyEntries),
     Hooked("DefaultVersion=", ReadDefaultVersion, WriteDefaultVersion),
     Flag("DefaultStrongs=T", &M::DefaultStrongs, true),

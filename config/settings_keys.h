@@ -81,7 +81,7 @@ struct GlobalRead {
     int heightRatio = 10, widthRatio = 10;  // how much of the saved main window fitted
     bool sync = false;
     // Lines seen of the positional and repeated keys.
-    int functionKeys = 0, defaultNotes = 0;
+    int functionKeys = 0, defaultNotes = 0, speedKeys = 0;
     int versionLines = 0, noteLines = 0, versionsAdded = 0, notesAdded = 0;
 };
 

@@ -55,6 +55,32 @@ void WriteFunctionKeys(GlobalWrite& w, const GlobalKey& k) {
     }
 }
 
+LineTake ReadSpeedKey(GlobalRead& r, const GlobalKey&, const std::string& line,
+                      std::string*) {
+    std::vector<SpeedKey>& keys = r.settings.options.SpeedKeys;
+    if (r.speedKeys++ == 0) keys.clear();
+    const std::string value = ValueOf(line);
+    const size_t comma = value.find(',');
+    if (comma == std::string::npos || comma + 1 == value.size()) return LineTake::Taken;
+    const uint8_t code = ParseFunctionKey("=" + value.substr(0, comma), 0, r.host.messages);
+    SpeedKey key{value.substr(comma + 1), code};
+    // A command name this program does not know, or a key given twice, is
+    // passed over; the line itself is no error.
+    if (code == 0 || keys.size() >= kSpeedKeyLimit) return LineTake::Taken;
+    for (const SpeedKey& k : keys) {
+        if (k.keys == key.keys) return LineTake::Taken;
+    }
+    keys.push_back(std::move(key));
+    return LineTake::Taken;
+}
+
+void WriteSpeedKeys(GlobalWrite& w, const GlobalKey& k) {
+    for (const SpeedKey& s : w.settings.options.SpeedKeys) {
+        const std::string name = FunctionKeyValue(s.code, w.host.messages);
+        if (name != "0") w.out.Put(k.key + name + "," + s.keys);
+    }
+}
+
 // The block's KeyEntry= lines fill the entry history, entry by entry, up to
 // its forty cells. Empty lines before the first are skipped; the block ends
 // at any other line, which goes back to the reader unless it is empty.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -25,6 +26,15 @@ constexpr size_t kPrinterNameCapacity = 16;
 constexpr int kListSlots = 26;          // Versions and Notes: slots 0 to 25
 constexpr int kDefaultModuleTypes = 5;  // DefaultNotes: module types 0 to 4
 constexpr int kFunctionKeys = 12;
+constexpr size_t kSpeedKeyLimit = 100;  // speed keys kept at most
+
+// A key combination the user gave a command (Options > Speed Keys), in the
+// portable text of a key sequence ("Ctrl+G").
+struct SpeedKey {
+    std::string keys;
+    uint8_t code = 0;  // command code 1..100
+    bool operator==(const SpeedKey&) const = default;
+};
 
 // Colour indices of the colour table (defaults of a fresh installation).
 constexpr int32_t kDefaultBackgroundColour = 21;
@@ -82,6 +92,8 @@ struct UserOptions {
     std::array<int32_t, kListSlots> Versions{};
     // The command code on F1 to F12 (index 0 is F1; 0 = none).
     std::array<uint8_t, kFunctionKeys> FunctionKey{};
+    // The speed keys, in the order they were added; one per key combination.
+    std::vector<SpeedKey> SpeedKeys;
 
     UserOptions() {
         Notes.fill(-1);

@@ -12,7 +12,7 @@ namespace velmora {
 
 TToolBar::TToolBar(QWidget* parent, const DialogLook& look, MessageService& messages,
                    MessageBox& boxes, int key, int currentCode,
-                   const std::vector<std::string>& commands)
+                   const std::vector<CommandEntry>& commands)
     : ProgramDialog(parent, look), messages_(messages), boxes_(boxes), key_(key) {
     setObjectName("ToolBar");
     const auto line = [&](int n, const char* placeholder) {
@@ -22,8 +22,11 @@ TToolBar::TToolBar(QWidget* parent, const DialogLook& look, MessageService& mess
     list_ = new QListWidget(this);
     list_->setObjectName("MenuList");
     list_->setMinimumSize(300, 320);
-    for (const std::string& c : commands) list_->addItem(ToQt(c));
-    if (currentCode >= 1 && currentCode <= list_->count()) list_->setCurrentRow(currentCode - 1);
+    for (const CommandEntry& c : commands) {
+        auto* item = new QListWidgetItem(ToQt(c.text), list_);
+        item->setData(Qt::UserRole, c.code);
+        if (c.code == currentCode) list_->setCurrentItem(item);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_, 1);
     QHBoxLayout* row = MakeButtons(line(1, "OK*"), line(2, "Cancel*"), line(4, "Help*"));
@@ -47,11 +50,11 @@ bool TToolBar::Confirmed() {
 }
 
 void TToolBar::PressOk() {
-    const int row = list_->currentRow();
-    if (row < 0) return;
+    const QListWidgetItem* item = list_->currentItem();
+    if (!item) return;
     if (!Confirmed()) return;
     action_ = ButtonAction::Assign;
-    chosenCode_ = row + 1;
+    chosenCode_ = item->data(Qt::UserRole).toInt();
     accept();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // TToolBar, the "Configure Button" dialog of one function key: the list of
-// the hundred commands with the key's command selected; Assign and Clear
+// the menus' commands, as the menus name them, with the key's command selected; Assign and Clear
 // each ask for confirmation. The main window carries out what it gives back.
 
 #include <string>
 #include <vector>
 
+#include "app/command_table.h"
 #include "engine/message_service.h"
 #include "platform/message_box.h"
 #include "platform/qt/program_dialog.h"
@@ -23,9 +24,9 @@ enum class ButtonAction { None, Assign, Clear };
 class TToolBar : public ProgramDialog {
     Q_OBJECT
   public:
-    // commands: the hundred command texts of message 10 (index 0 is code 1).
+    // commands: the commands offered, in list order.
     TToolBar(QWidget* parent, const DialogLook& look, MessageService& messages, MessageBox& boxes,
-             int key, int currentCode, const std::vector<std::string>& commands);
+             int key, int currentCode, const std::vector<CommandEntry>& commands);
 
     QListWidget* list() const { return list_; }
     QPushButton* clearButton() const { return clear_; }

@@ -108,6 +108,11 @@ class FrameVersionHost : public VersionSelectionHost {
     void ShowNotice(const std::string& path) override { Show(path); }
     void ShowReadMe(const std::string& path) override { Show(path); }
     void SaveDeskTop() override { frame_.SaveDeskTop(); }
+    bool RangeHolds(const std::string& range) override {
+        bool holds = false;
+        Guarded([&] { holds = frame_.services().search.SetSearchRange(range).ok; });
+        return holds;
+    }
     void VersionsChanged(int defaultVersion) override {
         WindowRegistry& registry = frame_.registry();
         for (TMdiChild* c : registry.Children()) c->VersionStateChanged();
@@ -445,9 +450,10 @@ bool TMDIForm::FormShow(StartupUi* ui) {
         explicit Window(TMDIForm& frame) : frame_(frame) {}
         void LayOut() override {
             MainWindowSettings& w = frame_.services_.settings.window;
-            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-                frame_.setGeometry(screen->availableGeometry());
-            }
+            // The whole of the screen's usable area: maximised, until a
+            // desktop says otherwise.
+            const QRect area = frame_.AvailableArea();
+            frame_.SetGeometry(FrameRect{0, 0, area.width(), area.height()});
             const QSize a = frame_.ArrangeArea();
             VlrSizes vlr = DefaultVlrSizes(a.width(), a.height());
             w.VlrStyleHeight = static_cast<uint16_t>(vlr.height);

@@ -3,6 +3,7 @@
 // system colours taken from the desktop's theme.
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMenu>
@@ -157,15 +158,19 @@ void TMDIForm::FontCommand(int code) {
 
 // ---------------------------------------------------------------- function keys
 
+std::vector<CommandEntry> TMDIForm::MenuCommands() const {
+    std::vector<CommandEntry> out;
+    const auto caption = [this](int code) { return CommandCaption(code); };
+    for (int code = 1; code <= kCommandCount; ++code) {
+        if (!actions_[code] || Command(code).isMenu || !actions_[code]->isVisible()) continue;
+        out.push_back({CommandPath(code, caption), code});
+    }
+    return out;
+}
+
 void TMDIForm::ConfigureButton(int k) {
     if (k < 1 || k > 12) return;
-    std::vector<std::string> commands;
-    for (int code = 1; code <= kCommandCount; ++code) {
-        CommandLine line =
-            SplitCommandLine(services_.messages.GetMessageLine(kCommandListMessage, code));
-        if (line.name.empty() && Command(code).name) line.name = Command(code).name;
-        commands.push_back(line.name);
-    }
+    const std::vector<CommandEntry> commands = MenuCommands();
     if (buttonDialogOpen_) return;  // one at a time
     buttonDialogOpen_ = true;
     TToolBar dialog(this, Look(), services_.messages, services_.platform.messages, k,
@@ -207,11 +212,8 @@ void TMDIForm::ClearFunctionKey(int k) {
 // ---------------------------------------------------------------- speed keys
 
 void TMDIForm::SpeedKeysCommand() {
-    std::vector<std::string> mainCommands, popupCommands;
-    for (int code = 1; code <= kCommandCount; ++code) {
-        if (!actions_[code] || Command(code).isMenu) continue;
-        mainCommands.push_back(PlainCaption(CommandCaption(code)));
-    }
+    const std::vector<CommandEntry> mainCommands = MenuCommands();
+    std::vector<std::string> popupCommands;
     if (TMdiChild* c = CurrentChild(); c && c->popupMenu()) {
         std::function<void(QMenu*)> walk = [&](QMenu* m) {
             for (QAction* a : m->actions()) {
@@ -225,9 +227,45 @@ void TMDIForm::SpeedKeysCommand() {
         };
         walk(c->popupMenu());
     }
-    TShortCut dialog(this, Look(), mainCommands, popupCommands);
+    std::vector<velmora::SpeedKey>& keys = services_.settings.options.SpeedKeys;
+    TShortCut dialog(this, Look(), mainCommands, popupCommands, keys);
     dialog.onHelp = [this] { ShowHelp(kMenuHelpBase + kSpeedKeysCommand); };
     dialogs_->Run(dialog);
+    const std::string typed = dialog.keys();
+    const int code = dialog.chosenCode();
+    if (dialog.action() == SpeedKeyAction::Add) {
+        // A key combination runs one command: the new one.
+        std::erase_if(keys, [&](const velmora::SpeedKey& k) { return k.keys == typed; });
+        if (keys.size() >= kSpeedKeyLimit) keys.erase(keys.begin());
+        keys.push_back({typed, static_cast<uint8_t>(code)});
+    } else if (dialog.action() == SpeedKeyAction::Remove) {
+        const bool byKeys =
+            std::ranges::any_of(keys, [&](const velmora::SpeedKey& k) { return k.keys == typed; });
+        std::erase_if(keys, [&](const velmora::SpeedKey& k) {
+            return byKeys ? k.keys == typed : k.code == code;
+        });
+    } else {
+        return;
+    }
+    ApplySpeedKeys();
+    SaveDeskTop();
+}
+
+void TMDIForm::ApplySpeedKeys() {
+    for (QAction* a : speedKeys_) delete a;
+    speedKeys_.clear();
+    for (const velmora::SpeedKey& k : services_.settings.options.SpeedKeys) {
+        const QKeySequence keys(ToQt(k.keys), QKeySequence::PortableText);
+        if (keys.isEmpty() || k.code < 1 || k.code > kCommandCount) continue;
+        auto* a = new QAction(this);
+        a->setObjectName("SpeedKey");
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        const int code = k.code;
+        connect(a, &QAction::triggered, this, [this, code] { RunCommand(code); });
+        addAction(a);
+        speedKeys_.push_back(a);
+    }
 }
 
 // ---------------------------------------------------------------- theme

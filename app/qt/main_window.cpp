@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/qt/program_icon.h"
 #include "app/window_arrangement.h"
@@ -115,15 +116,49 @@ int TMDIForm::ScreenHeight() {
     return s ? s->availableGeometry().height() : 768;
 }
 
+// The frame's place is its outer rectangle, title bar included, measured
+// from the corner of the screen's available area; a maximised frame is the
+// whole of that area, and a frame given the whole area is maximised.
+QRect TMDIForm::AvailableArea() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 FrameRect TMDIForm::Geometry() {
-    QRect r = geometry();
-    return FrameRect{r.top(), r.left(), r.width(), r.height()};
+    const QRect area = AvailableArea();
+    // While the frame stays where it was put, the place asked for (a
+    // desktop's lines set it one value at a time, and each is fitted only
+    // with the others).
+    const FrameRect shown = isMaximized()
+                                ? FrameRect{0, 0, area.width(), area.height()}
+                                : [&] {
+                                      const QRect r = frameGeometry().translated(-area.topLeft());
+                                      return FrameRect{r.top(), r.left(), r.width(), r.height()};
+                                  }();
+    return shown == placed_ ? asked_ : shown;
 }
 
 void TMDIForm::SetGeometry(const FrameRect& rect) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    QRect r(rect.left, rect.top, rect.width, rect.height);
-    if (geometry() != r) setGeometry(r);
+    const QRect area = AvailableArea();
+    const int width = std::min(rect.width, area.width());
+    const int height = std::min(rect.height, area.height());
+    asked_ = rect;
+    if (width == area.width() && height == area.height()) {
+        if (!isMaximized()) showMaximized();
+        placed_ = FrameRect{0, 0, area.width(), area.height()};
+        return;
+    }
+    if (isMaximized()) showNormal();
+    // Within the area, title bar and all: a frame never starts above or
+    // beside the screen's usable part.
+    const int left = std::clamp(rect.left, 0, area.width() - width);
+    const int top = std::clamp(rect.top, 0, area.height() - height);
+    const QSize edges = frameGeometry().size() - geometry().size();
+    move(area.left() + left, area.top() + top);
+    resize(std::max(width - edges.width(), 1), std::max(height - edges.height(), 1));
+    const QRect r = frameGeometry().translated(-area.topLeft());
+    placed_ = FrameRect{r.top(), r.left(), r.width(), r.height()};
 }
 
 void TMDIForm::CheckArrangement(int arrangement) {

@@ -6,6 +6,7 @@
 // of the program, and dispatches every command.
 
 #include <QMainWindow>
+#include <QRect>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -147,6 +148,8 @@ class TMDIForm : public QMainWindow,
     // Commands 46 to 50: a font through the font dialog.
     void FontCommand(int code);
     void SpeedKeysCommand();
+    // The speed keys of the settings as shortcuts of the frame.
+    void ApplySpeedKeys();
 
     // The Utilities commands (main_utilities.cpp): the calendar calculator,
     // the check of the module source, the copy of collections to the disk.
@@ -169,6 +172,8 @@ class TMDIForm : public QMainWindow,
     int ScreenWidth() override;
     int ScreenHeight() override;
     FrameRect Geometry() override;
+    // The screen's area for windows (without panels and docks).
+    QRect AvailableArea() const;
     void SetGeometry(const FrameRect& rect) override;
     // MenuCheckMarks.
     void CheckArrangement(int arrangement) override;
@@ -229,6 +234,8 @@ class TMDIForm : public QMainWindow,
     void FormClose();
     void Dispatch(int code);
     std::string CommandCaption(int code) const;
+    // The commands of the menus as the menus name them, in menu order.
+    std::vector<CommandEntry> MenuCommands() const;
 
     // Commands with dialogs (main_commands.cpp).
     void ViewPassage();
@@ -286,6 +293,8 @@ class TMDIForm : public QMainWindow,
     std::array<QPushButton*, 13> buttons_{};
     std::array<QAction*, kCommandCount + 1> actions_{};
     std::array<QMenu*, kCommandCount + 1> menus_{};
+    std::vector<QAction*> speedKeys_;
+    FrameRect asked_, placed_;  // the frame's place as asked for, and as given
     QAction* debugState_ = nullptr;
     QTimer timer_;        // arranges the windows once, a moment after a change
     QTimer searchTimer_;  // opens search results (not used yet)

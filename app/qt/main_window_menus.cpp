@@ -302,6 +302,7 @@ void TMDIForm::RefreshToolBar() {
         }
     }
     ApplyFunctionKeyShortcuts();
+    ApplySpeedKeys();
     EnableButtons();
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -58,8 +59,9 @@ TSelectVersion::TSelectVersion(QWidget* parent, const DialogLook& look, MessageS
     connect(info, &QPushButton::clicked, this, [this] { model_.ReadMe(); });
     connect(list_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ClickEntry(list_->row(item)); });
-    connect(list_, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { ClickEntry(list_->row(item)); });
+    // Space marks the entry with the focus (a platform that activates an
+    // item on a single click would otherwise count every click twice).
+    list_->installEventFilter(this);
 
     model_.Show();
     for (const std::string& e : model_.entries()) {
@@ -75,9 +77,9 @@ void TSelectVersion::ShowMarks() {
     for (int i = 0; i < list_->count(); ++i) {
         QListWidgetItem* item = list_->item(i);
         const bool on = model_.marked(i);
+        // The check box alone shows the mark: a highlighted entry reads as
+        // one to click, and a click takes the mark off.
         item->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
-        item->setBackground(on ? palette().highlight() : QBrush());
-        item->setForeground(on ? palette().highlightedText() : QBrush());
     }
     list_->verticalScrollBar()->setValue(top);
 }
@@ -85,6 +87,16 @@ void TSelectVersion::ShowMarks() {
 void TSelectVersion::ClickEntry(int row) {
     model_.Click(row);
     ShowMarks();
+}
+
+bool TSelectVersion::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        if (list_->currentRow() >= 0) ClickEntry(list_->currentRow());
+        return true;
+    }
+    return ProgramDialog::eventFilter(watched, event);
 }
 
 void TSelectVersion::PressOk() {

@@ -1,5 +1,6 @@
 #pragma once
-// TSelectVersion: the installed Bible versions to mark for use.
+// TSelectVersion: the installed Bible versions to mark for use, each with
+// a check box; a click or Space on an entry marks or unmarks it.
 
 #include "app/version_selection.h"
 #include "platform/qt/program_dialog.h"
@@ -19,6 +20,9 @@ class TSelectVersion : public ProgramDialog {
     // A click on an entry (the list's own clicks come here).
     void ClickEntry(int row);
     void PressOk();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ShowMarks();

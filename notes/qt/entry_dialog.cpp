@@ -88,7 +88,8 @@ bool TDialogBox::ChooseTopic() {
         return CaptionLine(model_.TopicChoiceCaption(n), placeholder);
     };
     const LookAlikeDialog::Texts texts{line(0, "Topics*"), line(1, "Topics*"), line(2, "OK*"),
-                                       line(3, "Cancel*"), line(4, "Help*")};
+                                       line(3, "Cancel*"), line(4, "Help*"),
+                                       "No topic name looks like the one typed."};
     LookAlikeDialog list(this, look_, texts, model_.topicChoices(), {});
     list.setObjectName("TopicWheel");
     list.onHelp = onHelp;

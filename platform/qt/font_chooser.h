@@ -1,13 +1,18 @@
 #pragma once
 // The platform's font dialog, with a "next answer" hook: a queued answer is
-// returned without showing a dialog (no value stands for Cancel), and with
-// auto-answer on an unanswered dialog is cancelled unseen.
+// returned without showing a dialog (no value stands for Cancel), a queued
+// script is run on the dialog shown, and with auto-answer on an unanswered
+// dialog is cancelled unseen. The dialog opens on the font as it is shown,
+// its style included, and what the person leaves alone stays as it was.
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
+class QFont;
+class QFontDialog;
 class QWidget;
 
 namespace velmora {
@@ -26,6 +31,10 @@ class FontChooser {
                                      const FontChoice& current);
 
     void QueueAnswer(std::optional<FontChoice> answer) { answers_.push_back(std::move(answer)); }
+    // The next dialog is shown (not as the platform's own) and the script
+    // acts on it; a dialog the script leaves open is cancelled.
+    using Script = std::function<void(QFontDialog&)>;
+    void QueueScript(Script script) { scripts_.push_back(std::move(script)); }
     void SetAutoAnswer(bool on) { autoAnswer_ = on; }
     int asked() const { return asked_; }
     // The font the last dialog was opened with.
@@ -33,9 +42,17 @@ class FontChooser {
 
   private:
     std::deque<std::optional<FontChoice>> answers_;
+    std::deque<Script> scripts_;
     bool autoAnswer_ = false;
     int asked_ = 0;
     FontChoice lastCurrent_;
 };
+
+// The font a choice stands for, with the family's own name of its style
+// ("Book", "Oblique") so that the dialog shows that style chosen.
+QFont FontOfChoice(const FontChoice& choice);
+// What the dialog's font changes of `current`: the name, the size, and the
+// style only where the dialog's differs from `shown`, the font it opened on.
+FontChoice ChoiceOfFont(const QFont& chosen, const QFont& shown, const FontChoice& current);
 
 }  // namespace velmora

@@ -22,11 +22,15 @@ LookAlikeDialog::LookAlikeDialog(QWidget* parent, const DialogLook& look, const 
     list_ = new QListWidget(this);
     list_->setObjectName("WWList");
     list_->setMinimumSize(260, 160);
+    none_ = new QLabel(texts.none, this);
+    none_->setObjectName("WWNone");
+    none_->setWordWrap(true);
     QHBoxLayout* buttons = MakeButtons(texts.ok, texts.cancel, texts.help);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt_);
     layout->addWidget(text_);
+    layout->addWidget(none_);
     layout->addWidget(list_);
     layout->addLayout(buttons);
     connect(okButton(), &QPushButton::clicked, this, [this] { PressOk(); });
@@ -35,6 +39,8 @@ LookAlikeDialog::LookAlikeDialog(QWidget* parent, const DialogLook& look, const 
 
     for (const std::string& n : names) list_->addItem(ToQt(n));
     list_->setEnabled(!names.empty());
+    none_->setVisible(names.empty());
+    list_->setVisible(!names.empty());
     text_->setText(ToQt(names.empty() ? initial : std::string()));
 }
 

@@ -19,14 +19,19 @@ class LookAlikeDialog : public ProgramDialog {
   public:
     struct Texts {
         QString caption, prompt, ok, cancel, help;
+        // Said in place of the list when it has nothing to offer.
+        QString none;
     };
-    // With no names the list is disabled and the field holds `initial`.
+    // With no names the list is disabled, `texts.none` says so beside it,
+    // and the field holds `initial`.
     LookAlikeDialog(QWidget* parent, const DialogLook& look, const Texts& texts,
                     const std::vector<std::string>& names, const std::string& initial);
 
     QLabel* prompt() const { return prompt_; }
     QLineEdit* text() const { return text_; }
     QListWidget* list() const { return list_; }
+    // The words that say the list is empty (hidden while it offers names).
+    QLabel* none() const { return none_; }
     // Picks entry row of the list, as a click does.
     void Pick(int row);
     // OK as the button does it; closes the dialog.
@@ -38,6 +43,7 @@ class LookAlikeDialog : public ProgramDialog {
     QLabel* prompt_;
     QLineEdit* text_;
     QListWidget* list_;
+    QLabel* none_;
 };
 
 }  // namespace velmora

@@ -13,7 +13,9 @@ LookAlikeDialog::Texts WheelTexts(const WordWheelModel& m) {
         return CaptionLine(m.Caption(line), placeholder);
     };
     return {line(0, "Word Wheel*"), line(1, "Words*"), line(2, "OK*"), line(3, "Cancel*"),
-            line(4, "Help*")};
+            line(4, "Help*"),
+            "No word of this version looks like \u201C" + ToQt(m.word()) +
+                "\u201D. Type another word, or Cancel to change the search."};
 }
 
 }  // namespace

@@ -280,6 +280,15 @@ TEST_F(SettingsReaderTest, FunctionKeysArePositional) {
     EXPECT_EQ(f[5], 9);
 }
 
+TEST_F(SettingsReaderTest, SpeedKeysNameACommandAndKeys) {
+    settings.options.SpeedKeys = {{"Ctrl+Q", 20}};  // a desktop read before
+    Read(Lines(With({"SpeedKey=FileExit,Ctrl+,", "SpeedKey=Nowhere,Ctrl+N", "SpeedKey=3,Alt+I",
+                     "SpeedKey=ImportNotes,Ctrl+,", "SpeedKey=ImportNotes", "SpeedKey=FileExit,"})));
+    // The file's speed keys replace those held; an unknown command, a key
+    // given twice and a line without keys are passed over.
+    EXPECT_EQ(settings.options.SpeedKeys, (std::vector<SpeedKey>{{"Ctrl+,", 20}, {"Alt+I", 3}}));
+}
+
 TEST_F(SettingsReaderTest, ModuleListsAndDefaults) {
     Read(Lines(With({"Versions=WEB", "Versions=Unknown", "Versions=YLT", "Notes=Study",
                      "DefaultNotes=Strong", "DefaultNotes=-1", "DefaultNotes=Torrey",

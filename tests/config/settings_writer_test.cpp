@@ -220,6 +220,7 @@ void SetEveryField(ProgramSettings& settings, HeadlessSettingsHost& headless, in
     w.BookNameMode = 1;
     w.DefaultRange = "Mat-Joh";
     o.FunctionKey = {20, 32, 3, 50, 1, 2, 4, 5, 6, 7, 8, 9};
+    o.SpeedKeys = {{"Ctrl+G", 14}, {"Ctrl+,", 20}};
     o.TextColour = 4;
     o.BackgroundColour = 12;
     o.HighlightColour = 9;

@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include "app/qt/qt_startup_ui.h"
@@ -177,6 +178,68 @@ TEST_F(DeskTopTest, VersionSelectionFollowsTheClicks) {
     p.window->RunCommand(40);
     EXPECT_EQ(versions[0], -1);
     EXPECT_EQ(p.objects->settings.window.DefaultVersion, 0);
+}
+
+// Clicks an entry of the version list as a person does.
+void ClickVersion(TSelectVersion& dialog, int row) {
+    QListWidget* list = dialog.list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(row)).center());
+}
+
+// The marks are check boxes that a click or Space turns; a marked entry is
+// not drawn as chosen. The search range stays unless the default version
+// cannot hold it, and then the person is told.
+TEST_F(DeskTopTest, VersionMarksAreCheckBoxesAndTheRangeStaysWhereItFits) {
+    const int alpha = p.VersionId("ALPHA"), beta = p.VersionId("BETA"),
+              gamma = p.VersionId("GAMMA");
+    struct Case {
+        const char* range;
+        int clicked;  // marked by a click: the new default version
+        bool kept;
+    };
+    const Case cases[] = {
+        {"Exo 1:1 - Exo 2:3", beta, true},
+        {"Gen 1:2 - Gen 1:4", gamma, true},
+        {"Exo 1:1 - Exo 2:3", gamma, false},  // GAMMA is Genesis 1 alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.range) + " " + std::to_string(c.clicked));
+        auto& o = p.objects->settings.options;
+        o.Versions.fill(-1);
+        o.Versions[0] = alpha;
+        p.window->SetDefaultRange(c.range);
+        p.messages.ClearShown();
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            auto& dialog = static_cast<TSelectVersion&>(d);
+            QListWidgetItem* marked = dialog.list()->item(alpha);
+            EXPECT_EQ(marked->checkState(), Qt::Checked);
+            EXPECT_EQ(marked->background(), QBrush());  // not drawn as chosen
+            ClickVersion(dialog, c.clicked);
+            EXPECT_EQ(dialog.list()->item(c.clicked)->checkState(), Qt::Checked);
+            // Space on an entry turns its mark, twice back (and marked last).
+            QListWidgetItem* clicked = dialog.list()->item(c.clicked);
+            dialog.list()->setFocus();
+            dialog.list()->setCurrentRow(c.clicked);
+            QTest::keyClick(dialog.list(), Qt::Key_Space);
+            EXPECT_EQ(clicked->checkState(), Qt::Unchecked);
+            QTest::keyClick(dialog.list(), Qt::Key_Space);
+            EXPECT_EQ(clicked->checkState(), Qt::Checked);
+            EXPECT_EQ(marked->checkState(), Qt::Checked);
+            if (!c.kept) SaveScreenshot(dialog, "select_versions_check_boxes");
+            dialog.okButton()->click();
+        });
+        p.window->RunCommand(40);
+        p.Settle();
+        EXPECT_EQ(p.objects->settings.window.DefaultVersion, c.clicked);
+        EXPECT_EQ(p.objects->settings.window.DefaultRange, c.kept ? c.range : "ge - re");
+        if (c.kept) {
+            EXPECT_TRUE(p.messages.shown().empty());
+        } else {
+            ASSERT_EQ(p.messages.shown().size(), 1u);
+            EXPECT_NE(p.messages.shown().back().text.find(c.range), std::string::npos);
+        }
+    }
 }
 
 TEST_F(DeskTopTest, SearchRangeThroughTheEntryDialog) {

@@ -291,5 +291,43 @@ TEST_F(MainWindowTest, TheProgramHasItsOwnIcon) {
     }
 }
 
+// The frame opens inside the screen's usable area, title bar and all:
+// maximised at a first start, and after that maximised or placed as the
+// person left it, even when the desktop puts it off the screen.
+TEST(FramePlaceTest, TheFrameOpensInsideTheScreenAsItWasLeft) {
+    GuiProgram p;
+    p.keepFrame = true;
+    p.AddVersion("ALPHA", SevenChapterSource("ALPHA"));
+    ASSERT_TRUE(p.Start());
+    const QRect area = p.window->AvailableArea();
+    EXPECT_TRUE(p.window->isMaximized());
+    EXPECT_TRUE(area.contains(p.window->frameGeometry())) << p.window->frameGeometry().y();
+    p.Stop();
+    ASSERT_TRUE(p.Start());
+    EXPECT_TRUE(p.window->isMaximized());
+
+    struct Case {
+        QPoint at;     // where the person left the frame, in the area
+        QPoint opens;  // where it opens again
+    };
+    const Case cases[] = {
+        {{40, 30}, {40, 30}},
+        {{300, 200}, {300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at.x());
+        p.window->showNormal();
+        p.window->SetGeometry(FrameRect{c.at.y(), c.at.x(), 500, 300});
+        QApplication::processEvents();
+        p.Stop();
+        ASSERT_TRUE(p.Start());
+        EXPECT_FALSE(p.window->isMaximized());
+        const QRect frame = p.window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y();
+        EXPECT_EQ(frame.topLeft() - area.topLeft(), c.opens);
+        EXPECT_EQ(frame.size(), QSize(500, 300));
+    }
+}
+
 }  // namespace
 }  // namespace velmora

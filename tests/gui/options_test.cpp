@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -36,6 +39,16 @@ std::string ReadText(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Clicks the entry of a list that reads `text`, as a person would.
+void ClickListEntry(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->scrollToItem(found[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(found[0]).center());
+    ASSERT_EQ(list->currentItem(), found[0]);
 }
 
 class OptionsTest : public ::testing::Test {
@@ -214,6 +227,58 @@ TEST_F(OptionsTest, EachFontCommandStoresItsFont) {
     EXPECT_NE(desk.find("EditorFontItalic=T"), std::string::npos);
 }
 
+// The font dialog opens on the font as it is shown, its style included, and
+// a person who changes only the size changes only the size.
+TEST_F(OptionsTest, AFontDialogStartsFromTheShownStyleAndChangesOnlyWhatIsChanged) {
+    struct Case {
+        int code;
+        std::string UserOptions::*name;
+        int32_t UserOptions::*size;
+        uint8_t UserOptions::*style;
+        uint8_t before;
+        const char* shownStyle;
+    };
+    const Case cases[] = {
+        {kDisplayFontCommand, &UserOptions::FontName, &UserOptions::FontSize,
+         &UserOptions::FontStyle, 0, "Book"},
+        {kPrinterFontCommand, &UserOptions::PrinterFontName, &UserOptions::PrinterFontSize,
+         &UserOptions::PrinterFontStyle, kFontBold, "Bold"},
+        {kEditorFontCommand, &UserOptions::EditorFontName, &UserOptions::EditorFontSize,
+         &UserOptions::EditorFontStyle, kFontItalic | kFontUnderline, "Oblique"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shownStyle);
+        options().*c.name = "DejaVu Sans";
+        options().*c.size = 10;
+        options().*c.style = c.before;
+        if (c.code == kDisplayFontCommand) p.objects->settings.DisplayFontName = "DejaVu Sans";
+        QString styleShown;
+        p.window->fontChooser().QueueScript([&](QFontDialog& d) {
+            QLineEdit* size = nullptr;
+            for (QLineEdit* e : d.findChildren<QLineEdit*>()) {
+                if (e->text() == "10") size = e;
+                if (QFontDatabase::styles("DejaVu Sans").contains(e->text())) styleShown = e->text();
+            }
+            ASSERT_NE(size, nullptr);
+            size->setFocus();
+            size->selectAll();
+            QTest::keyClicks(size, "14");
+            if (c.code == kDisplayFontCommand) SaveScreenshot(d, "display_font_dialog");
+            QTest::keyClick(size, Qt::Key_Return);
+        });
+        p.window->RunCommand(c.code);
+        EXPECT_EQ(styleShown.toStdString(), c.shownStyle);
+        EXPECT_EQ(options().*c.name, "DejaVu Sans");
+        EXPECT_EQ(options().*c.size, 14);
+        EXPECT_EQ(options().*c.style, c.before);
+    }
+    // The desktop read back holds the upright display font, for the printer too.
+    const std::string desk = DeskTopText();
+    EXPECT_NE(desk.find("FontSize=14"), std::string::npos);
+    EXPECT_EQ(desk.find("\nFontItalic=T"), std::string::npos);
+    EXPECT_EQ(desk.find("\nPrinterFontItalic=T"), std::string::npos);
+}
+
 TEST_F(OptionsTest, ADisplayFontChangeReachesTheOpenWindows) {
     p.window->fontChooser().QueueAnswer(FontChoice{"DejaVu Serif", 18, kFontBold});
     p.window->RunCommand(kDisplayFontCommand);
@@ -230,11 +295,19 @@ TEST_F(OptionsTest, AnUnassignedButtonOpensItsConfigurationAndOkAssigns) {
     p.window->dialogs().QueueScript([&](QDialog& d) {
         auto& dialog = static_cast<TToolBar&>(d);
         caption = dialog.windowTitle();
-        EXPECT_EQ(dialog.list()->count(), 100);
-        EXPECT_EQ(dialog.list()->item(31)->text().toStdString(), "ViewPassage");
-        dialog.list()->setCurrentRow(31);  // code 32
+        // The commands as the menus name them, not the items' inner names,
+        // and no menus of their own.
+        for (const char* listed : {"File > Print > Print Passage", "Search > Phrase Search", "File > Exit",
+                                   "Options > Fonts > Display Font"}) {
+            EXPECT_EQ(dialog.list()->findItems(listed, Qt::MatchExactly).size(), 1) << listed;
+        }
+        for (const char* inner : {"mnuEdit", "FileExit", "SearchPhrase", "ViewPassage"}) {
+            EXPECT_TRUE(dialog.list()->findItems(inner, Qt::MatchContains).isEmpty()) << inner;
+        }
+        EXPECT_TRUE(dialog.list()->findItems("Edit", Qt::MatchExactly).isEmpty());
+        ClickListEntry(dialog.list(), "View > Passage");  // code 32
         SaveScreenshot(dialog, "configure_button_dialog");
-        dialog.PressOk();
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
     });
     p.window->Button(4)->click();
     EXPECT_EQ(caption.toStdString(), "Configure Button F4");
@@ -248,7 +321,7 @@ TEST_F(OptionsTest, ANoToTheConfirmationChangesNothing) {
     p.messages.QueueAnswer(MessageAnswer::No);
     p.window->dialogs().QueueScript([&](QDialog& d) {
         auto& dialog = static_cast<TToolBar&>(d);
-        dialog.list()->setCurrentRow(31);
+        ClickListEntry(dialog.list(), "View > Passage");
         dialog.PressOk();
         EXPECT_TRUE(dialog.isVisible());  // still open after the "No"
         EXPECT_NE(p.messages.LastText().find("F4"), std::string::npos);
@@ -280,7 +353,7 @@ TEST_F(OptionsTest, MovingF5sCommandToF3MovesTheShortcutAndF5StillRunsIt) {
     ASSERT_EQ(p.window->MenuItem(59)->shortcut(), QKeySequence(Qt::Key_F5));
     p.window->dialogs().QueueScript([](QDialog& d) {
         auto& dialog = static_cast<TToolBar&>(d);
-        dialog.list()->setCurrentRow(58);
+        ClickListEntry(dialog.list(), "Window > Cascade");
         dialog.PressOk();
     });
     p.window->ConfigureButton(3);
@@ -320,7 +393,7 @@ TEST_F(OptionsTest, ClearingAKeyRemovesItsShortcutEvenWithNoCommand) {
 TEST_F(OptionsTest, SpeedKeysListTheMenuAndPopUpAndShowATypedKey) {
     p.window->dialogs().QueueScript([](QDialog& d) {
         auto& dialog = static_cast<TShortCut&>(d);
-        const auto main = dialog.list()->findItems("Main Passage", Qt::MatchExactly);
+        const auto main = dialog.list()->findItems("Main View > Passage", Qt::MatchExactly);
         EXPECT_EQ(main.size(), 1);
         EXPECT_FALSE(dialog.list()->findItems("Popup ", Qt::MatchStartsWith).isEmpty());
         QTest::keyClick(&dialog, Qt::Key_K, Qt::ControlModifier);
@@ -330,6 +403,66 @@ TEST_F(OptionsTest, SpeedKeysListTheMenuAndPopUpAndShowATypedKey) {
     });
     p.window->RunCommand(kSpeedKeysCommand);
     EXPECT_EQ(p.window->dialogs().run(), 1);
+}
+
+// A speed key added in the dialog runs its command, is written with the
+// desktop and works again after the next start; Remove takes it away.
+TEST(SpeedKeyTest, AnAddedSpeedKeyRunsItsCommandIsSavedAndComesBack) {
+    GuiProgram p;
+    p.AddVersion("ALPHA", SevenChapterSource("ALPHA"));
+    ASSERT_TRUE(p.Start());
+    p.window->OpenPassageWindow(p.VersionId("ALPHA"), 6, {});
+    p.Settle();
+    // Ctrl+G typed in the passage window: the print dialog opened or not.
+    const auto ctrlGPrints = [&p] {
+        const int before = p.window->dialogs().run();
+        std::string opened;
+        p.window->dialogs().QueueScript([&](QDialog& d) {
+            opened = d.objectName().toStdString();
+            d.reject();
+        });
+        p.window->activateWindow();  // as the closed dialog leaves it
+        EXPECT_TRUE(QTest::qWaitForWindowActive(p.window.get()));
+        p.Current()->mwpBox()->setFocus();
+        QTest::keyClick(p.Current()->mwpBox(), Qt::Key_G, Qt::ControlModifier);
+        p.Settle();
+        if (p.window->dialogs().run() == before) {
+            p.window->RunCommand(kColoursCommand);  // uses up the script
+            return false;
+        }
+        return opened == "TPrinter";
+    };
+    ASSERT_FALSE(ctrlGPrints());
+
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& dialog = static_cast<TShortCut&>(d);
+        EXPECT_FALSE(dialog.okButton()->isEnabled());  // nothing chosen yet
+        ClickListEntry(dialog.list(), "Main File > Print > Print Passage");
+        QTest::keyClick(&dialog, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(dialog.keyText()->text().toStdString(), "Ctrl+G");
+        SaveScreenshot(dialog, "speed_keys_dialog_add");
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    });
+    p.window->RunCommand(kSpeedKeysCommand);
+    EXPECT_TRUE(ctrlGPrints());
+    const std::string path = p.objects->settings.window.DeskTopFileName;
+    EXPECT_NE(ReadText(path).find("\nSpeedKey=PrintPassage,Ctrl+G"), std::string::npos);
+
+    p.Stop();
+    ASSERT_TRUE(p.Start());
+    ASSERT_FALSE(p.Windows().empty());
+    EXPECT_TRUE(ctrlGPrints());
+
+    // The dialog shows the command's keys, and Remove takes them away.
+    p.window->dialogs().QueueScript([](QDialog& d) {
+        auto& dialog = static_cast<TShortCut&>(d);
+        ClickListEntry(dialog.list(), "Main File > Print > Print Passage");
+        EXPECT_EQ(dialog.keyText()->text().toStdString(), "Ctrl+G");
+        QTest::mouseClick(dialog.removeButton(), Qt::LeftButton);
+    });
+    p.window->RunCommand(kSpeedKeysCommand);
+    EXPECT_FALSE(ctrlGPrints());
+    EXPECT_EQ(ReadText(path).find("SpeedKey="), std::string::npos);
 }
 
 TEST_F(OptionsTest, SystemColoursFollowTheDesktopsPalette) {

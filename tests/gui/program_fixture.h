@@ -93,6 +93,9 @@ struct GuiProgram {
     bool seedFirstDesktop = false;
     // The module source folder (--cd); empty: none.
     std::string cdOption;
+    // Whether the frame keeps the place the start gave it (off: a fixed
+    // size, the same on every screen).
+    bool keepFrame = false;
 
     GuiProgram() {
         GuiApp();
@@ -139,7 +142,7 @@ struct GuiProgram {
         window->dialogs().SetAutoCancel(true);
         window->show();
         if (!window->FormShow(nullptr)) return false;
-        window->resize(1000, 700);
+        if (!keepFrame) window->resize(1000, 700);
         Settle();
         return true;
     }

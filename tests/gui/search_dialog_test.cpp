@@ -174,6 +174,42 @@ TEST_F(SearchDialogTest, RefusedQueriesKeepTheDialogOpenWithTheirText) {
     EXPECT_FALSE(r.ready);
 }
 
+// A word nothing looks like: the word wheel says so in words instead of
+// showing an empty list, and names the word.
+TEST_F(SearchDialogTest, AWordWheelWithNothingToOfferSaysSo) {
+    for (const char* word : {"qxzv", "2717"}) {
+        SCOPED_TRACE(word);
+        bool said = false;
+        auto wheel = [&](TWordWheel& w) {
+            EXPECT_FALSE(w.list()->isVisibleTo(&w) && w.list()->isEnabled());
+            EXPECT_TRUE(w.none()->isVisibleTo(&w));
+            EXPECT_NE(w.none()->text().indexOf(QString(word)), -1) << w.none()->text().toStdString();
+            said = w.none()->isVisibleTo(&w) && !w.none()->text().isEmpty();
+            if (std::string(word) == "qxzv") SaveScreenshot(w, "word_wheel_nothing_alike");
+            w.reject();
+        };
+        Run(
+            [&](TSearch& d) {
+                d.text()->setFocus();
+                QTest::keyClicks(d.text(), QString("faith ") + word);
+                QTest::keyClick(d.text(), Qt::Key_Return);
+            },
+            wheel);
+        EXPECT_TRUE(said);
+    }
+    // A list with names to offer says nothing of the kind.
+    Run(
+        [](TSearch& d) {
+            d.text()->setEditText("wroks");
+            d.PressOk();
+        },
+        [](TWordWheel& w) {
+            EXPECT_GT(w.list()->count(), 0);
+            EXPECT_FALSE(w.none()->isVisibleTo(&w));
+            w.reject();
+        });
+}
+
 TEST_F(SearchDialogTest, ACorruptIndexShowsTheErrorBox) {
     // Every occurrence list of the version read as verses beyond its end.
     const std::string xref = p.data.File("bibleTEST/xref.dat");
