@@ -18,6 +18,7 @@
 #include "config/startup.h"
 #include "display/qt/mwp_box.h"
 #include "display/qt/text_window.h"
+#include "display/qt/window_registry.h"
 #include "output/qt/qt_clipboard.h"
 #include "platform/clock.h"
 #include "platform/qt/qt_font_metrics.h"
@@ -70,6 +71,7 @@ int Work(TMDIForm& window, ProgramObjects& objects) {
         results->FormKeyDown(&end);
         results->mwpBox()->viewport()->grab();
     }
+    std::printf("%zu windows open at the quit\n", window.registry().Children().size());
     return 0;
 }
 
