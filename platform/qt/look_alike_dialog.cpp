@@ -10,6 +10,11 @@
 #include "platform/qt/qt_text.h"
 
 namespace velmora {
+namespace {
+
+constexpr int kNoneWidth = 260;  // the list's width
+
+}  // namespace
 
 LookAlikeDialog::LookAlikeDialog(QWidget* parent, const DialogLook& look, const Texts& texts,
                                  const std::vector<std::string>& names, const std::string& initial)
@@ -25,6 +30,7 @@ LookAlikeDialog::LookAlikeDialog(QWidget* parent, const DialogLook& look, const 
     none_ = new QLabel(texts.none, this);
     none_->setObjectName("WWNone");
     none_->setWordWrap(true);
+    none_->setMinimumWidth(kNoneWidth);
     QHBoxLayout* buttons = MakeButtons(texts.ok, texts.cancel, texts.help);
 
     auto* layout = new QVBoxLayout(this);
@@ -42,6 +48,16 @@ LookAlikeDialog::LookAlikeDialog(QWidget* parent, const DialogLook& look, const 
     none_->setVisible(names.empty());
     list_->setVisible(!names.empty());
     text_->setText(ToQt(names.empty() ? initial : std::string()));
+}
+
+void LookAlikeDialog::showEvent(QShowEvent* event) {
+    ProgramDialog::showEvent(event);
+    // A wrapped label does not make its dialog tall enough by itself: the
+    // whole text is kept in view, in the font the dialog shows it in.
+    if (!none_->isHidden()) {
+        none_->setMinimumHeight(none_->heightForWidth(kNoneWidth));
+        adjustSize();
+    }
 }
 
 void LookAlikeDialog::Pick(int row) {

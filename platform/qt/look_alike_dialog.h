@@ -39,6 +39,9 @@ class LookAlikeDialog : public ProgramDialog {
     // The row of the list whose name the field holds, -1 for none.
     int chosenRow() const;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QLabel* prompt_;
     QLineEdit* text_;

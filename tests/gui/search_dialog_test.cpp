@@ -186,6 +186,8 @@ TEST_F(SearchDialogTest, AWordWheelWithNothingToOfferSaysSo) {
             EXPECT_NE(w.none()->text().indexOf(QString(word)), -1) << w.none()->text().toStdString();
             said = w.none()->isVisibleTo(&w) && !w.none()->text().isEmpty();
             if (std::string(word) == "qxzv") SaveScreenshot(w, "word_wheel_nothing_alike");
+            // The whole text in view, not cut off by the buttons.
+            EXPECT_GE(w.none()->height(), w.none()->heightForWidth(w.none()->width()));
             w.reject();
         };
         Run(
