@@ -46,6 +46,7 @@ LineTake ReadFrameSize(GlobalRead& r, const GlobalKey& k, const std::string& lin
     }
     const bool height = k.value == kVertical;
     const int64_t stored = n;
+    (height ? r.frameHeight : r.frameWidth) = stored;
     int64_t size = n;
     FrameRect rect = r.host.frame->Geometry();
     if (height) {

@@ -79,6 +79,7 @@ struct GlobalRead {
     int savedScreenWidth = 0, savedScreenHeight = 0;
     int64_t vlrHeight = 0, vlrWidth = 0;
     int heightRatio = 10, widthRatio = 10;  // how much of the saved main window fitted
+    int64_t frameWidth = 0, frameHeight = 0;  // the main window's size as saved
     bool sync = false;
     // Lines seen of the positional and repeated keys.
     int functionKeys = 0, defaultNotes = 0, speedKeys = 0;

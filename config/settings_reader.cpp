@@ -224,12 +224,17 @@ void DeskTopReader::FitToScreen() {
     FrameRect r = host.frame->Geometry();
     const int64_t screenWidth = host.screen->ScreenWidth();
     const int64_t screenHeight = host.screen->ScreenHeight();
+    // The main window scales from its size as saved: the size already cut
+    // to this screen would shrink twice (a frame that filled a large screen
+    // would come back at a fraction of a small one).
     if (screenWidth != read_.savedScreenWidth) {
-        r.width = static_cast<int>(int64_t{r.width} * screenWidth / read_.savedScreenWidth);
+        const int64_t saved = read_.frameWidth > 0 ? read_.frameWidth : r.width;
+        r.width = static_cast<int>(saved * screenWidth / read_.savedScreenWidth);
         vlrWidth = vlrWidth * screenWidth / read_.savedScreenWidth;
     }
     if (screenHeight != read_.savedScreenHeight) {
-        r.height = static_cast<int>(int64_t{r.height} * screenHeight / read_.savedScreenHeight);
+        const int64_t saved = read_.frameHeight > 0 ? read_.frameHeight : r.height;
+        r.height = static_cast<int>(saved * screenHeight / read_.savedScreenHeight);
         vlrHeight = vlrHeight * screenHeight / read_.savedScreenHeight;
     }
     if (!(r == host.frame->Geometry())) host.frame->SetGeometry(r);

@@ -219,12 +219,19 @@ TEST_F(SettingsReaderTest, ScreenAdaptationScalesInProportion) {
     Read(
         Lines(With({"MdiTop=0", "MdiLeft=0", "MdiWidth=1000", "MdiHeight=700", "VlrStyleHeight=300",
                     "VlrStyleWidth=512", "ScreenHeight=768", "ScreenWidth=1024"})));
-    // 1000 does not fit 800 at first (becomes 800), then 800 * 800 / 1024 = 625.
-    EXPECT_EQ(headless.rect.width, 625);
-    // 700 does not fit 600: (600 - 0) * 9 / 10 = 540; then 540 * 600 / 768 = 421.
-    EXPECT_EQ(headless.rect.height, 421);
+    // The saved size scales, not the size first cut to this screen (which
+    // gave 625 x 421, a frame shrunk twice): 1000 * 800 / 1024 = 781 and
+    // 700 * 600 / 768 = 546.
+    EXPECT_EQ(headless.rect.width, 781);
+    EXPECT_EQ(headless.rect.height, 546);
     EXPECT_LT(settings.window.VlrStyleWidth, 512);
     EXPECT_LT(settings.window.VlrStyleHeight, 300);
+
+    // A frame that filled its screen fills the new one (a larger scale
+    // factor makes the screen smaller in the same way).
+    Read(Lines(With({"MdiTop=0", "MdiLeft=0", "MdiWidth=1024", "MdiHeight=768",
+                     "ScreenHeight=768", "ScreenWidth=1024"})));
+    EXPECT_EQ(headless.rect, (FrameRect{0, 0, 800, 600}));
 }
 
 TEST_F(SettingsReaderTest, SameScreenLeavesSizesUnchanged) {
