@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "config/settings_program.h"
+#include "output/pdf_file_name.h"
 #include "output/qt/print_command.h"
 #include "output/qt/print_output.h"
 #include "platform/message_box.h"
@@ -73,9 +74,9 @@ void PrintPictureCommand(PrintCommandServices& s, const QImage& picture, const s
                          bool asIs) {
     std::string error;
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const std::string path =
+        const std::string path = PdfFileName(
             s.files.SaveFile(s.parent, "Print to a PDF file", s.settings.window.WorkingPath,
-                             "PDF files (*.pdf);;All files (*)");
+                             "PDF files (*.pdf);;All files (*)"));
         if (path.empty()) return;
         if (!PrintPictureToPdf(s.platform.fs, picture, asIs, path, error)) {
             s.platform.messages.Show(MessageKind::Error, "Print", error);

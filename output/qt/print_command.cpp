@@ -10,6 +10,7 @@
 #include "config/settings_program.h"
 #include "engine/engine_interface.h"
 #include "engine/range_parser.h"
+#include "output/pdf_file_name.h"
 #include "output/printer_options.h"
 #include "output/qt/print_dialog.h"
 #include "output/qt/print_output.h"
@@ -47,9 +48,9 @@ void Print(PrintCommandServices& s, const PrintJob& job, bool preview) {
         return;
     }
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const std::string path =
+        const std::string path = PdfFileName(
             s.files.SaveFile(s.parent, "Print to a PDF file", s.settings.window.WorkingPath,
-                             "PDF files (*.pdf);;All files (*)");
+                             "PDF files (*.pdf);;All files (*)"));
         if (path.empty()) return;
         std::string error;
         if (!PrintJobToPdf(s.platform.fs, job, path, error)) Error(s, error);

@@ -367,9 +367,11 @@ TEST_F(PrintTest, ATextWindowPrintsItsOwnDocument) {
     QAction* print = w->findChild<QAction*>("PopMenuPrint");
     ASSERT_NE(print, nullptr);
     ASSERT_TRUE(print->isEnabled());
+    // A name typed without an extension is written as a PDF file should be.
     const std::string pdf = p.data.File("window.pdf");
-    p.window->fileDialogs().QueueAnswer(pdf);
+    p.window->fileDialogs().QueueAnswer(p.data.File("window"));
     print->trigger();
+    EXPECT_FALSE(std::filesystem::exists(p.data.File("window")));
     ASSERT_TRUE(std::filesystem::exists(pdf));
     const std::string text = Words(Shell("pdftotext '" + pdf + "' -"));
     EXPECT_NE(text.find(kPsalm117[0]), std::string::npos) << text;
