@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "config/message_file.h"
 #include "platform/qt/qt_text.h"
@@ -60,7 +61,12 @@ TPrinter::TPrinter(QWidget* parent, const DialogLook& look, MessageFile& message
         std::string text = messages.GetMessageLine(kCaptionMessage, line);
         return ToQt(text.empty() ? kFallback[line] : text);
     };
-    setWindowTitle(caption(kTitle));
+    // Titled by what it prints, as the File > Print menu names it; the
+    // message file's caption is for the printer's own options.
+    static constexpr const char* kTitles[] = {"Print Passage", "Print Verse List", "Print Notes",
+                                              "Print Definitions", "Print Topics"};
+    const bool known = request.what >= 0 && request.what < static_cast<int>(std::size(kTitles));
+    setWindowTitle(known ? QString(kTitles[request.what]) : caption(kTitle));
     auto line = [this](const char* name, const std::string& text) {
         auto* edit = new QLineEdit(ToQt(text), this);
         edit->setObjectName(name);

@@ -142,7 +142,7 @@ TEST_F(PrintTest, Psalm117PrintsToAPdfFileWithItsTitle) {
     PrintCommand(14, pdf, [](TPrinter& d) {
         d.range()->setText("Ps 117");
         d.title()->setText("Praise");
-        EXPECT_EQ(d.windowTitle(), "Printer Options");
+        EXPECT_EQ(d.windowTitle(), "Print Passage");  // what it does
         SaveScreenshot(d, "print_dialog");
         d.PressOk();
     });
