@@ -63,8 +63,11 @@ int EntryOfVerse(const std::vector<int16_t>& list, int verse) {
 std::string SearchResultsHeader(const std::string& query, const std::string& version, int count,
                                 int checked) {
     std::string s = "Search \"" + query + "\" in " + version + ": ";
-    if (checked < 0) return s + Verses(count);
-    return s + "at most " + Verses(count) + ", " + std::to_string(checked) + " checked";
+    // In a reader's words: the count once every verse is checked, and while
+    // not, how many verses there may be and that they are being checked.
+    if (checked < 0) return s + Verses(count) + " found";
+    return s + "up to " + Verses(count) + ", checking (" + std::to_string(checked) +
+           " checked)";
 }
 
 std::string SearchResultsCaption(const std::string& query, const std::string& version, int position,

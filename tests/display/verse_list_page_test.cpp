@@ -54,10 +54,10 @@ TEST(VerseListPage, ListFormKeepsWhatAListCanHold) {
 
 TEST(VerseListPage, HeaderAndCaptions) {
     EXPECT_EQ(SearchResultsHeader("faith & works", "KJV", 38, -1),
-              "Search \"faith & works\" in KJV: 38 verses");
-    EXPECT_EQ(SearchResultsHeader("in the", "KJV", 1, -1), "Search \"in the\" in KJV: 1 verse");
+              "Search \"faith & works\" in KJV: 38 verses found");
+    EXPECT_EQ(SearchResultsHeader("in the", "KJV", 1, -1), "Search \"in the\" in KJV: 1 verse found");
     EXPECT_EQ(SearchResultsHeader("and the", "KJV", 120, 40),
-              "Search \"and the\" in KJV: at most 120 verses, 40 checked");
+              "Search \"and the\" in KJV: up to 120 verses, checking (40 checked)");
     EXPECT_EQ(SearchResultsCaption("love", "KJV", 3, 12), "\"love\" (KJV) (3/12)");
     EXPECT_EQ(VerseListCaption("WEB", 1, 1), "Verse List (WEB) (1/1)");
     EXPECT_EQ(SearchResultsCaption(std::string(100, 'a'), "KJV", 1, 1).size(), 80u);

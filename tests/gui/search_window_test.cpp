@@ -261,7 +261,7 @@ TEST_F(SearchWindowTest, VersesAreCheckedAsTheListScrolls) {
     EXPECT_EQ(results->checkedUpTo(), kListPageEntries + 1);
     EXPECT_GT(results->count(), 24);
     EXPECT_LT(results->count(), 36);
-    EXPECT_NE(Text(w).find("at most " + std::to_string(results->count()) + " verses, 20 checked"),
+    EXPECT_NE(Text(w).find("up to " + std::to_string(results->count()) + " verses, checking"),
               std::string::npos);
     EXPECT_EQ(Text(w).find("Gen 1:5 "), std::string::npos);  // "the and" is taken out
 
