@@ -36,6 +36,16 @@ std::vector<int> Verses(const VerseNumbers& list) {
     return std::vector<int>(list.begin() + 1, list.begin() + 1 + count);
 }
 
+// The window opened last of those `wanted` takes; null when there is none.
+template <typename Wanted>
+TMdiChild* OpenedLast(const std::vector<TMdiChild*>& children, Wanted wanted) {
+    TMdiChild* last = nullptr;
+    for (TMdiChild* w : children) {
+        if (wanted(w) && (!last || w->windowNumber() > last->windowNumber())) last = w;
+    }
+    return last;
+}
+
 }  // namespace
 
 int TMDIForm::VerseListVersion() const {
@@ -57,12 +67,7 @@ std::vector<int> TMDIForm::CurrentVerseList() const {
         return c && (c->kind() == kVerseListWindow || c->kind() == kSearchWindow);
     };
     TMdiChild* c = CurrentChild();
-    if (!isList(c)) {
-        c = nullptr;
-        for (TMdiChild* w : registry_->Children()) {
-            if (isList(w) && (!c || w->windowNumber() > c->windowNumber())) c = w;
-        }
-    }
+    if (!isList(c)) c = OpenedLast(registry_->Children(), isList);
     return c ? Verses(c->state().verseList) : std::vector<int>();
 }
 
@@ -135,11 +140,8 @@ void TMDIForm::LoadVerseListFile() {
 // whatever was searched for last.
 std::string TMDIForm::QueryTitleFor(const std::vector<int>& verses) const {
     const std::string& query = services_.settings.window.SearchText;
-    TMdiChild* search = nullptr;
-    for (TMdiChild* w : registry_->Children()) {
-        if (w->kind() == kSearchWindow && (!search || w->windowNumber() > search->windowNumber()))
-            search = w;
-    }
+    const TMdiChild* search = OpenedLast(
+        registry_->Children(), [](const TMdiChild* w) { return w->kind() == kSearchWindow; });
     if (query.empty() || !search || verses.empty()) return {};
     std::vector<int> found = Verses(search->state().verseList);
     std::sort(found.begin(), found.end());
